@@ -1,0 +1,114 @@
+#include "app/CommandLine.h"
+
+#include "app/AppError.h"
+#include "app/BuildInfo.h"
+#include "app/ScreenshotCommand.h"
+#include "app/SelfTest.h"
+#include "app/ShellDriver.h"
+#include "app/StartUp.h"
+#include "settings/IniPreferenceStore.h"
+
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace CommandLine {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void printError(const QString& text) { QTextStream(stderr) << text << Qt::endl; }
+
+int runWindow(QApplication& app) {
+    QQmlApplicationEngine engine;
+    try {
+        StartUp::prepareServices(std::make_unique<IniPreferenceStore>());
+        QQuickWindow* window = StartUp::loadRoot(engine, {});
+        StartUp::applyWindowOptions(window);
+        StartUp::showWindow(window);
+    } catch (const std::exception& error) {
+        const QString text = QString::fromUtf8(error.what());
+        printError(text);
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaloran"),
+                              QStringLiteral("Tessaloran could not start.\n\n%1").arg(text));
+        return 1;
+    }
+    return app.exec();
+}
+
+} // namespace
+
+void prepareEnvironment(int argc, char** argv) {
+    static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore",
+                                           "--help",      "-h",           "--version", "-v"};
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : headless) {
+            if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                return;
+            }
+        }
+    }
+}
+
+int run(QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tessaloran - Medical Clinic Management"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+                                      QStringLiteral("Load the interface and every page once, then exit."));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render PAGE (%1) to FILE.png and exit.").arg(ShellDriver::pageNames().join(QStringLiteral(", "))),
+        QStringLiteral("PAGE"));
+    const QCommandLineOption locale(QStringLiteral("locale"),
+                                    QStringLiteral("Language of the screenshot: ar or en."), QStringLiteral("CODE"));
+    const QCommandLineOption theme(QStringLiteral("theme"),
+                                   QStringLiteral("Theme of the screenshot: light or dark."), QStringLiteral("MODE"));
+    parser.addOptions({selfTest, screenshot, locale, theme});
+    parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
+                                 QStringLiteral("[FILE.png]"));
+    parser.process(app);
+
+    if (parser.isSet(selfTest))
+        return SelfTest::run(app);
+
+    if (parser.isSet(screenshot)) {
+        ScreenshotCommand::Request request;
+        request.pageIndex = ShellDriver::pageIndex(parser.value(screenshot));
+        if (request.pageIndex < 0) {
+            printError(QStringLiteral("Unknown page \"%1\". Pages: %2.")
+                           .arg(parser.value(screenshot), ShellDriver::pageNames().join(QStringLiteral(", "))));
+            return kUsageError;
+        }
+        if (parser.positionalArguments().size() != 1) {
+            printError(QStringLiteral("--screenshot needs exactly one output file, for example shot.png."));
+            return kUsageError;
+        }
+        request.outputFile = parser.positionalArguments().constFirst();
+        request.locale = parser.value(locale);
+        request.theme = parser.value(theme);
+        if (!request.locale.isEmpty() && request.locale != QLatin1String("ar") && request.locale != QLatin1String("en")) {
+            printError(QStringLiteral("--locale must be ar or en."));
+            return kUsageError;
+        }
+        if (!request.theme.isEmpty() && request.theme != QLatin1String("light") && request.theme != QLatin1String("dark")) {
+            printError(QStringLiteral("--theme must be light or dark."));
+            return kUsageError;
+        }
+        return ScreenshotCommand::run(app, request);
+    }
+
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(QStringLiteral("Unexpected argument \"%1\"; see --help.").arg(parser.positionalArguments().constFirst()));
+        return kUsageError;
+    }
+    return runWindow(app);
+}
+
+} // namespace CommandLine

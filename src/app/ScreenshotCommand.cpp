@@ -1,0 +1,66 @@
+#include "app/ScreenshotCommand.h"
+
+#include "app/ShellDriver.h"
+#include "app/StartUp.h"
+#include "settings/IniPreferenceStore.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include <QCoroTimer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QTextStream>
+#include <QTimer>
+
+namespace ScreenshotCommand {
+
+namespace {
+
+// Longer than the slowest entrance animation of any page (staggered rows included).
+constexpr int kSettleMs = 2500;
+
+QCoro::Task<> capture(QQuickWindow* window, const Request& request, QApplication& app) {
+    ShellDriver driver(window);
+    QTextStream err(stderr);
+    if (!co_await driver.waitForPageReady(30000)) {
+        err << "The page did not finish loading." << Qt::endl;
+        app.exit(1);
+        co_return;
+    }
+    QTimer settle;
+    settle.setSingleShot(true);
+    settle.start(kSettleMs);
+    co_await settle;
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(request.outputFile, "PNG")) {
+        err << "Could not write " << request.outputFile << Qt::endl;
+        app.exit(1);
+        co_return;
+    }
+    app.exit(0);
+}
+
+} // namespace
+
+int run(QApplication& app, const Request& request) {
+    QQmlApplicationEngine engine;
+    try {
+        // Start from the stored settings, but render with the chosen language and
+        // theme in memory only.
+        auto stored = IniPreferenceStore().readAll();
+        if (!request.locale.isEmpty())
+            stored.insert(QStringLiteral("locale"), request.locale);
+        if (!request.theme.isEmpty())
+            stored.insert(QStringLiteral("theme_mode"), request.theme);
+        StartUp::prepareServices(std::make_unique<MemoryPreferenceStore>(stored));
+        QQuickWindow* window = StartUp::loadRoot(engine, {.skipSplash = true, .initialPage = request.pageIndex});
+        StartUp::applyWindowOptions(window);
+        window->show();
+        capture(window, request, app);
+        return app.exec();
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << error.what() << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace ScreenshotCommand

@@ -1,0 +1,64 @@
+#include "app/SelfTest.h"
+
+#include "app/ShellDriver.h"
+#include "app/StartUp.h"
+#include "settings/IniPreferenceStore.h"
+
+#include <QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QTextStream>
+
+namespace SelfTest {
+
+namespace {
+
+QStringList g_problems;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_problems.append(message);
+    g_previousHandler(type, context, message);
+}
+
+QCoro::Task<> visitEveryPage(QQuickWindow* window, QApplication& app) {
+    ShellDriver driver(window);
+    if (!co_await driver.waitForShell(10000))
+        g_problems.append(QStringLiteral("the splash did not hand over to the main shell"));
+    for (int index = 0; index < ShellDriver::pageNames().size() && g_problems.isEmpty(); ++index) {
+        driver.selectPage(index);
+        if (!co_await driver.waitForPageReady(10000))
+            g_problems.append(QStringLiteral("page %1 did not finish loading").arg(ShellDriver::pageNames()[index]));
+    }
+    app.exit(g_problems.isEmpty() ? 0 : 1);
+}
+
+} // namespace
+
+int run(QApplication& app) {
+    g_previousHandler = qInstallMessageHandler(collect);
+    int code = 1;
+    {
+        QQmlApplicationEngine engine;
+        try {
+            StartUp::prepareServices(std::make_unique<IniPreferenceStore>());
+            QQuickWindow* window = StartUp::loadRoot(engine, {});
+            StartUp::applyWindowOptions(window);
+            StartUp::showWindow(window);
+            visitEveryPage(window, app);
+            code = app.exec();
+        } catch (const std::exception& error) {
+            g_problems.append(QString::fromUtf8(error.what()));
+        }
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QTextStream out(stderr);
+    for (const QString& problem : std::as_const(g_problems))
+        out << "self-test: " << problem << Qt::endl;
+    if (!g_problems.isEmpty())
+        return 1;
+    out << "self-test: every page loaded without warnings" << Qt::endl;
+    return code;
+}
+
+} // namespace SelfTest

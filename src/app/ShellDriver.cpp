@@ -1,0 +1,74 @@
+#include "app/ShellDriver.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+QCoro::Task<> pause(int ms) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+constexpr int kPollMs = 20;
+
+// Items made by views have a visual parent but not always an object parent.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& ShellDriver::pageNames() {
+    static const QStringList names = {
+        QStringLiteral("dashboard"), QStringLiteral("patients"), QStringLiteral("prescriptions"),
+        QStringLiteral("appointments"), QStringLiteral("reports"), QStringLiteral("settings"),
+        QStringLiteral("backup"), QStringLiteral("about"),
+    };
+    return names;
+}
+
+int ShellDriver::pageIndex(const QString& name) { return pageNames().indexOf(name); }
+
+QQuickItem* ShellDriver::shell() const {
+    return m_window ? findItem(m_window->contentItem(), QStringLiteral("mainShell")) : nullptr;
+}
+
+QCoro::Task<bool> ShellDriver::waitForShell(int timeoutMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!shell() || shell()->opacity() < 1.0) {
+        if (elapsed.elapsed() > timeoutMs)
+            co_return false;
+        co_await pause(kPollMs);
+    }
+    co_return true;
+}
+
+void ShellDriver::selectPage(int index) {
+    if (QQuickItem* main = shell())
+        QMetaObject::invokeMethod(main, "select", Q_ARG(QVariant, index));
+}
+
+QCoro::Task<bool> ShellDriver::waitForPageReady(int timeoutMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        QQuickItem* main = shell();
+        auto* page = main ? main->property("currentPage").value<QQuickItem*>() : nullptr;
+        if (page && page->property("ready").toBool() && !main->property("switching").toBool())
+            co_return true;
+        if (elapsed.elapsed() > timeoutMs)
+            co_return false;
+        co_await pause(kPollMs);
+    }
+}

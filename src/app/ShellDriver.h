@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// Drives the main shell of a loaded root window from C++: the headless modes
+// select pages and wait until a page has loaded its data.
+class ShellDriver {
+public:
+    explicit ShellDriver(QQuickWindow* window) : m_window(window) {}
+
+    static const QStringList& pageNames();
+    static int pageIndex(const QString& name); // -1 when unknown
+
+    // Waits until the splash has handed over to the main shell.
+    QCoro::Task<bool> waitForShell(int timeoutMs);
+    void selectPage(int index);
+    // Waits until the current page reports it has loaded its data.
+    QCoro::Task<bool> waitForPageReady(int timeoutMs);
+
+private:
+    QQuickItem* shell() const;
+
+    QPointer<QQuickWindow> m_window;
+};

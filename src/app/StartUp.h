@@ -1,0 +1,31 @@
+#pragma once
+
+#include "settings/PreferenceStore.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+// The start-up steps in their fixed order: services, then the window options,
+// then the root of the interface.
+namespace StartUp {
+
+struct RootOptions {
+    bool skipSplash = false; // headless modes start on the main shell
+    int initialPage = 0;
+};
+
+// SQLite layer, date data, fonts and the preference store. Throws AppError on failure.
+void prepareServices(std::unique_ptr<PreferenceStore> store);
+
+// Loads the root QML (hidden) and returns its window. Throws AppError on failure.
+QQuickWindow* loadRoot(QQmlApplicationEngine& engine, const RootOptions& options);
+
+// Restored size 1280 x 800, centred on the display under the pointer, title.
+void applyWindowOptions(QQuickWindow* window);
+
+// Shown as the active window, focused, then maximised.
+void showWindow(QQuickWindow* window);
+
+} // namespace StartUp

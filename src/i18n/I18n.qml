@@ -1,0 +1,19 @@
+pragma Singleton
+import QtQuick
+import Tessaloran
+
+// Text choice for the screens. Bindings that call pick() read `arabic`, so a
+// language change re-chooses every visible text at once.
+QtObject {
+    readonly property string code: AppServices.locale
+    readonly property bool arabic: AppServices.arabic
+    readonly property int direction: arabic ? Qt.RightToLeft : Qt.LeftToRight
+
+    function pick(arabicText, englishText) {
+        return arabic ? arabicText : englishText
+    }
+
+    function formatDate(date, pattern) {
+        return DateFormatter.format(date, pattern, code)
+    }
+}

@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+  i18n/Language.h i18n/Language.cpp
+  i18n/DateFormatter.h i18n/DateFormatter.cpp)
+list(APPEND CORE_QML_SINGLETONS i18n/I18n.qml)

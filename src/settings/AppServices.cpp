@@ -1,0 +1,163 @@
+#include "settings/AppServices.h"
+
+#include "app/AppError.h"
+
+#include <QCoroFuture>
+#include <QJsonValue>
+
+namespace {
+
+const QString kClinicName = QStringLiteral("clinic_name");
+const QString kDoctorName = QStringLiteral("doctor_name");
+const QString kClinicPhone = QStringLiteral("clinic_phone");
+const QString kClinicAddress = QStringLiteral("clinic_address");
+const QString kClinicEmail = QStringLiteral("clinic_email");
+const QString kDoctorSpecialty = QStringLiteral("doctor_specialty");
+const QString kThemeMode = QStringLiteral("theme_mode");
+const QString kLocale = QStringLiteral("locale");
+const QString kClinicLogo = QStringLiteral("clinic_logo");
+const QString kDoctorSignature = QStringLiteral("doctor_signature");
+const QString kLastBackup = QStringLiteral("last_backup");
+
+// A failed write must not leave a coroutine's exception unobserved and silent.
+QCoro::Task<> runDetached(QCoro::Task<> task) {
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& error) {
+        qWarning("Settings write failed: %s", error.what());
+    }
+}
+
+} // namespace
+
+AppServices& AppServices::instance() {
+    static AppServices* services = new AppServices;
+    return *services;
+}
+
+AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+void AppServices::open(std::unique_ptr<PreferenceStore> store) {
+    m_values = store->readAll();
+    m_store = std::move(store);
+}
+
+QString AppServices::text(const QString& key, const QString& fallback) const {
+    Q_ASSERT_X(m_store, "AppServices", "settings read before the preference store was opened");
+    const auto found = m_values.constFind(key);
+    return found == m_values.cend() ? fallback : *found;
+}
+
+QString AppServices::clinicName() const { return text(kClinicName, QStringLiteral("My Clinic")); }
+QString AppServices::doctorName() const { return text(kDoctorName, QStringLiteral("Dr. ")); }
+QString AppServices::clinicPhone() const { return text(kClinicPhone, {}); }
+QString AppServices::clinicAddress() const { return text(kClinicAddress, {}); }
+QString AppServices::clinicEmail() const { return text(kClinicEmail, {}); }
+QString AppServices::doctorSpecialty() const { return text(kDoctorSpecialty, {}); }
+QString AppServices::clinicLogo() const { return text(kClinicLogo, {}); }
+QString AppServices::doctorSignature() const { return text(kDoctorSignature, {}); }
+QString AppServices::lastBackup() const { return text(kLastBackup, QStringLiteral("Never")); }
+QString AppServices::locale() const { return text(kLocale, QStringLiteral("ar")); }
+bool AppServices::isArabic() const { return locale() == QLatin1String("ar"); }
+
+AppServices::ThemeMode AppServices::themeMode() const {
+    const QString stored = text(kThemeMode, QStringLiteral("system"));
+    if (stored == QLatin1String("dark"))
+        return ThemeMode::Dark;
+    if (stored == QLatin1String("light"))
+        return ThemeMode::Light;
+    return ThemeMode::System;
+}
+
+AppServices::SettingsList AppServices::exportSettings() const {
+    return {
+        {kClinicName, clinicName()},
+        {kDoctorName, doctorName()},
+        {kClinicPhone, clinicPhone()},
+        {kClinicAddress, clinicAddress()},
+        {kClinicEmail, clinicEmail()},
+        {kDoctorSpecialty, doctorSpecialty()},
+        {kThemeMode, text(kThemeMode, QStringLiteral("system"))},
+        {kLocale, locale()},
+    };
+}
+
+QCoro::Task<> AppServices::write(QString key, QString value) {
+    Q_ASSERT_X(m_store, "AppServices", "settings written before the preference store was opened");
+    m_values.insert(key, value);
+    co_await m_store->persist(key, value);
+    emit changed();
+}
+
+QCoro::Task<> AppServices::setClinicName(QString value) { return write(kClinicName, std::move(value)); }
+QCoro::Task<> AppServices::setDoctorName(QString value) { return write(kDoctorName, std::move(value)); }
+QCoro::Task<> AppServices::setClinicPhone(QString value) { return write(kClinicPhone, std::move(value)); }
+QCoro::Task<> AppServices::setClinicAddress(QString value) { return write(kClinicAddress, std::move(value)); }
+QCoro::Task<> AppServices::setClinicEmail(QString value) { return write(kClinicEmail, std::move(value)); }
+QCoro::Task<> AppServices::setDoctorSpecialty(QString value) { return write(kDoctorSpecialty, std::move(value)); }
+QCoro::Task<> AppServices::setClinicLogo(QString path) { return write(kClinicLogo, std::move(path)); }
+QCoro::Task<> AppServices::setDoctorSignature(QString path) { return write(kDoctorSignature, std::move(path)); }
+QCoro::Task<> AppServices::setLastBackup(QString text) { return write(kLastBackup, std::move(text)); }
+QCoro::Task<> AppServices::setLocale(QString code) { return write(kLocale, std::move(code)); }
+
+QCoro::Task<> AppServices::setThemeMode(ThemeMode mode) {
+    switch (mode) {
+    case ThemeMode::Light:
+        return write(kThemeMode, QStringLiteral("light"));
+    case ThemeMode::Dark:
+        return write(kThemeMode, QStringLiteral("dark"));
+    case ThemeMode::System:
+        break;
+    }
+    return write(kThemeMode, QStringLiteral("system"));
+}
+
+QCoro::Task<> AppServices::importSettings(QJsonObject settings) {
+    using Setter = QCoro::Task<> (AppServices::*)(QString);
+    const std::pair<QString, Setter> importable[] = {
+        {kClinicName, &AppServices::setClinicName},
+        {kDoctorName, &AppServices::setDoctorName},
+        {kClinicPhone, &AppServices::setClinicPhone},
+        {kClinicAddress, &AppServices::setClinicAddress},
+        {kClinicEmail, &AppServices::setClinicEmail},
+        {kDoctorSpecialty, &AppServices::setDoctorSpecialty},
+        {kLocale, &AppServices::setLocale},
+    };
+    for (const auto& [key, setter] : importable) {
+        if (!settings.contains(key))
+            continue;
+        const QJsonValue value = settings.value(key);
+        if (!value.isString())
+            throw AppError(QStringLiteral("Setting \"%1\" must be text").arg(key));
+        co_await (this->*setter)(value.toString());
+    }
+}
+
+void AppServices::changeLocale(const QString& code) { runDetached(setLocale(code)); }
+void AppServices::changeThemeMode(ThemeMode mode) { runDetached(setThemeMode(mode)); }
+void AppServices::changeClinicLogo(const QString& path) { runDetached(setClinicLogo(path)); }
+void AppServices::changeDoctorSignature(const QString& path) { runDetached(setDoctorSignature(path)); }
+
+void AppServices::changeClinicDetails(const QString& name, const QString& phone, const QString& email,
+                                      const QString& address) {
+    runDetached(writeClinicDetails(name, phone, email, address));
+}
+
+void AppServices::changeDoctorDetails(const QString& name, const QString& specialty) {
+    runDetached(writeDoctorDetails(name, specialty));
+}
+
+QCoro::Task<> AppServices::writeClinicDetails(QString name, QString phone, QString email, QString address) {
+    co_await setClinicName(name.trimmed());
+    co_await setClinicPhone(phone.trimmed());
+    co_await setClinicEmail(email.trimmed());
+    co_await setClinicAddress(address.trimmed());
+}
+
+QCoro::Task<> AppServices::writeDoctorDetails(QString name, QString specialty) {
+    co_await setDoctorName(name.trimmed());
+    co_await setDoctorSpecialty(specialty.trimmed());
+}

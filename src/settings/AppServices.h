@@ -1,0 +1,101 @@
+#pragma once
+
+#include "settings/PreferenceStore.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+#include <QQmlEngine>
+
+#include <memory>
+#include <utility>
+
+// The settings store: typed reads from memory with their defaults, writes that
+// update memory at once, persist, and then notify.
+class AppServices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString clinicName READ clinicName NOTIFY changed)
+    Q_PROPERTY(QString doctorName READ doctorName NOTIFY changed)
+    Q_PROPERTY(QString clinicPhone READ clinicPhone NOTIFY changed)
+    Q_PROPERTY(QString clinicAddress READ clinicAddress NOTIFY changed)
+    Q_PROPERTY(QString clinicEmail READ clinicEmail NOTIFY changed)
+    Q_PROPERTY(QString doctorSpecialty READ doctorSpecialty NOTIFY changed)
+    Q_PROPERTY(QString clinicLogo READ clinicLogo NOTIFY changed)
+    Q_PROPERTY(QString doctorSignature READ doctorSignature NOTIFY changed)
+    Q_PROPERTY(QString lastBackup READ lastBackup NOTIFY changed)
+    Q_PROPERTY(QString locale READ locale NOTIFY changed)
+    Q_PROPERTY(bool arabic READ isArabic NOTIFY changed)
+    Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY changed)
+
+public:
+    enum class ThemeMode { Light, Dark, System };
+    Q_ENUM(ThemeMode)
+
+    using SettingsList = QList<std::pair<QString, QString>>;
+
+    static AppServices& instance();
+    static AppServices* create(QQmlEngine*, QJSEngine*);
+
+    // Reads every stored value into memory; from here on reads never wait.
+    void open(std::unique_ptr<PreferenceStore> store);
+    bool isOpen() const { return m_store != nullptr; }
+
+    QString clinicName() const;
+    QString doctorName() const;
+    QString clinicPhone() const;
+    QString clinicAddress() const;
+    QString clinicEmail() const;
+    QString doctorSpecialty() const;
+    QString clinicLogo() const;
+    QString doctorSignature() const;
+    QString lastBackup() const;
+    QString locale() const;
+    bool isArabic() const;
+    ThemeMode themeMode() const;
+
+    // The eight exported settings, in their fixed order.
+    SettingsList exportSettings() const;
+
+    QCoro::Task<> setClinicName(QString value);
+    QCoro::Task<> setDoctorName(QString value);
+    QCoro::Task<> setClinicPhone(QString value);
+    QCoro::Task<> setClinicAddress(QString value);
+    QCoro::Task<> setClinicEmail(QString value);
+    QCoro::Task<> setDoctorSpecialty(QString value);
+    QCoro::Task<> setClinicLogo(QString path);
+    QCoro::Task<> setDoctorSignature(QString path);
+    QCoro::Task<> setLastBackup(QString text);
+    QCoro::Task<> setLocale(QString code);
+    QCoro::Task<> setThemeMode(ThemeMode mode);
+
+    // Writes the seven importable keys present in `settings`, in their fixed order,
+    // each awaited before the next. A value that is not text stops the import there.
+    QCoro::Task<> importSettings(QJsonObject settings);
+
+    // Entry points for screens that start a write without waiting for it.
+    Q_INVOKABLE void changeLocale(const QString& code);
+    Q_INVOKABLE void changeThemeMode(AppServices::ThemeMode mode);
+    Q_INVOKABLE void changeClinicLogo(const QString& path);
+    Q_INVOKABLE void changeDoctorSignature(const QString& path);
+    Q_INVOKABLE void changeClinicDetails(const QString& name, const QString& phone, const QString& email,
+                                         const QString& address);
+    Q_INVOKABLE void changeDoctorDetails(const QString& name, const QString& specialty);
+
+signals:
+    // Emitted once per write, after that write has been persisted.
+    void changed();
+
+private:
+    AppServices() = default;
+
+    QString text(const QString& key, const QString& fallback) const;
+    QCoro::Task<> write(QString key, QString value);
+    QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address);
+    QCoro::Task<> writeDoctorDetails(QString name, QString specialty);
+
+    std::unique_ptr<PreferenceStore> m_store;
+    QMap<QString, QString> m_values;
+};
