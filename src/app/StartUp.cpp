@@ -34,7 +34,13 @@ void prepareServices(std::unique_ptr<PreferenceStore> store) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 
+void addModuleImportPath(QQmlEngine& engine) {
+    // Qt 6.4 does not look for modules embedded at qrc:/<URI> by itself.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
 QQuickWindow* loadRoot(QQmlApplicationEngine& engine, const RootOptions& options) {
+    addModuleImportPath(engine);
     engine.setInitialProperties({
         {QStringLiteral("skipSplash"), options.skipSplash},
         {QStringLiteral("initialPage"), options.initialPage},

@@ -19,6 +19,9 @@ struct RootOptions {
 // SQLite layer, date data, fonts and the preference store. Throws AppError on failure.
 void prepareServices(std::unique_ptr<PreferenceStore> store);
 
+// Makes the embedded "Tessaloran" module importable from any QML file.
+void addModuleImportPath(QQmlEngine& engine);
+
 // Loads the root QML (hidden) and returns its window. Throws AppError on failure.
 QQuickWindow* loadRoot(QQmlApplicationEngine& engine, const RootOptions& options);
 

@@ -43,6 +43,7 @@ AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
 void AppServices::open(std::unique_ptr<PreferenceStore> store) {
     m_values = store->readAll();
     m_store = std::move(store);
+    emit changed();
 }
 
 QString AppServices::text(const QString& key, const QString& fallback) const {

@@ -40,6 +40,7 @@ public:
     static AppServices* create(QQmlEngine*, QJSEngine*);
 
     // Reads every stored value into memory; from here on reads never wait.
+    // Opening again (tests, screenshots) replaces the store and notifies.
     void open(std::unique_ptr<PreferenceStore> store);
     bool isOpen() const { return m_store != nullptr; }
 

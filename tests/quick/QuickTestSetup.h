@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+// Prepares the services a screen needs (fonts, an in-memory settings store, a
+// temporary documents folder) and offers the tests a TestSupport singleton.
+class QuickTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+
+private:
+    QTemporaryDir m_documents;
+};
