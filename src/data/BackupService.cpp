@@ -1,0 +1,199 @@
+#include "data/BackupService.h"
+
+#include "app/AppError.h"
+#include "data/Clock.h"
+#include "data/DatabaseService.h"
+#include "data/JsonTextWriter.h"
+#include "data/RowStatements.h"
+#include "data/TableInserter.h"
+#include "settings/AppServices.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kPatients = QStringLiteral("patients");
+const QString kPrescriptions = QStringLiteral("prescriptions");
+const QString kAppointments = QStringLiteral("appointments");
+const QString kSettings = QStringLiteral("settings");
+
+// The keys importSettings writes; "theme_mode" is exported but not restored.
+const QStringList kImportedSettings = {
+    QStringLiteral("clinic_name"),    QStringLiteral("doctor_name"),      QStringLiteral("clinic_phone"),
+    QStringLiteral("clinic_address"), QStringLiteral("clinic_email"),     QStringLiteral("doctor_specialty"),
+    QStringLiteral("locale"),
+};
+
+// Every row of `table` as a JSON array at member depth, values exactly as stored.
+QByteArray encodeTable(SQLite::Database& db, const QString& table) {
+    SQLite::Statement statement(db, "SELECT * FROM " + table.toStdString());
+    const int columnCount = statement.getColumnCount();
+    QList<QByteArray> columns;
+    for (int i = 0; i < columnCount; ++i)
+        columns.append(QByteArray(statement.getColumnName(i)));
+
+    JsonTextWriter writer(JsonTextWriter::Layout::Indented, 1);
+    writer.beginArray();
+    while (statement.executeStep()) {
+        writer.beginObject();
+        for (int i = 0; i < columnCount; ++i) {
+            writer.keyUtf8(columns.at(i));
+            const SQLite::Column column = statement.getColumn(i);
+            switch (column.getType()) {
+            case SQLITE_INTEGER:
+                writer.value(qint64(column.getInt64()));
+                break;
+            case SQLITE_FLOAT:
+                writer.value(column.getDouble());
+                break;
+            case SQLITE_NULL:
+                writer.null();
+                break;
+            default: {
+                const char* text = column.getText();
+                writer.valueUtf8(QByteArrayView(text, column.getBytes()));
+            }
+            }
+        }
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
+}
+
+QByteArray encodeSettings(const AppServices::SettingsList& settings) {
+    JsonTextWriter writer(JsonTextWriter::Layout::Indented, 1);
+    writer.beginObject();
+    for (const auto& [key, value] : settings) {
+        writer.key(key);
+        writer.value(QStringView(value));
+    }
+    writer.endObject();
+    return writer.take();
+}
+
+// A file this program did not write must not empty the tables.
+void requireTables(const QJsonObject& document) {
+    if (!document.contains(kPatients) && !document.contains(kPrescriptions) && !document.contains(kAppointments))
+        throw AppError(QStringLiteral("Not a Tessaloran backup file"));
+}
+
+// The settings are written after the records are replaced, so they are checked
+// before anything is deleted.
+void requireImportableSettings(const QJsonObject& document) {
+    if (!document.contains(kSettings))
+        return;
+    const QJsonValue settings = document.value(kSettings);
+    if (!settings.isObject())
+        throw AppError(QStringLiteral("The \"settings\" value of the backup is not an object"));
+    const QJsonObject values = settings.toObject();
+    for (const QString& key : kImportedSettings) {
+        if (values.contains(key) && !values.value(key).isString())
+            throw AppError(QStringLiteral("Setting \"%1\" must be text").arg(key));
+    }
+}
+
+QJsonObject readBackupFile(const QString& path) {
+    QJsonDocument decoded;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        if (!QByteArrayView(bytes).isValidUtf8())
+            throw AppError(QStringLiteral("The file is not valid UTF-8 text"));
+        QJsonParseError error;
+        decoded = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    }
+    if (!decoded.isObject())
+        throw AppError(QStringLiteral("Not a Tessaloran backup file"));
+    QJsonObject document = decoded.object();
+    requireTables(document);
+    requireImportableSettings(document);
+    return document;
+}
+
+void writeBackupFile(const BackupDocument& document, const QString& folder, const QString& path) {
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    try {
+        document.write(file);
+    } catch (const AppError& error) {
+        file.cancelWriting();
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), error.message()));
+    }
+    if (!file.commit())
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace
+
+QFuture<BackupDocument> BackupService::exportAllTables() const {
+    return m_database.run([](SQLite::Database& db) {
+        BackupDocument document;
+        document.append(QStringLiteral("version"), "1");
+        document.append(QStringLiteral("exported_at"), JsonTextWriter::quoted(Clock::nowTimestamp().toText()));
+        document.append(QStringLiteral("app"), JsonTextWriter::quoted(u"Tessaloran"));
+        for (const QString& table : {kPatients, kPrescriptions, kAppointments})
+            document.append(table, encodeTable(db, table));
+        return document;
+    });
+}
+
+QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
+    return m_database.run([document = std::move(document)](SQLite::Database& db) {
+        requireTables(document);
+        SQLite::Transaction transaction(db);
+        RowStatements::deleteRows(db, kAppointments);
+        RowStatements::deleteRows(db, kPrescriptions);
+        RowStatements::deleteRows(db, kPatients);
+        for (const QString& table : {kPatients, kPrescriptions, kAppointments}) {
+            const QJsonValue rows = document.value(table);
+            if (rows.isUndefined() || rows.isNull())
+                continue;
+            if (!rows.isArray())
+                throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table));
+            TableInserter inserter(db, table);
+            for (const QJsonValue& element : rows.toArray()) {
+                if (!element.isObject())
+                    throw AppError(QStringLiteral("An element of \"%1\" in the backup is not an object").arg(table));
+                inserter.insert(Row::fromJson(element.toObject()));
+            }
+        }
+        transaction.commit();
+    });
+}
+
+QCoro::Task<QString> BackupService::createBackup() const {
+    BackupDocument document = co_await exportAllTables();
+    document.append(kSettings, encodeSettings(AppServices::instance().exportSettings()));
+    const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups");
+    const QString path = folder + QStringLiteral("/tessaloran_backup_")
+                         + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".json");
+    co_await QtConcurrent::run([document = std::move(document), folder, path] { writeBackupFile(document, folder, path); });
+    co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    co_return path;
+}
+
+QCoro::Task<> BackupService::restoreBackup(QString path) const {
+    const QJsonObject document = co_await QtConcurrent::run([path] { return readBackupFile(path); });
+    co_await replaceAllTables(document);
+    if (document.contains(kSettings))
+        co_await AppServices::instance().importSettings(document.value(kSettings).toObject());
+}

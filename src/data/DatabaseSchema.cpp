@@ -1,0 +1,70 @@
+#include "data/DatabaseSchema.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+namespace DatabaseSchema {
+
+namespace {
+
+// Foreign keys are declared but never enforced: a restore may bring rows whose
+// patient is gone, and deleting a patient removes its records explicitly.
+constexpr const char* kStatements[] = {
+    R"(CREATE TABLE patients (
+  id TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  phone TEXT,
+  email TEXT,
+  date_of_birth TEXT,
+  gender TEXT,
+  blood_type TEXT,
+  address TEXT,
+  medical_history TEXT,
+  allergies TEXT,
+  notes TEXT,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+))",
+    R"(CREATE TABLE prescriptions (
+  id TEXT PRIMARY KEY,
+  patient_id TEXT NOT NULL,
+  patient_name TEXT,
+  diagnosis TEXT,
+  medications TEXT,
+  notes TEXT,
+  created_at TEXT NOT NULL,
+  FOREIGN KEY (patient_id) REFERENCES patients(id) ON DELETE CASCADE
+))",
+    R"(CREATE TABLE appointments (
+  id TEXT PRIMARY KEY,
+  patient_id TEXT NOT NULL,
+  patient_name TEXT,
+  date TEXT NOT NULL,
+  time TEXT NOT NULL,
+  duration_minutes INTEGER DEFAULT 30,
+  type TEXT,
+  status TEXT DEFAULT 'scheduled',
+  notes TEXT,
+  created_at TEXT NOT NULL,
+  FOREIGN KEY (patient_id) REFERENCES patients(id) ON DELETE CASCADE
+))",
+    "CREATE INDEX idx_patients_name ON patients(name)",
+    "CREATE INDEX idx_appointments_date ON appointments(date)",
+    "CREATE INDEX idx_appointments_patient ON appointments(patient_id)",
+    "CREATE INDEX idx_prescriptions_patient ON prescriptions(patient_id)",
+};
+
+} // namespace
+
+void prepare(SQLite::Database& db) {
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version == 0) {
+        for (const char* statement : kStatements)
+            db.exec(statement);
+    }
+    if (version != kVersion)
+        db.exec("PRAGMA user_version = " + std::to_string(kVersion));
+    transaction.commit();
+}
+
+} // namespace DatabaseSchema

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/AppError.h"
+#include "data/AppointmentRepository.h"
+#include "data/BackupService.h"
+#include "data/DocumentsFolder.h"
+#include "data/PatientRepository.h"
+#include "data/PrescriptionRepository.h"
+#include "data/StatisticsRepository.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <SQLiteCpp/Database.h>
+
+#include <memory>
+#include <type_traits>
+
+// The one way to the clinic database "Tessaloran/tessaloran.db" in the Documents
+// folder. All SQLite work runs on one database thread that owns the single
+// connection, so statements never interleave with a running transaction; every
+// operation returns a QFuture that a controller can co_await, and failures arrive
+// as AppError with SQLite's own text. The connection is opened by the first
+// operation (queued callers share that open), a failed open is tried again by the
+// next operation, and it is never closed or reopened. An existing file is never
+// deleted or replaced: one that cannot be used is reported.
+class DatabaseService {
+public:
+    explicit DatabaseService(DocumentsFolder documents = DocumentsFolder::system());
+    ~DatabaseService();
+    DatabaseService(const DatabaseService&) = delete;
+    DatabaseService& operator=(const DatabaseService&) = delete;
+
+    // The process-wide service of the application, on the user's Documents folder.
+    static DatabaseService& instance();
+
+    PatientRepository& patients() { return m_patients; }
+    AppointmentRepository& appointments() { return m_appointments; }
+    PrescriptionRepository& prescriptions() { return m_prescriptions; }
+    StatisticsRepository& statistics() { return m_statistics; }
+    BackupService& backup() { return m_backup; }
+
+    const DocumentsFolder& documents() const { return m_documents; }
+
+    // Empties appointments, prescriptions and patients in one transaction.
+    QFuture<void> clearAllData();
+
+    // Runs `work(SQLite::Database&)` on the database thread with the open
+    // connection; its result or failure arrives through the future.
+    template <typename Work>
+    auto run(Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
+        using Result = std::invoke_result_t<Work&, SQLite::Database&>;
+        return QtConcurrent::run(&m_pool, [this, work = std::move(work)]() mutable -> Result {
+            try {
+                return work(database());
+            } catch (const AppError&) {
+                throw;
+            } catch (const std::exception& error) {
+                throw AppError(QString::fromUtf8(error.what()));
+            }
+        });
+    }
+
+private:
+    // Database thread only: the connection, running the opening sequence first when needed.
+    SQLite::Database& database();
+
+    DocumentsFolder m_documents;
+    QThreadPool m_pool;
+    std::unique_ptr<SQLite::Database> m_database;
+    PatientRepository m_patients{*this};
+    AppointmentRepository m_appointments{*this};
+    PrescriptionRepository m_prescriptions{*this};
+    StatisticsRepository m_statistics{*this};
+    BackupService m_backup{*this};
+};

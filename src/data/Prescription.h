@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/LocalTimestamp.h"
+#include "data/Medication.h"
+#include "data/Row.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A written prescription (a row of table "prescriptions"); never edited.
+class Prescription {
+public:
+    struct Fields {
+        QString id;
+        QString patientId;
+        std::optional<QString> patientName;
+        std::optional<QString> diagnosis;
+        QList<Medication> medications;
+        std::optional<QString> notes;
+        LocalTimestamp createdAt;
+        bool operator==(const Fields&) const = default;
+    };
+
+    Prescription() = default;
+    explicit Prescription(Fields fields) : m(std::move(fields)) {}
+
+    // "medications" never fails the conversion: JSON text or an already decoded
+    // list of maps; anything unreadable gives an empty list.
+    static Prescription fromRow(const Row& row);
+    // The 7 columns of table "prescriptions"; "medications" as compact JSON text.
+    Row toRow() const;
+
+    // The compact JSON array text stored in column "medications".
+    static QString encodeMedications(const QList<Medication>& medications);
+
+    const QString& id() const { return m.id; }
+    const QString& patientId() const { return m.patientId; }
+    const std::optional<QString>& patientName() const { return m.patientName; }
+    const std::optional<QString>& diagnosis() const { return m.diagnosis; }
+    const QList<Medication>& medications() const { return m.medications; }
+    const std::optional<QString>& notes() const { return m.notes; }
+    const LocalTimestamp& createdAt() const { return m.createdAt; }
+
+    bool operator==(const Prescription&) const = default;
+
+private:
+    Fields m;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/Row.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+class DatabaseService;
+
+// Operations on table "prescriptions". Rows are the column maps of
+// Prescription::toRow / Prescription::fromRow.
+class PrescriptionRepository {
+public:
+    explicit PrescriptionRepository(DatabaseService& database) : m_database(database) {}
+
+    // Every prescription, newest first.
+    QFuture<QList<Row>> queryPrescriptions() const;
+    QFuture<qint64> insertPrescriptionRow(const Row& row) const;
+    QFuture<int> deletePrescriptionRow(const QString& id) const;
+
+private:
+    DatabaseService& m_database;
+};

@@ -1,0 +1,47 @@
+#include "data/RowReader.h"
+
+#include "app/AppError.h"
+
+QString RowReader::requiredText(const QString& key) const {
+    const QVariant value = m_row.value(key);
+    if (value.typeId() != QMetaType::QString)
+        fail(key, "text");
+    return value.toString();
+}
+
+std::optional<QString> RowReader::optionalText(const QString& key) const {
+    const QVariant value = m_row.value(key);
+    if (Row::isNone(value))
+        return std::nullopt;
+    if (value.typeId() != QMetaType::QString)
+        fail(key, "text or none");
+    return value.toString();
+}
+
+qint64 RowReader::integerOr(const QString& key, qint64 fallback) const {
+    const QVariant value = m_row.value(key);
+    if (Row::isNone(value))
+        return fallback;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    default:
+        fail(key, "an integer or none");
+    }
+}
+
+LocalTimestamp RowReader::timestamp(const QString& key) const {
+    const QVariant value = m_row.value(key);
+    if (value.typeId() == QMetaType::QString) {
+        if (const auto parsed = LocalTimestamp::parse(value.toString()))
+            return *parsed;
+    }
+    fail(key, "a date and time");
+}
+
+void RowReader::fail(const QString& key, const char* expected) const {
+    throw AppError(QStringLiteral("%1 field \"%2\" must be %3")
+                       .arg(QLatin1String(m_recordName), key, QLatin1String(expected)));
+}

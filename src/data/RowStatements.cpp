@@ -1,0 +1,139 @@
+#include "data/RowStatements.h"
+
+#include "app/AppError.h"
+#include "data/TableInserter.h"
+
+#include <sqlite3.h>
+
+namespace RowStatements {
+
+namespace {
+
+QString withCondition(QString sql, const QString& condition) {
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    return sql;
+}
+
+} // namespace
+
+QString quoteIdentifier(QStringView name) {
+    QString quoted = name.toString();
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void bind(SQLite::Statement& statement, int index, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        statement.bind(index);
+        return;
+    case QMetaType::QString:
+        statement.bind(index, value.toString().toStdString());
+        return;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        statement.bind(index, int64_t(value.toLongLong()));
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        statement.bind(index, value.toDouble());
+        return;
+    default:
+        throw AppError(QStringLiteral("A value of type %1 cannot be stored in a column")
+                           .arg(QString::fromLatin1(value.metaType().name())));
+    }
+}
+
+void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        bind(statement, int(i) + 1, arguments.at(i));
+}
+
+QList<Row> readRows(SQLite::Statement& statement) {
+    const int columnCount = statement.getColumnCount();
+    QStringList keys;
+    keys.reserve(columnCount);
+    for (int i = 0; i < columnCount; ++i)
+        keys.append(QString::fromUtf8(statement.getColumnName(i)));
+
+    QList<Row> rows;
+    while (statement.executeStep()) {
+        QVariantList values;
+        values.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i) {
+            const SQLite::Column column = statement.getColumn(i);
+            switch (column.getType()) {
+            case SQLITE_INTEGER:
+                values.append(QVariant(qint64(column.getInt64())));
+                break;
+            case SQLITE_FLOAT:
+                values.append(QVariant(column.getDouble()));
+                break;
+            case SQLITE_TEXT: {
+                const char* text = column.getText();
+                values.append(QVariant(QString::fromUtf8(text, column.getBytes())));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* blob = static_cast<const char*>(column.getBlob());
+                values.append(QVariant(QByteArray(blob, column.getBytes())));
+                break;
+            }
+            default:
+                values.append(QVariant());
+                break;
+            }
+        }
+        rows.append(Row(keys, std::move(values)));
+    }
+    return rows;
+}
+
+QList<Row> select(SQLite::Database& db, const QString& sql, const QVariantList& arguments) {
+    SQLite::Statement statement(db, sql.toStdString());
+    bindAll(statement, arguments);
+    return readRows(statement);
+}
+
+QList<Row> selectRows(SQLite::Database& db, const QString& table, const QString& condition,
+                      const QVariantList& arguments) {
+    return select(db, withCondition(QStringLiteral("SELECT * FROM ") + table, condition), arguments);
+}
+
+qint64 count(SQLite::Database& db, const QString& sql, const QVariantList& arguments) {
+    SQLite::Statement statement(db, sql.toStdString());
+    bindAll(statement, arguments);
+    if (!statement.executeStep())
+        throw AppError(QStringLiteral("The count statement returned no row"));
+    const SQLite::Column column = statement.getColumn("count");
+    if (!column.isInteger())
+        throw AppError(QStringLiteral("The count statement returned no integer"));
+    return column.getInt64();
+}
+
+qint64 insertRow(SQLite::Database& db, const QString& table, const Row& row) {
+    return TableInserter(db, table).insert(row);
+}
+
+int updateRowById(SQLite::Database& db, const QString& table, const QString& id, const Row& row) {
+    QStringList assignments;
+    for (const QString& key : row.keys())
+        assignments.append(quoteIdentifier(key) + QStringLiteral(" = ?"));
+    SQLite::Statement statement(
+        db, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, assignments.join(QStringLiteral(", "))).toStdString());
+    bindAll(statement, row.values());
+    bind(statement, int(row.size()) + 1, id);
+    return statement.exec();
+}
+
+int deleteRows(SQLite::Database& db, const QString& table, const QString& condition, const QVariantList& arguments) {
+    SQLite::Statement statement(db, withCondition(QStringLiteral("DELETE FROM ") + table, condition).toStdString());
+    bindAll(statement, arguments);
+    return statement.exec();
+}
+
+} // namespace RowStatements

@@ -1,0 +1,23 @@
+list(APPEND CORE_SOURCES
+  data/Row.h data/Row.cpp
+  data/RowReader.h data/RowReader.cpp
+  data/LocalTimestamp.h data/LocalTimestamp.cpp
+  data/Clock.h data/Clock.cpp
+  data/RecordId.h data/RecordId.cpp
+  data/JsonTextWriter.h data/JsonTextWriter.cpp
+  data/Medication.h data/Medication.cpp
+  data/Patient.h data/Patient.cpp
+  data/Appointment.h data/Appointment.cpp
+  data/Prescription.h data/Prescription.cpp
+  data/DocumentsFolder.h data/DocumentsFolder.cpp
+  data/RowStatements.h data/RowStatements.cpp
+  data/TableInserter.h data/TableInserter.cpp
+  data/DatabaseSchema.h data/DatabaseSchema.cpp
+  data/DatabaseService.h data/DatabaseService.cpp
+  data/PatientRepository.h data/PatientRepository.cpp
+  data/AppointmentRepository.h data/AppointmentRepository.cpp
+  data/PrescriptionRepository.h data/PrescriptionRepository.cpp
+  data/DashboardCounts.h data/MonthlyReport.h
+  data/StatisticsRepository.h data/StatisticsRepository.cpp
+  data/BackupDocument.h data/BackupDocument.cpp
+  data/BackupService.h data/BackupService.cpp)

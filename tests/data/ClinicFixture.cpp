@@ -1,0 +1,42 @@
+#include "ClinicFixture.h"
+
+#include "AsyncWait.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include <QDir>
+
+#include <SQLiteCpp/Statement.h>
+
+ClinicFixture::ClinicFixture(const QMap<QString, QString>& settings) {
+    Q_ASSERT(m_documents.isValid());
+    m_database = std::make_unique<DatabaseService>(DocumentsFolder::at(m_documents.path()));
+    AppServices::instance().open(std::make_unique<MemoryPreferenceStore>(settings));
+}
+
+QString ClinicFixture::databasePath() const {
+    return QDir(m_documents.path()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
+}
+
+QStringList ClinicFixture::dump(const QString& table) {
+    return resultOf(m_database->run([table](SQLite::Database& db) {
+        QStringList columns;
+        SQLite::Statement info(db, "PRAGMA table_info(" + table.toStdString() + ")");
+        while (info.executeStep())
+            columns.append(QStringLiteral("quote(%1)").arg(QString::fromUtf8(info.getColumn(1).getText())));
+        SQLite::Statement rows(
+            db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QStringLiteral(" || ',' || ")), table).toStdString());
+        QStringList lines;
+        while (rows.executeStep())
+            lines.append(QString::fromUtf8(rows.getColumn(0).getText()));
+        return lines;
+    }));
+}
+
+QMap<QString, QString> ClinicFixture::settings() const {
+    QMap<QString, QString> values;
+    for (const auto& [key, value] : AppServices::instance().exportSettings())
+        values.insert(key, value);
+    values.insert(QStringLiteral("last_backup"), AppServices::instance().lastBackup());
+    return values;
+}

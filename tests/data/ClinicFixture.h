@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/DatabaseService.h"
+
+#include <QList>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A clinic of its own for one test: a temporary Documents folder with its
+// database, and settings held in memory.
+class ClinicFixture {
+public:
+    explicit ClinicFixture(const QMap<QString, QString>& settings = {});
+
+    DatabaseService& database() { return *m_database; }
+    QString documentsPath() const { return m_documents.path(); }
+    QString databasePath() const;
+
+    // Every row of `table` in rowid order, each as its SQL literal text
+    // (quote()), so type and bytes are compared.
+    QStringList dump(const QString& table);
+    QMap<QString, QString> settings() const;
+
+private:
+    QTemporaryDir m_documents;
+    std::unique_ptr<DatabaseService> m_database;
+};

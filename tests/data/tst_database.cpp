@@ -1,0 +1,240 @@
+#include "AsyncWait.h"
+#include "ClinicFixture.h"
+#include "app/AppError.h"
+#include "data/Appointment.h"
+#include "data/Patient.h"
+#include "data/Prescription.h"
+#include "data/RowStatements.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <SQLiteCpp/Database.h>
+
+Q_DECLARE_METATYPE(Row)
+
+namespace {
+
+const LocalTimestamp kCreated = *LocalTimestamp::parse(u"2025-03-07T09:05:02.123");
+
+Row patientRow(const QString& id, const QString& name) {
+    return Patient({.id = id, .name = name, .createdAt = kCreated, .updatedAt = kCreated}).toRow();
+}
+
+Row appointmentRow(const QString& id, const QString& patientId) {
+    return Appointment({.id = id, .patientId = patientId, .date = "2025-03-07", .time = "09:00", .createdAt = kCreated})
+        .toRow();
+}
+
+Row prescriptionRow(const QString& id, const QString& patientId) {
+    return Prescription({.id = id, .patientId = patientId, .createdAt = kCreated}).toRow();
+}
+
+QStringList schemaOf(const QString& file) {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement statement(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY rowid");
+    QStringList entries;
+    while (statement.executeStep())
+        entries.append(QString::fromUtf8(statement.getColumn(0).getText()));
+    return entries;
+}
+
+int userVersionOf(const QString& file) {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
+
+// Makes the database file by hand before the service first opens it.
+void prepareFile(const ClinicFixture& clinic, const char* sql) {
+    QDir().mkpath(QFileInfo(clinic.databasePath()).path());
+    SQLite::Database db(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(sql);
+}
+
+qint64 patientCount(DatabaseService& database) {
+    return resultOf(database.run([](SQLite::Database& db) {
+        return RowStatements::count(db, QStringLiteral("SELECT COUNT(*) as count FROM patients"));
+    }));
+}
+
+} // namespace
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstOpenCreatesFolderFileAndSchema() {
+        ClinicFixture clinic;
+        QVERIFY(!QDir(clinic.documentsPath()).exists(QStringLiteral("Tessaloran")));
+        QCOMPARE(patientCount(clinic.database()), 0);
+        QVERIFY(QFile::exists(clinic.databasePath()));
+        QCOMPARE(schemaOf(clinic.databasePath()),
+                 QStringList({"table patients", "index sqlite_autoindex_patients_1", "table prescriptions",
+                              "index sqlite_autoindex_prescriptions_1", "table appointments",
+                              "index sqlite_autoindex_appointments_1", "index idx_patients_name",
+                              "index idx_appointments_date", "index idx_appointments_patient",
+                              "index idx_prescriptions_patient"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+        const QStringList columns = resultOf(clinic.database().run([](SQLite::Database& db) {
+            QStringList found;
+            SQLite::Statement statement(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                                            "ifnull(dflt_value, '-') || ' ' || pk FROM pragma_table_info('appointments')");
+            while (statement.executeStep())
+                found.append(QString::fromUtf8(statement.getColumn(0).getText()));
+            return found;
+        }));
+        QCOMPARE(columns, QStringList({"id TEXT 0 - 1", "patient_id TEXT 1 - 0", "patient_name TEXT 0 - 0",
+                                       "date TEXT 1 - 0", "time TEXT 1 - 0", "duration_minutes INTEGER 0 30 0",
+                                       "type TEXT 0 - 0", "status TEXT 0 'scheduled' 0", "notes TEXT 0 - 0",
+                                       "created_at TEXT 1 - 0"}));
+    }
+
+    void existingFilesKeepTheirTables_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("version 1") << "CREATE TABLE notes (x); PRAGMA user_version = 1";
+        QTest::newRow("version 2") << "CREATE TABLE notes (x); PRAGMA user_version = 2";
+    }
+    void existingFilesKeepTheirTables() {
+        QFETCH(QString, sql);
+        ClinicFixture clinic;
+        prepareFile(clinic, sql.toUtf8().constData());
+        resultOf(clinic.database().run([](SQLite::Database&) {}));
+        QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table notes"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+    }
+
+    void failedSchemaLeavesNothingAndIsRetried() {
+        ClinicFixture clinic;
+        // A version-0 file that already has "patients" makes the first CREATE fail.
+        prepareFile(clinic, "CREATE TABLE patients (x)");
+        QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), QStringLiteral("table patients already exists"));
+        QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table patients"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), 0);
+
+        {
+            SQLite::Database db(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("DROP TABLE patients");
+        }
+        QCOMPARE(patientCount(clinic.database()), 0);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+    }
+
+    void unusableFileIsReportedNotReplaced() {
+        ClinicFixture clinic;
+        QDir().mkpath(QFileInfo(clinic.databasePath()).path());
+        QFile file(clinic.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray content = QByteArray("These are the doctor's notes, not a database.\n").repeated(200);
+        file.write(content);
+        file.close();
+
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), QStringLiteral("file is not a database"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
+    void missingDocumentsFolderFailsUntilItExists() {
+        QTemporaryDir parent;
+        const QString documents = parent.filePath(QStringLiteral("Documents"));
+        DatabaseService database(DocumentsFolder::at(documents));
+        QCOMPARE(failureOf([&] { patientCount(database); }),
+                 QStringLiteral("The Documents folder %1 does not exist").arg(QDir::toNativeSeparators(documents)));
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(patientCount(database), 0);
+    }
+
+    void concurrentFirstCallersShareOneConnection() {
+        ClinicFixture clinic;
+        QList<QFuture<std::pair<Qt::HANDLE, sqlite3*>>> calls;
+        for (int i = 0; i < 8; ++i) {
+            calls.append(clinic.database().run([](SQLite::Database& db) {
+                return std::pair(QThread::currentThreadId(), db.getHandle());
+            }));
+        }
+        const auto first = resultOf(calls.constFirst());
+        for (const auto& call : calls)
+            QCOMPARE(resultOf(call), first);
+        QVERIFY(first.first != QThread::currentThreadId());
+    }
+
+    void appointmentColumnDefaults() {
+        ClinicFixture clinic;
+        Row row;
+        for (const char* key : {"id", "patient_id", "date", "time", "created_at"})
+            row.append(QString::fromLatin1(key), appointmentRow("a1", "p1").value(QString::fromLatin1(key)));
+        resultOf(clinic.database().appointments().insertAppointmentRow(row));
+        const Appointment stored = Appointment::fromRow(resultOf(clinic.database().appointments().queryAppointments()).at(0));
+        QCOMPARE(stored.durationMinutes(), 30);
+        QCOMPARE(stored.status(), QStringLiteral("scheduled"));
+    }
+
+    void foreignKeysAreNotEnforced() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        resultOf(database.patients().insertPatientRow(patientRow("p1", "Ali")));
+        resultOf(database.appointments().insertAppointmentRow(appointmentRow("a1", "p1")));
+        resultOf(database.appointments().insertAppointmentRow(appointmentRow("a2", "nobody")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescriptionRow("rx1", "p1")));
+        resultOf(database.run([](SQLite::Database& db) { RowStatements::deleteRows(db, "patients"); }));
+        QCOMPARE(resultOf(database.appointments().queryAppointments()).size(), 2);
+        QCOMPARE(resultOf(database.prescriptions().queryPrescriptions()).size(), 1);
+    }
+
+    void clearAllDataEmptiesTheTablesOnly() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        resultOf(database.patients().insertPatientRow(patientRow("p1", "Ali")));
+        resultOf(database.appointments().insertAppointmentRow(appointmentRow("a1", "p1")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescriptionRow("rx1", "p1")));
+        const QStringList schema = schemaOf(clinic.databasePath());
+        resultOf(database.clearAllData());
+        for (const char* table : {"patients", "appointments", "prescriptions"})
+            QVERIFY(clinic.dump(QString::fromLatin1(table)).isEmpty());
+        QCOMPARE(schemaOf(clinic.databasePath()), schema);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+    }
+
+    void failuresCarrySqliteText_data() {
+        QTest::addColumn<Row>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("duplicate id") << patientRow("p1", "Other") << "UNIQUE constraint failed: patients.id";
+        Row extra = patientRow("p2", "Sara");
+        extra.append(QStringLiteral("age"), qint64(40));
+        QTest::newRow("unknown column") << extra << "table patients has no column named age";
+        QTest::newRow("missing name") << Row{{"id", "p3"}, {"created_at", "x"}, {"updated_at", "x"}}
+                                      << "NOT NULL constraint failed: patients.name";
+        Row sneaky = patientRow("p4", "Huda");
+        sneaky.append(QStringLiteral("notes\") VALUES (1); DROP TABLE patients; --"), QStringLiteral("x"));
+        QTest::newRow("key that tries to be SQL")
+            << sneaky << "table patients has no column named notes\") VALUES (1); DROP TABLE patients; --";
+    }
+    void failuresCarrySqliteText() {
+        QFETCH(Row, second);
+        QFETCH(QString, message);
+        ClinicFixture clinic;
+        resultOf(clinic.database().patients().insertPatientRow(patientRow("p1", "Ali")));
+        const QStringList before = clinic.dump(QStringLiteral("patients"));
+        QCOMPARE(failureOf([&] { resultOf(clinic.database().patients().insertPatientRow(second)); }), message);
+        QCOMPARE(clinic.dump(QStringLiteral("patients")), before);
+    }
+
+    void awaitingResumesOnTheCallingThreadWithTheFailure() {
+        ClinicFixture clinic;
+        resultOf(clinic.database().patients().insertPatientRow(patientRow("p1", "Ali")));
+        auto controllerStep = [&]() -> QCoro::Task<QString> {
+            try {
+                co_await clinic.database().patients().insertPatientRow(patientRow("p1", "Again"));
+            } catch (const AppError& error) {
+                co_return QThread::currentThread() == qApp->thread() ? error.message() : QStringLiteral("wrong thread");
+            }
+            co_return QStringLiteral("no failure");
+        };
+        QCOMPARE(resultOf(controllerStep()), QStringLiteral("UNIQUE constraint failed: patients.id"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"

@@ -1,0 +1,197 @@
+#include "AsyncWait.h"
+#include "ClinicFixture.h"
+#include "data/Appointment.h"
+#include "data/Clock.h"
+#include "data/Patient.h"
+#include "data/Prescription.h"
+
+#include <QtTest>
+
+namespace {
+
+LocalTimestamp at(const QString& text) { return *LocalTimestamp::parse(text); }
+
+Row patient(const QString& id, const QString& name, const QString& phone, const QString& created) {
+    return Patient({.id = id, .name = name, .phone = phone, .createdAt = at(created), .updatedAt = at(created)}).toRow();
+}
+
+Row appointment(const QString& id, const QString& patientId, const QString& date, const QString& time,
+                const QString& status = QStringLiteral("scheduled"), const QString& created = QStringLiteral("2025-01-01")) {
+    return Appointment({.id = id, .patientId = patientId, .date = date, .time = time, .status = status,
+                        .createdAt = at(created)})
+        .toRow();
+}
+
+Row prescription(const QString& id, const QString& patientId, const QString& created) {
+    return Prescription({.id = id, .patientId = patientId,
+                         .medications = {Medication({.name = QStringLiteral("Paracetamol")})}, .createdAt = at(created)})
+        .toRow();
+}
+
+QStringList idsOf(const QList<Row>& rows) {
+    QStringList ids;
+    for (const Row& row : rows)
+        ids.append(row.value(u"id").toString());
+    return ids;
+}
+
+} // namespace
+
+class RepositoriesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Clock::useSystemTime(); }
+
+    void patientSearch_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("no search: everyone, newest first") << "" << QStringList{"p6", "p5", "p4", "p3", "p2", "p1"};
+        QTest::newRow("three letters in names and phones, any ASCII case")
+            << "ali" << QStringList{"p5", "p2", "p1"};
+        QTest::newRow("Arabic letters") << "علي" << QStringList{"p4"};
+        QTest::newRow("one space") << " " << QStringList{"p6", "p4", "p2", "p1"};
+        QTest::newRow("not trimmed") << " ali" << QStringList{};
+        QTest::newRow("underscore is a wildcard") << "Sa_a" << QStringList{"p3"};
+    }
+    void patientSearch() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, ids);
+        ClinicFixture clinic;
+        auto& patients = clinic.database().patients();
+        resultOf(patients.insertPatientRow(patient("p1", "Ali Hassan", "0100", "2025-01-01T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p2", "Mona Khalid", "0101", "2025-01-02T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p3", "Sara", "0102", "2025-01-03T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p4", "علي حسن", "0103", "2025-01-04T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p5", "Omar", "ext-ALI-7", "2025-01-05T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p6", "Huda Omar", "0105", "2025-01-05T08:00:00.000123")));
+        QCOMPARE(idsOf(resultOf(patients.queryPatients(search))), ids);
+    }
+
+    void patientByIdUpdateAndDelete() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        const Row ali = patient("p1", "Ali", "0100", "2025-01-01T08:00:00.000");
+        resultOf(database.patients().insertPatientRow(ali));
+        resultOf(database.patients().insertPatientRow(patient("p2", "Sara", "0101", "2025-01-02T08:00:00.000")));
+        QCOMPARE(resultOf(database.patients().queryPatientById("p1")), std::optional<Row>(ali));
+        QCOMPARE(resultOf(database.patients().queryPatientById("nobody")), std::nullopt);
+
+        const Patient edited = Patient::fromRow(ali).copyWith({.name = QStringLiteral("Ali Hassan"),
+                                                               .updatedAt = at("2025-02-01T10:00:00.000")});
+        QCOMPARE(resultOf(database.patients().updatePatientRow("p1", edited.toRow())), 1);
+        QCOMPARE(Patient::fromRow(*resultOf(database.patients().queryPatientById("p1"))), edited);
+        QCOMPARE(resultOf(database.patients().updatePatientRow("nobody", edited.toRow())), 0);
+
+        resultOf(database.appointments().insertAppointmentRow(appointment("a1", "p1", "2025-03-01", "09:00")));
+        resultOf(database.appointments().insertAppointmentRow(appointment("a2", "p1", "2025-03-02", "09:00")));
+        resultOf(database.appointments().insertAppointmentRow(appointment("a3", "p2", "2025-03-02", "10:00")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx1", "p1", "2025-03-01")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx2", "p2", "2025-03-01")));
+
+        QCOMPARE(resultOf(database.patients().deletePatientWithRecords("nobody")), 0);
+        QCOMPARE(clinic.dump("appointments").size(), 3);
+        QCOMPARE(resultOf(database.patients().deletePatientWithRecords("p1")), 1);
+        QCOMPARE(idsOf(resultOf(database.patients().queryPatients())), QStringList{"p2"});
+        QCOMPARE(idsOf(resultOf(database.appointments().queryAppointments())), QStringList{"a3"});
+        QCOMPARE(idsOf(resultOf(database.prescriptions().queryPrescriptions())), QStringList{"rx2"});
+    }
+
+    void appointmentsByDateAndTime() {
+        ClinicFixture clinic;
+        auto& appointments = clinic.database().appointments();
+        resultOf(appointments.insertAppointmentRow(appointment("a1", "p1", "2025-01-02", "09:00")));
+        resultOf(appointments.insertAppointmentRow(appointment("a2", "p1", "2025-01-01", "14:30")));
+        resultOf(appointments.insertAppointmentRow(appointment("a3", "p2", "2025-01-01", "08:15")));
+        QCOMPARE(idsOf(resultOf(appointments.queryAppointments())), QStringList({"a3", "a2", "a1"}));
+        QCOMPARE(idsOf(resultOf(appointments.queryAppointments("2025-01-01"))), QStringList({"a3", "a2"}));
+        QCOMPARE(idsOf(resultOf(appointments.queryAppointments("2025-01"))), QStringList());
+
+        const QStringList before = clinic.dump("appointments");
+        QCOMPARE(resultOf(appointments.updateAppointmentStatus("a2", "no_show")), 1);
+        QStringList expected = before;
+        expected[1].replace("'scheduled'", "'no_show'");
+        QCOMPARE(clinic.dump("appointments"), expected);
+        QCOMPARE(resultOf(appointments.updateAppointmentStatus("nobody", "completed")), 0);
+        QCOMPARE(resultOf(appointments.deleteAppointmentRow("a1")), 1);
+        QCOMPARE(resultOf(appointments.deleteAppointmentRow("a1")), 0);
+    }
+
+    void prescriptionsNewestFirstEvenWhenDamaged() {
+        ClinicFixture clinic;
+        auto& prescriptions = clinic.database().prescriptions();
+        resultOf(prescriptions.insertPrescriptionRow(prescription("rx1", "p1", "2025-03-07T09:05:02.000")));
+        Row damaged = prescription("rx2", "p1", "2025-03-07T09:05:03.000");
+        QVariantList values = damaged.values();
+        values[damaged.keys().indexOf("medications")] = QStringLiteral("[{\"name\": broken");
+        resultOf(prescriptions.insertPrescriptionRow(Row(damaged.keys(), values)));
+        const QList<Row> rows = resultOf(prescriptions.queryPrescriptions());
+        QCOMPARE(idsOf(rows), QStringList({"rx2", "rx1"}));
+        QVERIFY(Prescription::fromRow(rows.at(0)).medications().isEmpty());
+        QCOMPARE(Prescription::fromRow(rows.at(1)).medications().size(), 1);
+        QCOMPARE(resultOf(prescriptions.deletePrescriptionRow("nobody")), 0);
+    }
+
+    void emptyDatabaseStatistics() {
+        ClinicFixture clinic;
+        auto& statistics = clinic.database().statistics();
+        QCOMPARE(resultOf(statistics.dashboardCounts()), DashboardCounts{});
+        QVERIFY(resultOf(statistics.recentPatientRows()).isEmpty());
+        QVERIFY(resultOf(statistics.todayAppointmentRows()).isEmpty());
+        QCOMPARE(resultOf(statistics.monthlyReport(2025, 3)), (MonthlyReport{.year = 2025, .month = 3}));
+    }
+
+    void recentPatientsAreTheFiveNewest() {
+        ClinicFixture clinic;
+        for (int i = 1; i <= 7; ++i) {
+            resultOf(clinic.database().patients().insertPatientRow(
+                patient(QStringLiteral("p%1").arg(i), "P", "", QStringLiteral("2025-01-0%1T08:00:00.000").arg(8 - i))));
+        }
+        QCOMPARE(idsOf(resultOf(clinic.database().statistics().recentPatientRows())),
+                 QStringList({"p1", "p2", "p3", "p4", "p5"}));
+    }
+
+    void dashboardCountsByDateAndBooking() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
+        // Booked last month for today, and booked today for next month.
+        resultOf(database.appointments().insertAppointmentRow(
+            appointment("a1", "p1", "2025-03-15", "11:00", "scheduled", "2025-02-28T18:00:00.000")));
+        resultOf(database.appointments().insertAppointmentRow(
+            appointment("a2", "p1", "2025-04-02", "09:00", "scheduled", "2025-03-15T09:00:00.000")));
+        resultOf(database.appointments().insertAppointmentRow(
+            appointment("a3", "p1", "2025-03-15", "08:00", "completed", "2025-03-01T00:00:00.000")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx1", "p1", "2025-02-28T23:59:59.999")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx2", "p1", "2025-03-01T00:00:00.000")));
+        resultOf(database.patients().insertPatientRow(patient("p1", "Ali", "", "2024-12-01T08:00:00.000")));
+
+        QCOMPARE(resultOf(database.statistics().dashboardCounts()),
+                 (DashboardCounts{.totalPatients = 1, .todayAppointments = 2, .monthlyPrescriptions = 1,
+                                  .monthlyAppointments = 2}));
+        QCOMPARE(idsOf(resultOf(database.statistics().todayAppointmentRows())), QStringList({"a3", "a1"}));
+        using Count = StatisticsRepository::AppointmentCount;
+        QCOMPARE(resultOf(database.statistics().countAppointments(Count::OnDate, "2025-04-02")), 1);
+        QCOMPARE(resultOf(database.statistics().countAppointments(Count::CreatedSince, "2025-03-01")), 2);
+    }
+
+    void monthlyReportCountsByMonth() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        const QStringList statuses = {"completed", "completed", "completed", "cancelled", "scheduled", "no_show"};
+        for (int i = 0; i < statuses.size(); ++i) {
+            resultOf(database.appointments().insertAppointmentRow(appointment(
+                QStringLiteral("a%1").arg(i), "p1", QStringLiteral("2025-03-%1").arg(i == 0 ? 1 : 26 + i), "09:00", statuses.at(i))));
+        }
+        resultOf(database.appointments().insertAppointmentRow(appointment("next", "p1", "2025-04-01", "09:00", "completed")));
+        resultOf(database.patients().insertPatientRow(patient("p1", "Ali", "", "2025-03-31T23:59:59.999")));
+        resultOf(database.patients().insertPatientRow(patient("p2", "Sara", "", "2025-04-01T00:00:00.000")));
+        resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx1", "p1", "2025-03-10T10:00:00.000")));
+        QCOMPARE(resultOf(database.statistics().monthlyReport(2025, 3)),
+                 (MonthlyReport{.year = 2025, .month = 3, .newPatients = 1, .prescriptions = 1, .totalAppointments = 6,
+                                .completedAppointments = 3, .cancelledAppointments = 1}));
+    }
+};
+
+QTEST_GUILESS_MAIN(RepositoriesTest)
+#include "tst_repositories.moc"
