@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
   app/AppError.h
+  app/BlockingWait.h
   app/BuildInfo.h app/BuildInfo.cpp
   app/Appearance.h app/Appearance.cpp
   app/Theme.h app/Theme.cpp
@@ -8,6 +9,7 @@ list(APPEND CORE_SOURCES
   app/ShellDriver.h app/ShellDriver.cpp
   app/SelfTest.h app/SelfTest.cpp
   app/ScreenshotCommand.h app/ScreenshotCommand.cpp
-  app/CommandLine.h app/CommandLine.cpp)
+  app/CommandLine.h app/CommandLine.cpp
+  app/UrlLauncher.h app/UrlLauncher.cpp)
 list(APPEND CORE_QML_FILES app/Main.qml)
 
