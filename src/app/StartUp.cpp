@@ -64,7 +64,8 @@ void applyWindowOptions(QQuickWindow* window) {
     if (screen) {
         window->setScreen(screen);
         const QRect area = screen->availableGeometry();
-        window->setPosition(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        window->setPosition(area.x() + (area.width() - size.width()) / 2,
+                            area.y() + (area.height() - size.height()) / 2);
     }
     window->setTitle(BuildInfo::windowTitle());
 }

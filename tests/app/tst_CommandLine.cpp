@@ -1,0 +1,68 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs the real executable as a script would.
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    struct Outcome {
+        int exitCode = -1;
+        QString output;
+    };
+
+    Outcome run(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TESSALORAN_DOCUMENTS_DIR", m_dir.filePath("documents"));
+        environment.insert("TESSALORAN_SETTINGS_FILE", m_dir.filePath("settings.ini"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TESSALORAN_EXECUTABLE), arguments);
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitCode(),
+                QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    }
+
+private slots:
+    void versionIsPrinted() {
+        const Outcome outcome = run({"--version"});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.output.contains("1.0.0"), qPrintable(outcome.output));
+    }
+
+    void badScreenshotRequestsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown page") << QStringList{"--screenshot", "kitchen", "x.png"} << "Unknown page";
+        QTest::newRow("no file") << QStringList{"--screenshot", "about"} << "exactly one output file";
+        QTest::newRow("bad locale") << QStringList{"--screenshot", "about", "x.png", "--locale", "fr"} << "--locale";
+        QTest::newRow("bad theme") << QStringList{"--screenshot", "about", "x.png", "--theme", "blue"} << "--theme";
+    }
+
+    void badScreenshotRequestsAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.output.contains(message), qPrintable(outcome.output));
+    }
+
+    void screenshotRendersTheWindowAndStoresNothing() {
+        const QString file = m_dir.filePath("about.png");
+        const Outcome outcome = run({"--screenshot", "about", file, "--locale", "en", "--theme", "dark"});
+        QCOMPARE(outcome.exitCode, 0);
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(1280, 800));
+        // The chosen dark theme is drawn: the page background is not light.
+        QVERIFY(image.pixelColor(image.width() - 4, image.height() - 4).lightness() < 128);
+        QVERIFY2(!QFile::exists(m_dir.filePath("settings.ini")), "the screenshot must not write settings");
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_CommandLine.moc"
