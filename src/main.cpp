@@ -1,3 +1,4 @@
+#include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 
@@ -7,10 +8,15 @@
 Q_IMPORT_QML_PLUGIN(TessaloranPlugin)
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaloran"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tessaloran"));
+    QCoreApplication::setApplicationVersion(BuildInfo::versionText());
     CommandLine::prepareEnvironment(argc, argv);
+    if (BackupCommand::isRequested(argc, argv)) {
+        // Backups start without the window system.
+        QCoreApplication app(argc, argv);
+        return BackupCommand::run(app);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessaloran"));
-    QApplication::setOrganizationName(QStringLiteral("Tessaloran"));
-    QApplication::setApplicationVersion(BuildInfo::versionText());
     return CommandLine::run(app);
 }

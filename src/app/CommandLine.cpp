@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/AppError.h"
+#include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -71,6 +72,7 @@ int run(QApplication& app) {
     const QCommandLineOption theme(QStringLiteral("theme"),
                                    QStringLiteral("Theme of the screenshot: light or dark."), QStringLiteral("MODE"));
     parser.addOptions({selfTest, screenshot, locale, theme});
+    parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
     parser.process(app);

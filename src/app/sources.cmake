@@ -10,6 +10,7 @@ list(APPEND CORE_SOURCES
   app/SelfTest.h app/SelfTest.cpp
   app/ScreenshotCommand.h app/ScreenshotCommand.cpp
   app/CommandLine.h app/CommandLine.cpp
+  app/BackupCommand.h app/BackupCommand.cpp
   app/UrlLauncher.h app/UrlLauncher.cpp)
 list(APPEND CORE_QML_FILES app/Main.qml)
 

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QtConcurrent>
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -142,6 +143,18 @@ void writeBackupFile(const BackupDocument& document, const QString& folder, cons
         throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
+// Off the user-interface thread. These are plain functions because GCC 12
+// miscompiles lambdas that capture coroutine locals by value.
+QFuture<void> writeInBackground(BackupDocument document, QString folder, QString path) {
+    return QtConcurrent::run([document = std::move(document), folder = std::move(folder), path = std::move(path)] {
+        writeBackupFile(document, folder, path);
+    });
+}
+
+QFuture<QJsonObject> readInBackground(QString path) {
+    return QtConcurrent::run([path = std::move(path)] { return readBackupFile(path); });
+}
+
 } // namespace
 
 QFuture<BackupDocument> BackupService::exportAllTables() const {
@@ -186,13 +199,13 @@ QCoro::Task<QString> BackupService::createBackup() const {
     const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups");
     const QString path = folder + QStringLiteral("/tessaloran_backup_")
                          + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".json");
-    co_await QtConcurrent::run([document = std::move(document), folder, path] { writeBackupFile(document, folder, path); });
+    co_await writeInBackground(std::move(document), folder, path);
     co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     co_return path;
 }
 
 QCoro::Task<> BackupService::restoreBackup(QString path) const {
-    const QJsonObject document = co_await QtConcurrent::run([path] { return readBackupFile(path); });
+    const QJsonObject document = co_await readInBackground(path);
     co_await replaceAllTables(document);
     if (document.contains(kSettings))
         co_await AppServices::instance().importSettings(document.value(kSettings).toObject());

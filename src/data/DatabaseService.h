@@ -9,8 +9,8 @@
 #include "data/StatisticsRepository.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <SQLiteCpp/Database.h>
 
@@ -51,15 +51,25 @@ public:
     template <typename Work>
     auto run(Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
         using Result = std::invoke_result_t<Work&, SQLite::Database&>;
-        return QtConcurrent::run(&m_pool, [this, work = std::move(work)]() mutable -> Result {
+        // A promise rather than QtConcurrent::run: waiting on a QtConcurrent future
+        // can run the task on the waiting thread, beside the database thread.
+        auto promise = std::make_shared<QPromise<Result>>();
+        QFuture<Result> future = promise->future();
+        promise->start();
+        m_pool.start([this, promise, work = std::move(work)]() mutable {
             try {
-                return work(database());
-            } catch (const AppError&) {
-                throw;
+                if constexpr (std::is_void_v<Result>)
+                    work(database());
+                else
+                    promise->addResult(work(database()));
+            } catch (const AppError& error) {
+                promise->setException(error);
             } catch (const std::exception& error) {
-                throw AppError(QString::fromUtf8(error.what()));
+                promise->setException(AppError(QString::fromUtf8(error.what())));
             }
+            promise->finish();
         });
+        return future;
     }
 
 private:

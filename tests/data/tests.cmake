@@ -5,3 +5,8 @@ tessaloran_add_test(tst_records SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_records.cp
 tessaloran_add_test(tst_json_text_writer SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_json_text_writer.cpp)
 tessaloran_add_test(tst_database SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_database.cpp ${DATA_TEST_SUPPORT})
 tessaloran_add_test(tst_repositories SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_repositories.cpp ${DATA_TEST_SUPPORT})
+tessaloran_add_test(tst_backup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup.cpp ${DATA_TEST_SUPPORT})
+target_compile_definitions(tst_backup PRIVATE DATA_FIXTURES_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+tessaloran_add_test(tst_backup_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup_command.cpp ${DATA_TEST_SUPPORT})
+target_compile_definitions(tst_backup_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
+add_dependencies(tst_backup_command tessaloran)
