@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaloran
+import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The root of the interface: theme, language and direction for everything below,
-// the splash first, then the main shell.
+// The root of the interface: theme, language and direction for everything below
+// (pages, dialogs and the message bar alike), the splash first, then the main shell.
 ApplicationWindow {
     id: window
 
@@ -17,26 +17,35 @@ ApplicationWindow {
     color: Theme.pageBackground
     locale: Qt.locale(I18n.code)
 
+    // Set on the window, the direction reaches its content item and the overlay that
+    // holds every popup and dialog.
+    LayoutMirroring.enabled: I18n.arabic
+    LayoutMirroring.childrenInherit: true
+
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.primary
-    Material.background: Theme.pageBackground
+    Material.background: Theme.surface
     Material.foreground: Theme.mainText
 
     StackView {
         id: stack
 
         anchors.fill: parent
-        LayoutMirroring.enabled: I18n.arabic
-        LayoutMirroring.childrenInherit: true
         initialItem: window.skipSplash ? shellComponent : splashComponent
 
+        // The shell fades in over the splash, which stays in place beneath it.
         replaceEnter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 500 }
         }
         replaceExit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            PauseAnimation { duration: 500 }
         }
+    }
+
+    MessageBarHost {
+        parent: Overlay.overlay
+        z: 1000
     }
 
     Component {

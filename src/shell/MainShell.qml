@@ -1,27 +1,137 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
 
+// The window's content after the splash: the sidebar on the start side and the page
+// area. Every selection builds its page anew; the old page fades and slides out
+// while the new one comes in.
 Item {
     id: shell
 
-    objectName: "mainShell"
-
     property int selectedIndex: 0
-    property Item currentPage: pages.currentItem
-    readonly property bool switching: pages.busy
+    readonly property Item currentPage: pageArea.currentItem
+    readonly property bool switching: pageArea.busy
+
+    // One page per sidebar entry, in entry order.
+    readonly property list<Component> pages: [
+        dashboardPage, patientsPage, prescriptionsPage, appointmentsPage,
+        reportsPage, settingsPage, backupPage, aboutPage
+    ]
 
     function select(index) {
         if (index === selectedIndex)
             return
         selectedIndex = index
-        pages.replace(null, PlaceholderPage, { title: "Page " + index })
+        pageArea.replace(pages[index])
     }
 
-    StackView {
-        id: pages
+    objectName: "mainShell"
 
+    Component {
+        id: dashboardPage
+
+        PlaceholderPage { titleArabic: "الرئيسية"; titleEnglish: "Dashboard" }
+    }
+    Component {
+        id: patientsPage
+
+        PlaceholderPage { titleArabic: "المرضى"; titleEnglish: "Patients" }
+    }
+    Component {
+        id: prescriptionsPage
+
+        PlaceholderPage { titleArabic: "الوصفات الطبية"; titleEnglish: "Prescriptions" }
+    }
+    Component {
+        id: appointmentsPage
+
+        PlaceholderPage { titleArabic: "المواعيد"; titleEnglish: "Appointments" }
+    }
+    Component {
+        id: reportsPage
+
+        PlaceholderPage { titleArabic: "التقارير"; titleEnglish: "Reports" }
+    }
+    Component {
+        id: settingsPage
+
+        PlaceholderPage { titleArabic: "الإعدادات"; titleEnglish: "Settings" }
+    }
+    Component {
+        id: backupPage
+
+        PlaceholderPage { titleArabic: "النسخ الاحتياطي"; titleEnglish: "Backup" }
+    }
+    Component {
+        id: aboutPage
+
+        AboutScreen {}
+    }
+
+    RowLayout {
         anchors.fill: parent
-        initialItem: PlaceholderPage { title: "Page " + shell.selectedIndex }
+        spacing: 0
+
+        Sidebar {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 240
+            selectedIndex: shell.selectedIndex
+            onEntryClicked: index => shell.select(index)
+        }
+
+        StackView {
+            id: pageArea
+
+            // The incoming page rises from transparent and from 2 % of its width to
+            // the right (in both directions of writing) with an ease-out cubic; the
+            // outgoing page runs the same way back with an ease-in cubic.
+            readonly property var easeOut: [0.215, 0.61, 0.355, 1.0, 1, 1]
+            // The ease-in cubic (0.55, 0.055, 0.675, 0.19) played backwards.
+            readonly property var easeInBackwards: [0.325, 0.81, 0.45, 0.945, 1, 1]
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            initialItem: shell.pages[shell.selectedIndex]
+
+            replaceEnter: Transition {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 300
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: pageArea.easeOut
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: pageArea.width * 0.02
+                    to: 0
+                    duration: 300
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: pageArea.easeOut
+                }
+            }
+
+            replaceExit: Transition {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 1
+                    to: 0
+                    duration: 300
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: pageArea.easeInBackwards
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: 0
+                    to: pageArea.width * 0.02
+                    duration: 300
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: pageArea.easeInBackwards
+                }
+            }
+        }
     }
 }

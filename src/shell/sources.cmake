@@ -1,1 +1,6 @@
-list(APPEND CORE_QML_FILES shell/MainShell.qml shell/PlaceholderPage.qml)
+list(APPEND CORE_QML_FILES
+  shell/MainShell.qml
+  shell/Sidebar.qml
+  shell/SidebarEntry.qml
+  shell/SidebarSectionLabel.qml
+  shell/PlaceholderPage.qml)

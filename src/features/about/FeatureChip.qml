@@ -1,0 +1,19 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+
+// One of the feature names listed on the about page.
+Label {
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
+    color: Theme.brand
+    font.pixelSize: 11
+    font.weight: 500
+
+    background: Rectangle {
+        radius: 20
+        color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.08)
+    }
+}

@@ -1,0 +1,215 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The navigation panel on the start side of the window: the product header, the
+// eight page entries in two sections (scrolling when the window is low) and the
+// developer credit at the bottom.
+Rectangle {
+    id: sidebar
+
+    property int selectedIndex: 0
+    signal entryClicked(int index)
+
+    // Entries in page order, in two sections.
+    readonly property var entries: [
+        { arabic: "الرئيسية", english: "Dashboard", icon: "dashboard" },
+        { arabic: "المرضى", english: "Patients", icon: "people" },
+        { arabic: "الوصفات الطبية", english: "Prescriptions", icon: "receipt_long" },
+        { arabic: "المواعيد", english: "Appointments", icon: "calendar_month" },
+        { arabic: "التقارير", english: "Reports", icon: "bar_chart" },
+        { arabic: "الإعدادات", english: "Settings", icon: "settings" },
+        { arabic: "النسخ الاحتياطي", english: "Backup", icon: "backup" },
+        { arabic: "حول التطبيق", english: "About", icon: "info" }
+    ]
+    readonly property var mainSection: [0, 1, 2, 3, 4]
+    readonly property var systemSection: [5, 6, 7]
+
+    objectName: "sidebar"
+    implicitWidth: 240
+    color: Theme.navigationBackground
+
+    Component {
+        id: entryDelegate
+
+        SidebarEntry {
+            required property int modelData
+
+            objectName: "sidebarEntry" + modelData
+            width: entryColumn.width
+            text: I18n.pick(sidebar.entries[modelData].arabic, sidebar.entries[modelData].english)
+            iconName: sidebar.entries[modelData].icon
+            selected: sidebar.selectedIndex === modelData
+            onClicked: sidebar.entryClicked(modelData)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.topMargin: 24
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            spacing: 12
+
+            EmblemTile {
+                size: 44
+                radius: 14
+                iconSize: 22
+            }
+
+            ColumnLayout {
+                spacing: 0
+
+                Label {
+                    objectName: "sidebarProductName"
+                    text: I18n.pick("تيسالوران", "Tessaloran")
+                    color: "white"
+                    font.pixelSize: 18
+                    font.weight: 800
+                    font.letterSpacing: I18n.arabic ? 0 : 0.5
+                }
+
+                Label {
+                    objectName: "sidebarSubtitle"
+                    text: I18n.pick("مدير العيادة", "Clinic Manager")
+                    color: Theme.faintText
+                    font.pixelSize: 11
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 32
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            implicitHeight: 1
+            color: Qt.rgba(1, 1, 1, 0.08)
+        }
+
+        SidebarSectionLabel {
+            objectName: "sidebarMainSection"
+            Layout.topMargin: 16
+            Layout.bottomMargin: 8
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            text: I18n.pick("القائمة الرئيسية", "MAIN MENU")
+        }
+
+        Flickable {
+            id: entryList
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: entryColumn.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: entryColumn
+
+                x: 12
+                width: entryList.width - 24
+                topPadding: 4
+                bottomPadding: 4
+                spacing: 4
+
+                Repeater {
+                    model: sidebar.mainSection
+                    delegate: entryDelegate
+                }
+
+                // 16 px above the divider (after the entry's own 4 px) and 8 px below it.
+                Item {
+                    width: parent.width
+                    height: 16 + 1 + 8 - entryColumn.spacing
+
+                    Rectangle {
+                        y: 16
+                        width: parent.width
+                        height: 1
+                        color: Qt.rgba(1, 1, 1, 0.06)
+                    }
+                }
+
+                SidebarSectionLabel {
+                    objectName: "sidebarSystemSection"
+                    x: 12
+                    width: parent.width - 24
+                    bottomPadding: 8 - entryColumn.spacing
+                    text: I18n.pick("النظام", "SYSTEM")
+                }
+
+                Repeater {
+                    model: sidebar.systemSection
+                    delegate: entryDelegate
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            implicitHeight: footer.implicitHeight + 24
+            radius: 12
+            color: "#162236"
+
+            RowLayout {
+                id: footer
+
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 12
+                anchors.bottomMargin: 12
+                spacing: 12
+
+                Rectangle {
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    radius: 10
+                    color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.2)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "code"
+                        size: 18
+                        color: "#4DA3FF"
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    // Aligned explicitly, so that these Latin texts sit at the start side
+                    // (next to the icon) in the Arabic interface too.
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: BuildInfo.developerName
+                        elide: Text.ElideRight
+                        color: Qt.rgba(1, 1, 1, 0.7)
+                        font.pixelSize: 10
+                        font.weight: 600
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: BuildInfo.supportPhone
+                        elide: Text.ElideRight
+                        color: Theme.faintText
+                        font.pixelSize: 9
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Material.impl
+
+// One page of the sidebar: its icon and label; the selected entry is tinted, bold,
+// filled and marked with a dot at the end of the row.
+AbstractButton {
+    id: entry
+
+    property string iconName
+    property bool selected: false
+
+    readonly property color accent: "#4DA3FF"
+
+    leftPadding: 14
+    rightPadding: 14
+    topPadding: 12
+    bottomPadding: 12
+    hoverEnabled: true
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Icon {
+            name: entry.iconName
+            filled: entry.selected
+            size: 20
+            color: entry.selected ? entry.accent : Theme.faintText
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: entry.text
+            elide: Text.ElideRight
+            color: entry.selected ? "white" : Theme.faintText
+            font.pixelSize: 14
+            font.weight: entry.selected ? 600 : 400
+        }
+
+        Rectangle {
+            visible: entry.selected
+            width: 6
+            height: 6
+            radius: 3
+            color: entry.accent
+        }
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: entry.selected ? Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.15)
+                              : entry.hovered ? "#162236" : "transparent"
+        border.width: entry.selected ? 1 : 0
+        border.color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.3)
+
+        Ripple {
+            anchors.fill: parent
+            clipRadius: 12
+            anchor: entry
+            pressed: entry.pressed
+            active: entry.down
+            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.15)
+        }
+    }
+}

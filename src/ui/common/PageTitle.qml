@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+
+// The title at the top of a page.
+Label {
+    color: Theme.mainText
+    font.pixelSize: 26
+    font.weight: 800
+}

@@ -1,0 +1,17 @@
+list(APPEND CORE_SOURCES
+  ui/common/MessageBars.h ui/common/MessageBars.cpp
+  ui/common/CenteredFlow.h ui/common/CenteredFlow.cpp)
+list(APPEND CORE_QML_FILES
+  ui/common/Icon.qml
+  ui/common/PageTitle.qml
+  ui/common/GradientBox.qml
+  ui/common/SoftShadow.qml
+  ui/common/EmblemTile.qml
+  ui/common/Spinner.qml
+  ui/common/ActionButton.qml
+  ui/common/EmptyStatePanel.qml
+  ui/common/SectionCard.qml
+  ui/common/EntranceEffect.qml
+  ui/common/MessageBarHost.qml
+  ui/common/ModalDialog.qml
+  ui/common/ConfirmDialog.qml)
