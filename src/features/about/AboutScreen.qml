@@ -226,7 +226,10 @@ Flickable {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: "© " + page.year + " Tessaloran. " + I18n.pick("جميع الحقوق محفوظة.", "All rights reserved.")
+                        // In Arabic the line starts with a right-to-left mark, so that it is laid
+                        // out right to left although it begins with Latin letters.
+                        text: I18n.pick("\u200F", "") + "© " + page.year + " Tessaloran. "
+                              + I18n.pick("جميع الحقوق محفوظة.", "All rights reserved.")
                         color: Theme.faintText
                         font.pixelSize: 11
                     }

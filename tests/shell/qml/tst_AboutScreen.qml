@@ -49,7 +49,7 @@ Item {
             const year = new Date().getFullYear()
             compare(rights.text, "© " + year + " Tessaloran. All rights reserved.")
             AppServices.changeLocale("ar")
-            tryCompare(rights, "text", "© " + year + " Tessaloran. جميع الحقوق محفوظة.")
+            tryCompare(rights, "text", "\u200F© " + year + " Tessaloran. جميع الحقوق محفوظة.")
         }
     }
 }

@@ -76,6 +76,7 @@ Item {
                     delay: 300
                     duration: 100
                     slide: 0.5
+                    easing.type: Easing.OutCubic
                 }
             }
         }

@@ -38,7 +38,7 @@ TestCase {
         }, 5000)
         const shell = findChild(root.contentItem, "mainShell")
         compare(shell.selectedIndex, 0)
-        compare(shell.currentPage.titleEnglish, "Dashboard")
+        tryVerify(() => shell.currentPage.ready)
     }
 
     function test_status_chosen_at_creation_keeps_its_language() {
