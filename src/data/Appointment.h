@@ -52,3 +52,5 @@ public:
 private:
     Fields m;
 };
+
+Q_DECLARE_TYPEINFO(Appointment, Q_RELOCATABLE_TYPE);

@@ -3,23 +3,11 @@
 #include "app/AppError.h"
 #include "data/JsonTextWriter.h"
 
-#include <QBuffer>
-
 void BackupDocument::append(const QString& key, QByteArray encodedValue) {
-    m_members.append({key, std::move(encodedValue)});
+    append(key, [encodedValue = std::move(encodedValue)](const Sink& sink) { sink(encodedValue); });
 }
 
-bool BackupDocument::contains(const QString& key) const {
-    return std::any_of(m_members.cbegin(), m_members.cend(), [&](const auto& member) { return member.first == key; });
-}
-
-QByteArray BackupDocument::value(const QString& key) const {
-    for (const auto& [name, encoded] : m_members) {
-        if (name == key)
-            return encoded;
-    }
-    return {};
-}
+void BackupDocument::append(const QString& key, Producer producer) { m_members.append({key, std::move(producer)}); }
 
 QStringList BackupDocument::keys() const {
     QStringList names;
@@ -28,25 +16,35 @@ QStringList BackupDocument::keys() const {
     return names;
 }
 
-void BackupDocument::write(QIODevice& device) const {
-    auto put = [&device](QByteArrayView bytes) {
-        if (device.write(bytes.data(), bytes.size()) != bytes.size())
-            throw AppError(device.errorString());
-    };
-    put("{");
-    for (qsizetype i = 0; i < m_members.size(); ++i) {
-        put(i == 0 ? "\n  " : ",\n  ");
-        put(JsonTextWriter::quoted(m_members.at(i).first));
-        put(": ");
-        put(m_members.at(i).second);
+QByteArray BackupDocument::value(const QString& key) const {
+    QByteArray text;
+    for (const auto& [name, produce] : m_members) {
+        if (name == key)
+            produce([&text](QByteArrayView piece) { text.append(piece); });
     }
-    put(m_members.isEmpty() ? "}" : "\n}");
+    return text;
+}
+
+void BackupDocument::write(const Sink& sink) const {
+    sink("{");
+    for (qsizetype i = 0; i < m_members.size(); ++i) {
+        sink(i == 0 ? "\n  " : ",\n  ");
+        sink(JsonTextWriter::quoted(m_members.at(i).first));
+        sink(": ");
+        m_members.at(i).second(sink);
+    }
+    sink(m_members.isEmpty() ? "}" : "\n}");
+}
+
+void BackupDocument::write(QIODevice& device) const {
+    write([&device](QByteArrayView piece) {
+        if (device.write(piece.data(), piece.size()) != piece.size())
+            throw AppError(device.errorString());
+    });
 }
 
 QByteArray BackupDocument::toJson() const {
     QByteArray text;
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::WriteOnly);
-    write(buffer);
+    write([&text](QByteArrayView piece) { text.append(piece); });
     return text;
 }

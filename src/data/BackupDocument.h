@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
-// The backup JSON object, member by member in the order added. Each value is kept
-// as its encoded JSON text at member depth of the two-space layout, so a table of
-// 100,000 rows costs its text and nothing more, and the keys keep their order.
+// The backup JSON object, member by member in the order added (QJsonDocument
+// would sort the keys). A member's value is JSON text at member depth of the
+// two-space layout, given whole or produced in pieces while the document is
+// written, so a table of 100,000 rows can go to the file without being held in
+// memory.
 class BackupDocument {
 public:
-    void append(const QString& key, QByteArray encodedValue);
+    using Sink = std::function<void(QByteArrayView)>;
+    using Producer = std::function<void(const Sink&)>;
 
-    bool contains(const QString& key) const;
+    void append(const QString& key, QByteArray encodedValue);
+    void append(const QString& key, Producer producer);
+
+    QStringList keys() const;
     // The encoded value of `key`; empty when absent.
     QByteArray value(const QString& key) const;
-    QStringList keys() const;
 
     // The whole document: two-space layout, UTF-8 without byte-order mark.
     // Throws AppError when the device refuses a write.
@@ -25,5 +32,7 @@ public:
     QByteArray toJson() const;
 
 private:
-    QList<std::pair<QString, QByteArray>> m_members;
+    void write(const Sink& sink) const;
+
+    QList<std::pair<QString, Producer>> m_members;
 };

@@ -34,8 +34,10 @@ const QStringList kImportedSettings = {
     QStringLiteral("locale"),
 };
 
-// Every row of `table` as a JSON array at member depth, values exactly as stored.
-QByteArray encodeTable(SQLite::Database& db, const QString& table) {
+// Every row of `table` as a JSON array at member depth, values exactly as stored,
+// handed to `sink` in pieces of about a megabyte.
+void encodeTable(SQLite::Database& db, const QString& table, const BackupDocument::Sink& sink) {
+    constexpr qsizetype kPiece = 1 << 20;
     SQLite::Statement statement(db, "SELECT * FROM " + table.toStdString());
     const int columnCount = statement.getColumnCount();
     QList<QByteArray> columns;
@@ -43,6 +45,7 @@ QByteArray encodeTable(SQLite::Database& db, const QString& table) {
         columns.append(QByteArray(statement.getColumnName(i)));
 
     JsonTextWriter writer(JsonTextWriter::Layout::Indented, 1);
+    writer.reserve(kPiece + kPiece / 4);
     writer.beginArray();
     while (statement.executeStep()) {
         writer.beginObject();
@@ -66,9 +69,25 @@ QByteArray encodeTable(SQLite::Database& db, const QString& table) {
             }
         }
         writer.endObject();
+        if (writer.text().size() >= kPiece) {
+            sink(writer.text());
+            writer.clearText();
+        }
     }
     writer.endArray();
-    return writer.take();
+    sink(writer.text());
+}
+
+// "version", "exported_at", "app" and the three tables, read from `db` while the
+// document is written.
+BackupDocument tablesDocument(SQLite::Database& db, const LocalTimestamp& exportedAt) {
+    BackupDocument document;
+    document.append(QStringLiteral("version"), "1");
+    document.append(QStringLiteral("exported_at"), JsonTextWriter::quoted(exportedAt.toText()));
+    document.append(QStringLiteral("app"), JsonTextWriter::quoted(u"Tessaloran"));
+    for (const QString& table : {kPatients, kPrescriptions, kAppointments})
+        document.append(table, [&db, table](const BackupDocument::Sink& sink) { encodeTable(db, table, sink); });
+    return document;
 }
 
 QByteArray encodeSettings(const AppServices::SettingsList& settings) {
@@ -143,10 +162,14 @@ void writeBackupFile(const BackupDocument& document, const QString& folder, cons
         throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-// Off the user-interface thread. These are plain functions because GCC 12
-// miscompiles lambdas that capture coroutine locals by value.
-QFuture<void> writeInBackground(BackupDocument document, QString folder, QString path) {
-    return QtConcurrent::run([document = std::move(document), folder = std::move(folder), path = std::move(path)] {
+// On the database thread, the tables streamed into the file. These are plain
+// functions because GCC 12 miscompiles lambdas that capture coroutine locals.
+QFuture<void> writeInBackground(DatabaseService& database, LocalTimestamp exportedAt, QByteArray settings,
+                                QString folder, QString path) {
+    return database.run([exportedAt, settings = std::move(settings), folder = std::move(folder),
+                         path = std::move(path)](SQLite::Database& db) {
+        BackupDocument document = tablesDocument(db, exportedAt);
+        document.append(kSettings, settings);
         writeBackupFile(document, folder, path);
     });
 }
@@ -158,13 +181,11 @@ QFuture<QJsonObject> readInBackground(QString path) {
 } // namespace
 
 QFuture<BackupDocument> BackupService::exportAllTables() const {
-    return m_database.run([](SQLite::Database& db) {
+    return m_database.run([exportedAt = Clock::nowTimestamp()](SQLite::Database& db) {
+        const BackupDocument streamed = tablesDocument(db, exportedAt);
         BackupDocument document;
-        document.append(QStringLiteral("version"), "1");
-        document.append(QStringLiteral("exported_at"), JsonTextWriter::quoted(Clock::nowTimestamp().toText()));
-        document.append(QStringLiteral("app"), JsonTextWriter::quoted(u"Tessaloran"));
-        for (const QString& table : {kPatients, kPrescriptions, kAppointments})
-            document.append(table, encodeTable(db, table));
+        for (const QString& key : streamed.keys())
+            document.append(key, streamed.value(key));
         return document;
     });
 }
@@ -194,12 +215,12 @@ QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
 }
 
 QCoro::Task<QString> BackupService::createBackup() const {
-    BackupDocument document = co_await exportAllTables();
-    document.append(kSettings, encodeSettings(AppServices::instance().exportSettings()));
+    const LocalTimestamp exportedAt = Clock::nowTimestamp();
+    QByteArray settings = encodeSettings(AppServices::instance().exportSettings());
     const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups");
     const QString path = folder + QStringLiteral("/tessaloran_backup_")
                          + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".json");
-    co_await writeInBackground(std::move(document), folder, path);
+    co_await writeInBackground(m_database, exportedAt, std::move(settings), folder, path);
     co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     co_return path;
 }

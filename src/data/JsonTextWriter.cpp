@@ -29,7 +29,7 @@ void JsonTextWriter::newLine(int depth) {
     if (m_layout == Layout::Compact)
         return;
     m_out.append('\n');
-    m_out.append(QByteArray(2 * depth, ' '));
+    m_out.append(2 * depth, ' ');
 }
 
 void JsonTextWriter::beforeValue() {

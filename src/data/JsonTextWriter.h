@@ -43,6 +43,8 @@ public:
     void reserve(qsizetype bytes) { m_out.reserve(bytes); }
     const QByteArray& text() const { return m_out; }
     QByteArray take() { return std::move(m_out); }
+    // Drops the text written so far (already handed on) and goes on where it was.
+    void clearText() { m_out.resize(0); }
 
 private:
     void beforeValue();

@@ -40,3 +40,5 @@ public:
 private:
     Fields m;
 };
+
+Q_DECLARE_TYPEINFO(Medication, Q_RELOCATABLE_TYPE);

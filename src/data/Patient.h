@@ -78,3 +78,5 @@ public:
 private:
     Fields m;
 };
+
+Q_DECLARE_TYPEINFO(Patient, Q_RELOCATABLE_TYPE);

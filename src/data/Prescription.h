@@ -48,3 +48,5 @@ public:
 private:
     Fields m;
 };
+
+Q_DECLARE_TYPEINFO(Prescription, Q_RELOCATABLE_TYPE);

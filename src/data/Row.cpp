@@ -38,6 +38,9 @@ Row::Row(QStringList keys, QVariantList values) : m_keys(std::move(keys)), m_val
     Q_ASSERT(m_keys.size() == m_values.size());
 }
 
+Row::Row(QStringList keys, std::shared_ptr<const StoredRows> stored, qsizetype index)
+    : m_keys(std::move(keys)), m_stored(std::move(stored)), m_firstCell(index * m_keys.size()) {}
+
 Row::Row(std::initializer_list<std::pair<QString, QVariant>> entries) {
     m_keys.reserve(qsizetype(entries.size()));
     m_values.reserve(qsizetype(entries.size()));
@@ -54,17 +57,48 @@ Row Row::fromJson(const QJsonObject& object) {
     return row;
 }
 
+QVariantList Row::values() const {
+    if (!m_stored)
+        return m_values;
+    QVariantList values;
+    values.reserve(m_keys.size());
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        values.append(valueAt(i));
+    return values;
+}
+
+QVariant Row::valueAt(qsizetype index) const {
+    return m_stored ? m_stored->value(m_firstCell + index) : m_values.at(index);
+}
+
+bool Row::operator==(const Row& other) const {
+    if (m_keys != other.m_keys)
+        return false;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        if (valueAt(i) != other.valueAt(i))
+            return false;
+    }
+    return true;
+}
+
 void Row::append(const QString& key, const QVariant& value) {
+    if (m_stored) {
+        m_values = values();
+        m_stored.reset();
+    }
     m_keys.append(key);
     m_values.append(value);
 }
 
 QVariant Row::value(QStringView key) const {
     const qsizetype index = indexOf(key);
-    return index < 0 ? QVariant() : m_values.at(index);
+    return index < 0 ? QVariant() : valueAt(index);
 }
 
-qsizetype Row::indexOf(QStringView key) const {
+qsizetype Row::indexOf(QStringView key, qsizetype hint) const {
+    // Records read their keys in column order, so the hint is nearly always right.
+    if (hint >= 0 && hint < m_keys.size() && m_keys.at(hint) == key)
+        return hint;
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         if (m_keys.at(i) == key)
             return i;

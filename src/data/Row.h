@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/StoredRows.h"
+
 #include <QJsonObject>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,6 +21,8 @@ public:
     Row() = default;
     Row(QStringList keys, QVariantList values);
     Row(std::initializer_list<std::pair<QString, QVariant>> entries);
+    // Row `index` of the rows a statement returned.
+    Row(QStringList keys, std::shared_ptr<const StoredRows> stored, qsizetype index);
 
     // Values of a JSON object: integral numbers become qint64, arrays and objects
     // become QVariantList and QVariantMap. Key order is the object's (sorted).
@@ -32,19 +37,23 @@ public:
     qsizetype size() const { return m_keys.size(); }
     bool isEmpty() const { return m_keys.isEmpty(); }
     const QStringList& keys() const { return m_keys; }
-    const QVariantList& values() const { return m_values; }
+    QVariantList values() const;
     const QString& keyAt(qsizetype index) const { return m_keys.at(index); }
-    const QVariant& valueAt(qsizetype index) const { return m_values.at(index); }
+    QVariant valueAt(qsizetype index) const;
 
     bool contains(QStringView key) const { return indexOf(key) >= 0; }
     // The value under `key`; an invalid QVariant when the key is absent.
     QVariant value(QStringView key) const;
+    // The position of `key`, looked for at `hint` first; -1 when absent.
+    qsizetype indexOf(QStringView key, qsizetype hint = 0) const;
 
-    bool operator==(const Row& other) const = default;
+    bool operator==(const Row& other) const;
 
 private:
-    qsizetype indexOf(QStringView key) const;
-
     QStringList m_keys;
-    QVariantList m_values;
+    QVariantList m_values; // when not stored
+    std::shared_ptr<const StoredRows> m_stored;
+    qsizetype m_firstCell = 0;
 };
+
+Q_DECLARE_TYPEINFO(Row, Q_RELOCATABLE_TYPE);

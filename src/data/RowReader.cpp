@@ -2,24 +2,38 @@
 
 #include "app/AppError.h"
 
+namespace {
+
+const QString& textOf(const QVariant& value) { return *static_cast<const QString*>(value.constData()); }
+
+} // namespace
+
+QVariant RowReader::find(const QString& key) const {
+    const qsizetype index = m_row.indexOf(key, m_next);
+    if (index < 0)
+        return {};
+    m_next = index + 1;
+    return m_row.valueAt(index);
+}
+
 QString RowReader::requiredText(const QString& key) const {
-    const QVariant value = m_row.value(key);
+    const QVariant value = find(key);
     if (value.typeId() != QMetaType::QString)
         fail(key, "text");
-    return value.toString();
+    return textOf(value);
 }
 
 std::optional<QString> RowReader::optionalText(const QString& key) const {
-    const QVariant value = m_row.value(key);
+    const QVariant value = find(key);
     if (Row::isNone(value))
         return std::nullopt;
     if (value.typeId() != QMetaType::QString)
         fail(key, "text or none");
-    return value.toString();
+    return textOf(value);
 }
 
 qint64 RowReader::integerOr(const QString& key, qint64 fallback) const {
-    const QVariant value = m_row.value(key);
+    const QVariant value = find(key);
     if (Row::isNone(value))
         return fallback;
     switch (value.typeId()) {
@@ -33,9 +47,9 @@ qint64 RowReader::integerOr(const QString& key, qint64 fallback) const {
 }
 
 LocalTimestamp RowReader::timestamp(const QString& key) const {
-    const QVariant value = m_row.value(key);
+    const QVariant value = find(key);
     if (value.typeId() == QMetaType::QString) {
-        if (const auto parsed = LocalTimestamp::parse(value.toString()))
+        if (const auto parsed = LocalTimestamp::parse(textOf(value)))
             return *parsed;
     }
     fail(key, "a date and time");

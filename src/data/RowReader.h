@@ -18,8 +18,11 @@ public:
     LocalTimestamp timestamp(const QString& key) const;
 
 private:
+    // The value under `key`; none when absent.
+    QVariant find(const QString& key) const;
     [[noreturn]] void fail(const QString& key, const char* expected) const;
 
     const Row& m_row;
     const char* m_recordName;
+    mutable qsizetype m_next = 0; // where the next key probably is
 };

@@ -60,36 +60,39 @@ QList<Row> readRows(SQLite::Statement& statement) {
     for (int i = 0; i < columnCount; ++i)
         keys.append(QString::fromUtf8(statement.getColumnName(i)));
 
-    QList<Row> rows;
+    auto stored = std::make_shared<StoredRows>();
+    qsizetype rowCount = 0;
     while (statement.executeStep()) {
-        QVariantList values;
-        values.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i) {
             const SQLite::Column column = statement.getColumn(i);
             switch (column.getType()) {
             case SQLITE_INTEGER:
-                values.append(QVariant(qint64(column.getInt64())));
+                stored->appendInteger(column.getInt64());
                 break;
             case SQLITE_FLOAT:
-                values.append(QVariant(column.getDouble()));
+                stored->appendReal(column.getDouble());
                 break;
             case SQLITE_TEXT: {
                 const char* text = column.getText();
-                values.append(QVariant(QString::fromUtf8(text, column.getBytes())));
+                stored->appendText(text, column.getBytes());
                 break;
             }
             case SQLITE_BLOB: {
-                const auto* blob = static_cast<const char*>(column.getBlob());
-                values.append(QVariant(QByteArray(blob, column.getBytes())));
+                const void* blob = column.getBlob();
+                stored->appendBlob(blob, column.getBytes());
                 break;
             }
             default:
-                values.append(QVariant());
+                stored->appendNull();
                 break;
             }
         }
-        rows.append(Row(keys, std::move(values)));
+        ++rowCount;
     }
+    QList<Row> rows;
+    rows.reserve(rowCount);
+    for (qsizetype i = 0; i < rowCount; ++i)
+        rows.append(Row(keys, stored, i));
     return rows;
 }
 

@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  data/StoredRows.h data/StoredRows.cpp
   data/Row.h data/Row.cpp
   data/RowReader.h data/RowReader.cpp
   data/LocalTimestamp.h data/LocalTimestamp.cpp

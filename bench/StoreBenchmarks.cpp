@@ -1,0 +1,202 @@
+// In-process cost of the store's queries against the floor of the same SQL run
+// through bare sqlite3_prepare/sqlite3_step reading every column. Each pair runs
+// in one process, and the ratios are printed with their targets at the end.
+//
+// TESSALORAN_BENCH_DOCUMENTS names the Documents folder of the generated data set.
+#include "data/Clock.h"
+#include "data/DatabaseService.h"
+#include "data/Patient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
+
+// The service opened once, as in the program.
+DatabaseService& service() {
+    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
+    return *database;
+}
+
+// A second connection to the same file for the floor.
+sqlite3* bareConnection() {
+    static sqlite3* db = [] {
+        sqlite3* handle = nullptr;
+        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
+        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            qFatal("cannot open %s", path.constData());
+        return handle;
+    }();
+    return db;
+}
+
+// Runs `sql` with text arguments and touches every column of every row.
+std::int64_t floorQuery(const char* sql, std::initializer_list<QByteArray> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(bareConnection(), sql, -1, &statement, nullptr);
+    int index = 1;
+    for (const QByteArray& argument : arguments)
+        sqlite3_bind_text(statement, index++, argument.constData(), int(argument.size()), SQLITE_TRANSIENT);
+    std::int64_t checksum = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(statement, i) == SQLITE_INTEGER) {
+                checksum += sqlite3_column_int64(statement, i);
+            } else {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                checksum += sqlite3_column_bytes(statement, i) + (text ? text[0] : 0);
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return checksum;
+}
+
+const char* const kPatientsAll = "SELECT * FROM patients  ORDER BY created_at DESC";
+const char* const kPatientsSearch = "SELECT * FROM patients WHERE name LIKE ? OR phone LIKE ? ORDER BY created_at DESC";
+const QString kSearch = QStringLiteral("ali");
+
+void patientsOurs(benchmark::State& state, const QString& search) {
+    for (auto _ : state) {
+        const QList<Row> rows = service().patients().queryPatients(search).result();
+        QList<Patient> patients;
+        patients.reserve(rows.size());
+        for (const Row& row : rows)
+            patients.append(Patient::fromRow(row));
+        benchmark::DoNotOptimize(patients.data());
+        state.counters["rows"] = double(patients.size());
+    }
+}
+
+void BM_queryPatients_search_ours(benchmark::State& state) { patientsOurs(state, kSearch); }
+void BM_queryPatients_search_floor(benchmark::State& state) {
+    const QByteArray pattern = ('%' + kSearch + '%').toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorQuery(kPatientsSearch, {pattern, pattern}));
+}
+void BM_queryPatients_all_ours(benchmark::State& state) { patientsOurs(state, {}); }
+void BM_queryPatients_all_floor(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorQuery(kPatientsAll, {}));
+}
+
+void BM_monthlyReport_ours(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service().statistics().monthlyReport(2025, 3).result());
+}
+void BM_monthlyReport_floor(benchmark::State& state) {
+    for (auto _ : state) {
+        const QByteArray pattern = QStringLiteral("%1-%2%").arg(2025).arg(3, 2, 10, QLatin1Char('0')).toUtf8();
+        std::int64_t sum = 0;
+        for (const char* sql : {"SELECT COUNT(*) as count FROM patients WHERE created_at LIKE ?",
+                                "SELECT COUNT(*) as count FROM prescriptions WHERE created_at LIKE ?",
+                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ?",
+                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'completed'",
+                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'cancelled'"})
+            sum += floorQuery(sql, {pattern});
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_dashboardCounts_ours(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service().statistics().dashboardCounts().result());
+}
+void BM_dashboardCounts_floor(benchmark::State& state) {
+    for (auto _ : state) {
+        const QByteArray today = Clock::todayText().toUtf8();
+        const QByteArray monthStart = Clock::monthStartText().toUtf8();
+        std::int64_t sum = floorQuery("SELECT COUNT(*) as count FROM patients", {});
+        sum += floorQuery("SELECT COUNT(*) as count FROM appointments WHERE date = ?", {today});
+        sum += floorQuery("SELECT COUNT(*) as count FROM prescriptions WHERE created_at >= ?", {monthStart});
+        sum += floorQuery("SELECT COUNT(*) as count FROM appointments WHERE created_at >= ?", {monthStart});
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The pairs, in the order they run: floor first, then the store.
+struct Pair {
+    const char* name;
+    void (*floor)(benchmark::State&);
+    void (*ours)(benchmark::State&);
+    double target;
+};
+const Pair kPairs[] = {
+    {"queryPatients, search \"ali\"", BM_queryPatients_search_floor, BM_queryPatients_search_ours, 2.0},
+    {"queryPatients, no search", BM_queryPatients_all_floor, BM_queryPatients_all_ours, 2.0},
+    {"monthlyReport(2025, 3)", BM_monthlyReport_floor, BM_monthlyReport_ours, 1.2},
+    {"dashboardCounts", BM_dashboardCounts_floor, BM_dashboardCounts_ours, 1.2},
+};
+
+// Keeps the mean times of every benchmark to compute the ratios. CPU time is of
+// the whole process (the store works on its database thread), so it does not
+// count the waits for other processes' work on a busy machine; wall time does.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+                realSeconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;
+                cpuSeconds[run.run_name.function_name] = run.GetAdjustedCPUTime() / 1e3;
+            }
+        }
+    }
+    std::map<std::string, double> realSeconds;
+    std::map<std::string, double> cpuSeconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (documentsFolder().isEmpty()) {
+        std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
+        return 2;
+    }
+    // The data set is centred on June 2025; "today" is fixed so the counts are real work.
+    Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    service().patients().queryPatientById(QStringLiteral("warm-up")).waitForFinished();
+
+    for (const Pair& pair : kPairs) {
+        for (auto [suffix, function] : {std::pair("floor", pair.floor), std::pair("ours", pair.ours)}) {
+            benchmark::RegisterBenchmark((std::string(pair.name) + " / " + suffix).c_str(), function)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MeasureProcessCPUTime()
+                ->MinTime(1.0)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-30s %10s %10s %7s %10s %10s %7s %7s\n", "in-process ratio", "floor cpu", "store cpu", "ratio",
+                "floor wall", "store wall", "ratio", "target");
+    bool met = true;
+    for (const Pair& pair : kPairs) {
+        const std::string floor = std::string(pair.name) + " / floor";
+        const std::string ours = std::string(pair.name) + " / ours";
+        const double cpuRatio = reporter.cpuSeconds[ours] / reporter.cpuSeconds[floor];
+        const double wallRatio = reporter.realSeconds[ours] / reporter.realSeconds[floor];
+        met = met && cpuRatio <= pair.target;
+        std::printf("%-30s %8.1fms %8.1fms %7.2f %8.1fms %8.1fms %7.2f %7.1f%s\n", pair.name,
+                    reporter.cpuSeconds[floor] * 1e3, reporter.cpuSeconds[ours] * 1e3, cpuRatio,
+                    reporter.realSeconds[floor] * 1e3, reporter.realSeconds[ours] * 1e3, wallRatio, pair.target,
+                    cpuRatio <= pair.target ? "" : "  NOT MET");
+    }
+    return met ? 0 : 1;
+}
