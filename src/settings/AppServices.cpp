@@ -139,26 +139,3 @@ QCoro::Task<> AppServices::importSettings(QJsonObject settings) {
 
 void AppServices::changeLocale(const QString& code) { runDetached(setLocale(code)); }
 void AppServices::changeThemeMode(ThemeMode mode) { runDetached(setThemeMode(mode)); }
-void AppServices::changeClinicLogo(const QString& path) { runDetached(setClinicLogo(path)); }
-void AppServices::changeDoctorSignature(const QString& path) { runDetached(setDoctorSignature(path)); }
-
-void AppServices::changeClinicDetails(const QString& name, const QString& phone, const QString& email,
-                                      const QString& address) {
-    runDetached(writeClinicDetails(name, phone, email, address));
-}
-
-void AppServices::changeDoctorDetails(const QString& name, const QString& specialty) {
-    runDetached(writeDoctorDetails(name, specialty));
-}
-
-QCoro::Task<> AppServices::writeClinicDetails(QString name, QString phone, QString email, QString address) {
-    co_await setClinicName(name.trimmed());
-    co_await setClinicPhone(phone.trimmed());
-    co_await setClinicEmail(email.trimmed());
-    co_await setClinicAddress(address.trimmed());
-}
-
-QCoro::Task<> AppServices::writeDoctorDetails(QString name, QString specialty) {
-    co_await setDoctorName(name.trimmed());
-    co_await setDoctorSpecialty(specialty.trimmed());
-}

@@ -79,11 +79,6 @@ public:
     // Entry points for screens that start a write without waiting for it.
     Q_INVOKABLE void changeLocale(const QString& code);
     Q_INVOKABLE void changeThemeMode(AppServices::ThemeMode mode);
-    Q_INVOKABLE void changeClinicLogo(const QString& path);
-    Q_INVOKABLE void changeDoctorSignature(const QString& path);
-    Q_INVOKABLE void changeClinicDetails(const QString& name, const QString& phone, const QString& email,
-                                         const QString& address);
-    Q_INVOKABLE void changeDoctorDetails(const QString& name, const QString& specialty);
 
 signals:
     // Emitted once per write, after that write has been persisted.
@@ -94,8 +89,6 @@ private:
 
     QString text(const QString& key, const QString& fallback) const;
     QCoro::Task<> write(QString key, QString value);
-    QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address);
-    QCoro::Task<> writeDoctorDetails(QString name, QString specialty);
 
     std::unique_ptr<PreferenceStore> m_store;
     QMap<QString, QString> m_values;

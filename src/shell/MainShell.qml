@@ -56,12 +56,12 @@ Item {
     Component {
         id: settingsPage
 
-        PlaceholderPage { titleArabic: "الإعدادات"; titleEnglish: "Settings" }
+        SettingsScreen {}
     }
     Component {
         id: backupPage
 
-        PlaceholderPage { titleArabic: "النسخ الاحتياطي"; titleEnglish: "Backup" }
+        BackupScreen {}
     }
     Component {
         id: aboutPage

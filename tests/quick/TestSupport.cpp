@@ -1,8 +1,16 @@
 #include "quick/TestSupport.h"
 
 #include "app/Appearance.h"
+#include "data/Appointment.h"
+#include "data/Clock.h"
+#include "data/DatabaseService.h"
+#include "data/Patient.h"
+#include "data/Prescription.h"
 #include "settings/AppServices.h"
 #include "settings/MemoryPreferenceStore.h"
+
+#include <QDir>
+#include <QFile>
 
 void TestSupport::resetSettings(const QVariantMap& values) {
     QMap<QString, QString> stored;
@@ -12,3 +20,65 @@ void TestSupport::resetSettings(const QVariantMap& values) {
 }
 
 void TestSupport::setSystemDark(bool dark) { Appearance::instance().setSystemDark(dark); }
+
+void TestSupport::addSampleClinicRecords() {
+    DatabaseService& database = DatabaseService::instance();
+    const LocalTimestamp now = Clock::nowTimestamp();
+    database.patients()
+        .insertPatientRow(Patient({.id = QStringLiteral("sample-patient-1"), .name = QStringLiteral("علي حسن"),
+                                   .phone = QStringLiteral("0100 555 1234"), .createdAt = now, .updatedAt = now})
+                              .toRow())
+        .waitForFinished();
+    database.patients()
+        .insertPatientRow(Patient({.id = QStringLiteral("sample-patient-2"), .name = QStringLiteral("Sara Adel"),
+                                   .createdAt = now, .updatedAt = now})
+                              .toRow())
+        .waitForFinished();
+    database.prescriptions()
+        .insertPrescriptionRow(Prescription({.id = QStringLiteral("sample-prescription"),
+                                             .patientId = QStringLiteral("sample-patient-1"),
+                                             .patientName = QStringLiteral("علي حسن"),
+                                             .diagnosis = QStringLiteral("Flu"),
+                                             .createdAt = now})
+                                   .toRow())
+        .waitForFinished();
+    database.appointments()
+        .insertAppointmentRow(Appointment({.id = QStringLiteral("sample-appointment"),
+                                           .patientId = QStringLiteral("sample-patient-1"),
+                                           .patientName = QStringLiteral("علي حسن"),
+                                           .date = QStringLiteral("2025-03-08"), .time = QStringLiteral("10:30"),
+                                           .createdAt = now})
+                                  .toRow())
+        .waitForFinished();
+}
+
+void TestSupport::clearClinicRecords() { DatabaseService::instance().clearAllData().waitForFinished(); }
+
+QVariantMap TestSupport::recordCounts() {
+    return DatabaseService::instance()
+        .run([](SQLite::Database& db) {
+            QVariantMap counts;
+            for (const char* table : {"patients", "prescriptions", "appointments"})
+                counts.insert(QString::fromLatin1(table),
+                              db.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt());
+            return counts;
+        })
+        .result();
+}
+
+QString TestSupport::writeScratchFile(const QString& name, const QString& content) {
+    const QString path = QDir(m_scratch.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0)
+        qFatal("cannot write the scratch file %s", qPrintable(path));
+    return path;
+}
+
+QString TestSupport::readTextFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestSupport::fixClock(const QDateTime& instant) { Clock::setFixed(instant); }
+
+void TestSupport::useSystemClock() { Clock::useSystemTime(); }

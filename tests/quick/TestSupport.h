@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 // What QML tests need to arrange a scene: settings, the desktop's theme.
@@ -13,4 +15,23 @@ public:
     // Replaces every stored setting with `values` (an empty map gives the defaults).
     Q_INVOKABLE void resetSettings(const QVariantMap& values = {});
     Q_INVOKABLE void setSystemDark(bool dark);
+
+    // Clinic records in the test's database: two patients, a prescription and an
+    // appointment of the first. Waits until they are written.
+    Q_INVOKABLE void addSampleClinicRecords();
+    Q_INVOKABLE void clearClinicRecords();
+    // {"patients": n, "prescriptions": n, "appointments": n}, read now.
+    Q_INVOKABLE QVariantMap recordCounts();
+
+    // Writes `content` as UTF-8 to the file `name` in a scratch folder; returns its full path.
+    Q_INVOKABLE QString writeScratchFile(const QString& name, const QString& content);
+    // The whole file as UTF-8 text; empty when it cannot be read.
+    Q_INVOKABLE QString readTextFile(const QString& path);
+
+    // Fixes the program's clock at `instant`, or gives it back the real time.
+    Q_INVOKABLE void fixClock(const QDateTime& instant);
+    Q_INVOKABLE void useSystemClock();
+
+private:
+    QTemporaryDir m_scratch;
 };

@@ -1,0 +1,71 @@
+#include "features/backup/BackupController.h"
+
+#include "data/DatabaseService.h"
+#include "i18n/Language.h"
+#include "ui/common/MessageBars.h"
+
+#include <QPointer>
+
+namespace {
+
+QString failureText(const QString& arabic, const QString& english, const std::exception& error) {
+    return Language::pickText(arabic, english) + u' ' + QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+BackupController::BackupController(QObject* parent) : QObject(parent) {}
+
+void BackupController::publish(const BackupState& state) {
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void BackupController::createBackup() {
+    if (!m_state.isBackingUp)
+        runBackup();
+}
+
+void BackupController::beginRestore() { publish(m_state.withRestoring(true)); }
+
+void BackupController::cancelRestore() { publish(m_state.withRestoring(false)); }
+
+void BackupController::restoreFrom(const QString& path) { runRestore(path); }
+
+QCoro::Task<> BackupController::runBackup() {
+    const QPointer<BackupController> alive(this);
+    publish(m_state.withBackingUp(true));
+    try {
+        const QString path = co_await DatabaseService::instance().backup().createBackup();
+        if (alive)
+            MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
+                                                                   QStringLiteral("Backup created successfully!"))
+                                                    + u'\n' + path,
+                                                backupSuccessDurationMs);
+    } catch (const std::exception& error) {
+        if (alive)
+            MessageBars::instance().showFailure(
+                failureText(QStringLiteral("فشل النسخ الاحتياطي:"), QStringLiteral("Backup failed:"), error));
+    }
+    if (alive)
+        publish(m_state.withBackingUp(false));
+}
+
+QCoro::Task<> BackupController::runRestore(QString path) {
+    const QPointer<BackupController> alive(this);
+    publish(m_state.withRestoring(true));
+    try {
+        co_await DatabaseService::instance().backup().restoreBackup(path);
+        if (alive)
+            MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم استعادة النسخة الاحتياطية بنجاح!"),
+                                                                   QStringLiteral("Backup restored successfully!")));
+    } catch (const std::exception& error) {
+        if (alive)
+            MessageBars::instance().showFailure(
+                failureText(QStringLiteral("فشل الاستعادة:"), QStringLiteral("Restore failed:"), error));
+    }
+    if (alive)
+        publish(m_state.withRestoring(false));
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 6: write a backup file, restore from one after confirmation, and see when
+// the last backup was made.
+Flickable {
+    id: page
+
+    readonly property bool ready: true
+
+    contentHeight: column.implicitHeight + 56
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ScrollBar.vertical: ScrollBar {}
+
+    BackupController {
+        id: controller
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 28
+        y: 28
+        width: page.width - 56
+        spacing: 0
+
+        PageTitle {
+            objectName: "backupTitle"
+            Layout.fillWidth: true
+            text: I18n.pick("النسخ الاحتياطي والاستعادة", "Backup & Restore")
+        }
+
+        Label {
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            text: I18n.pick("تصدير واستيراد بيانات العيادة كملفات JSON", "Export and import your clinic data as JSON files")
+            color: Theme.secondaryText
+            font.pixelSize: 14
+        }
+
+        RowLayout {
+            Layout.topMargin: 32
+            Layout.fillWidth: true
+            spacing: 20
+
+            BackupActionCard {
+                objectName: "createCard"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                iconName: "backup"
+                gradientStart: "#1A73E8"
+                gradientEnd: "#6366F1"
+                title: I18n.pick("إنشاء نسخة احتياطية", "Create Backup")
+                description: I18n.pick("تصدير جميع المرضى والوصفات والمواعيد والإعدادات إلى ملف JSON.",
+                                       "Export all patients, prescriptions, appointments, and settings to a JSON file.")
+                buttonText: I18n.pick("إنشاء نسخة احتياطية", "Create Backup")
+                busy: controller.isBackingUp
+                onActivated: controller.createBackup()
+            }
+
+            BackupActionCard {
+                objectName: "restoreCard"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                iconName: "settings_backup_restore"
+                gradientStart: "#00BFA5"
+                gradientEnd: "#00897B"
+                buttonColor: "#00897B"
+                title: I18n.pick("استعادة نسخة احتياطية", "Restore Backup")
+                description: I18n.pick("استيراد البيانات من ملف JSON تم تصديره مسبقاً. سيحل محل جميع البيانات الحالية.",
+                                       "Import data from a previously exported JSON backup file. This will replace all current data.")
+                buttonText: I18n.pick("استعادة من ملف", "Restore from File")
+                busy: controller.isRestoring
+                onActivated: restoreDialog.open()
+            }
+        }
+
+        Rectangle {
+            Layout.topMargin: 24
+            Layout.fillWidth: true
+            implicitHeight: panel.implicitHeight + 40
+            radius: 12
+            color: Qt.rgba(0x3B / 255, 0x82 / 255, 0xF6 / 255, 0.1)
+
+            RowLayout {
+                id: panel
+
+                anchors.fill: parent
+                anchors.margins: 20
+                spacing: 14
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "info"
+                    size: 24
+                    color: "#3B82F6"
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: I18n.pick("معلومات النسخ الاحتياطي", "Backup Information")
+                        color: Theme.mainText
+                        font.pixelSize: 15
+                        font.weight: 700
+                    }
+
+                    Label {
+                        objectName: "lastBackupText"
+                        Layout.fillWidth: true
+                        text: I18n.pick("آخر نسخة:", "Last backup:") + " " + AppServices.lastBackup
+                        color: Theme.secondaryText
+                        font.pixelSize: 13
+                    }
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: restoreDialog
+
+        objectName: "restoreDialog"
+        title: I18n.pick("استعادة النسخة الاحتياطية", "Restore Backup")
+        text: I18n.pick("سيتم استبدال جميع البيانات الحالية ببيانات النسخة الاحتياطية. لا يمكن التراجع عن هذا الإجراء. هل تريد المتابعة؟",
+                        "This will replace ALL current data with the backup data. This action cannot be undone. Continue?")
+        confirmText: I18n.pick("استعادة نسخة احتياطية", "Restore Backup")
+        confirmColor: Theme.warning
+        onConfirmed: {
+            controller.beginRestore()
+            restorePicker.open()
+        }
+    }
+
+    FilePicker {
+        id: restorePicker
+
+        objectName: "restorePicker"
+        kind: FilePicker.Json
+        onPicked: path => controller.restoreFrom(path)
+        onCancelled: controller.cancelRestore()
+    }
+}

@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+  features/backup/BackupState.h
+  features/backup/BackupController.h features/backup/BackupController.cpp)
+list(APPEND CORE_QML_FILES
+  features/backup/BackupScreen.qml
+  features/backup/BackupActionCard.qml)

@@ -1,0 +1,97 @@
+#include "features/settings/SettingsController.h"
+
+#include "data/DatabaseService.h"
+#include "i18n/Language.h"
+#include "ui/common/MessageBars.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+
+namespace {
+
+QString failureText(const QString& arabic, const QString& english, const std::exception& error) {
+    return Language::pickText(arabic, english) + u' ' + QString::fromUtf8(error.what());
+}
+
+QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address) {
+    AppServices& services = AppServices::instance();
+    co_await services.setClinicName(name.trimmed());
+    co_await services.setClinicPhone(phone.trimmed());
+    co_await services.setClinicEmail(email.trimmed());
+    co_await services.setClinicAddress(address.trimmed());
+}
+
+QCoro::Task<> writeDoctorDetails(QString name, QString specialty) {
+    AppServices& services = AppServices::instance();
+    co_await services.setDoctorName(name.trimmed());
+    co_await services.setDoctorSpecialty(specialty.trimmed());
+}
+
+} // namespace
+
+SettingsController::SettingsController(QObject* parent)
+    : QObject(parent), m_themeMode(AppServices::instance().themeMode()) {}
+
+void SettingsController::setThemeModeShown(AppServices::ThemeMode mode) {
+    if (mode == m_themeMode)
+        return;
+    m_themeMode = mode;
+    emit themeModeChanged();
+}
+
+void SettingsController::chooseThemeMode(AppServices::ThemeMode mode) {
+    setThemeModeShown(mode);
+    AppServices::instance().changeThemeMode(mode);
+}
+
+void SettingsController::useClinicLogo(const QString& path) {
+    save(AppServices::instance().setClinicLogo(path), false);
+}
+
+void SettingsController::useDoctorSignature(const QString& path) {
+    save(AppServices::instance().setDoctorSignature(path), false);
+}
+
+void SettingsController::saveClinicDetails(const QString& name, const QString& phone, const QString& email,
+                                           const QString& address) {
+    save(writeClinicDetails(name, phone, email, address), true);
+}
+
+void SettingsController::saveDoctorDetails(const QString& name, const QString& specialty) {
+    save(writeDoctorDetails(name, specialty), true);
+}
+
+void SettingsController::deleteAllData() { clearRecords(); }
+
+QCoro::Task<> SettingsController::save(QCoro::Task<> writes, bool announce) {
+    const QPointer<SettingsController> alive(this);
+    try {
+        co_await std::move(writes);
+    } catch (const std::exception& error) {
+        if (alive)
+            MessageBars::instance().showFailure(
+                failureText(QStringLiteral("فشل حفظ الإعدادات:"), QStringLiteral("Failed to save settings:"), error));
+        co_return;
+    }
+    if (alive && announce)
+        MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم حفظ الإعدادات"), QStringLiteral("Settings saved")),
+                                            MessageBars::defaultDurationMs, true);
+}
+
+QCoro::Task<> SettingsController::clearRecords() {
+    const QPointer<SettingsController> alive(this);
+    try {
+        co_await DatabaseService::instance().clearAllData();
+    } catch (const std::exception& error) {
+        if (alive)
+            MessageBars::instance().showFailure(
+                failureText(QStringLiteral("فشل حذف البيانات:"), QStringLiteral("Failed to delete data:"), error));
+        co_return;
+    }
+    if (!alive)
+        co_return;
+    MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم حذف جميع البيانات بنجاح!"),
+                                                           QStringLiteral("All application data deleted successfully!")),
+                                        MessageBars::defaultDurationMs, true);
+    setThemeModeShown(AppServices::instance().themeMode());
+}

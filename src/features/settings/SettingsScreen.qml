@@ -1,0 +1,293 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 5: the clinic and doctor details with their edit forms, the logo and
+// signature images, the support contact, appearance, language, and the deletion
+// of all clinic records.
+Flickable {
+    id: page
+
+    readonly property bool ready: true
+
+    contentHeight: column.implicitHeight + 56
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ScrollBar.vertical: ScrollBar {}
+
+    SettingsController {
+        id: controller
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 28
+        y: 28
+        width: page.width - 56
+        spacing: 0
+
+        PageTitle {
+            objectName: "settingsTitle"
+            Layout.fillWidth: true
+            text: I18n.pick("الإعدادات", "Settings")
+        }
+
+        Label {
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            text: I18n.pick("إدارة معلومات العيادة والطبيب", "Manage clinic & doctor information")
+            color: Theme.secondaryText
+            font.pixelSize: 14
+        }
+
+        RowLayout {
+            Layout.topMargin: 28
+            Layout.fillWidth: true
+            spacing: 20
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 0
+
+                SettingsSection {
+                    objectName: "clinicSection"
+                    Layout.fillWidth: true
+                    title: I18n.pick("معلومات العيادة", "Clinic Information")
+                    iconName: "local_hospital"
+                    trailing: Component {
+                        EditButton {
+                            objectName: "editClinic"
+                            onClicked: clinicDialog.open()
+                        }
+                    }
+
+                    InfoRow {
+                        objectName: "clinicNameRow"
+                        Layout.fillWidth: true
+                        label: I18n.pick("اسم العيادة", "Clinic Name")
+                        iconName: "business"
+                        value: AppServices.clinicName
+                    }
+                    InfoRow {
+                        objectName: "clinicPhoneRow"
+                        Layout.topMargin: 14
+                        Layout.fillWidth: true
+                        label: I18n.pick("رقم الهاتف", "Phone Number")
+                        iconName: "phone"
+                        value: AppServices.clinicPhone
+                    }
+                    InfoRow {
+                        objectName: "clinicEmailRow"
+                        Layout.topMargin: 14
+                        Layout.fillWidth: true
+                        label: I18n.pick("البريد الإلكتروني", "Email")
+                        iconName: "email"
+                        value: AppServices.clinicEmail
+                    }
+                    InfoRow {
+                        objectName: "clinicAddressRow"
+                        Layout.topMargin: 14
+                        Layout.fillWidth: true
+                        label: I18n.pick("العنوان", "Address")
+                        iconName: "location_on"
+                        value: AppServices.clinicAddress
+                    }
+                    ActionButton {
+                        objectName: "logoButton"
+                        Layout.topMargin: 20
+                        look: ActionButton.Outlined
+                        iconName: "image"
+                        text: AppServices.clinicLogo === "" ? I18n.pick("رفع الشعار", "Upload Logo")
+                                                            : I18n.pick("تغيير الشعار", "Change Logo")
+                        onClicked: logoPicker.open()
+                    }
+                }
+
+                SettingsSection {
+                    Layout.topMargin: 20
+                    Layout.fillWidth: true
+                    padding: 16
+                    title: I18n.pick("تواصل مع الدعم الفني", "Contact Support")
+                    iconName: "support_agent"
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: BuildInfo.developerName
+                        color: Theme.brand
+                        font.pixelSize: 18
+                        font.weight: 900
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: I18n.pick("مطور برمجيات", "Software Developer")
+                        color: Theme.secondaryText
+                        font.pixelSize: 13
+                    }
+                    ContactLinkRow {
+                        objectName: "supportPhoneLink"
+                        Layout.topMargin: 12
+                        iconName: "phone_in_talk"
+                        text: BuildInfo.supportPhone + I18n.pick(" (اتصال و واتسآب)", " (Call & WhatsApp)")
+                        link: BuildInfo.supportPhoneUrl
+                    }
+                    ContactLinkRow {
+                        objectName: "supportWhatsAppLink"
+                        Layout.topMargin: 8
+                        iconName: "chat"
+                        text: "واتسآب (WhatsApp)"
+                        link: BuildInfo.supportWhatsAppUrl
+                    }
+                    ContactLinkRow {
+                        objectName: "supportSocialLink"
+                        Layout.topMargin: 8
+                        iconName: "photo_camera"
+                        text: I18n.pick("إنستجرام: ", "Instagram: ") + BuildInfo.socialHandle
+                        link: BuildInfo.socialUrl
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 20
+
+                SettingsSection {
+                    objectName: "doctorSection"
+                    Layout.fillWidth: true
+                    title: I18n.pick("معلومات الطبيب", "Doctor Information")
+                    iconName: "medical_information"
+                    trailing: Component {
+                        EditButton {
+                            objectName: "editDoctor"
+                            onClicked: doctorDialog.open()
+                        }
+                    }
+
+                    InfoRow {
+                        objectName: "doctorNameRow"
+                        Layout.fillWidth: true
+                        label: I18n.pick("اسم الطبيب", "Doctor Name")
+                        iconName: "badge"
+                        value: AppServices.doctorName
+                    }
+                    InfoRow {
+                        objectName: "doctorSpecialtyRow"
+                        Layout.topMargin: 14
+                        Layout.fillWidth: true
+                        label: I18n.pick("التخصص", "Specialty")
+                        iconName: "medical_services"
+                        value: AppServices.doctorSpecialty
+                    }
+                    ActionButton {
+                        objectName: "signatureButton"
+                        Layout.topMargin: 20
+                        look: ActionButton.Outlined
+                        iconName: "draw"
+                        text: AppServices.doctorSignature === "" ? I18n.pick("رفع التوقيع", "Upload Signature")
+                                                                 : I18n.pick("تغيير التوقيع", "Change Signature")
+                        onClicked: signaturePicker.open()
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    title: I18n.pick("المظهر", "Appearance")
+                    iconName: "palette"
+
+                    SegmentedChoice {
+                        objectName: "themeChoice"
+                        Layout.fillWidth: true
+                        options: [
+                            { value: AppServices.Light, label: I18n.pick("فاتح", "Light"), icon: "light_mode" },
+                            { value: AppServices.Dark, label: I18n.pick("داكن", "Dark"), icon: "dark_mode" },
+                            { value: AppServices.System, label: I18n.pick("تلقائي", "Auto"), icon: "brightness_auto" }
+                        ]
+                        selectedValue: controller.themeMode
+                        onChosen: value => controller.chooseThemeMode(value)
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    title: I18n.pick("اللغة", "Language")
+                    iconName: "language"
+
+                    SegmentedChoice {
+                        objectName: "languageChoice"
+                        Layout.fillWidth: true
+                        options: [
+                            { value: "ar", label: "العربية", icon: "translate" },
+                            { value: "en", label: "English", icon: "translate" }
+                        ]
+                        selectedValue: AppServices.locale
+                        onChosen: value => AppServices.changeLocale(value)
+                    }
+                }
+            }
+        }
+
+        ActionButton {
+            objectName: "deleteAllButton"
+            Layout.topMargin: 24
+            Layout.alignment: Qt.AlignRight
+            look: ActionButton.Outlined
+            accent: "#F44336"
+            borderColor: "#F44336"
+            leftPadding: 32
+            rightPadding: 32
+            topPadding: 16
+            bottomPadding: 16
+            iconName: "delete_forever"
+            text: I18n.pick("حذف جميع بيانات التطبيق", "Delete All Application Data")
+            onClicked: deleteDialog.open()
+        }
+    }
+
+    FilePicker {
+        id: logoPicker
+
+        objectName: "logoPicker"
+        kind: FilePicker.Image
+        onPicked: path => controller.useClinicLogo(path)
+    }
+
+    FilePicker {
+        id: signaturePicker
+
+        objectName: "signaturePicker"
+        kind: FilePicker.Image
+        onPicked: path => controller.useDoctorSignature(path)
+    }
+
+    ConfirmDialog {
+        id: deleteDialog
+
+        objectName: "deleteDialog"
+        title: I18n.pick("تأكيد حذف البيانات", "Confirm Data Deletion")
+        titleColor: "#F44336"
+        text: I18n.pick("هل أنت متأكد؟ سيتم مسح جميع بيانات المرضى، الوصفات، والمواعيد. لن يتم مسح إعدادات العيادة. هذا الإجراء لا يمكن التراجع عنه.",
+                        "Are you sure? All patients, prescriptions, and appointments will be deleted. Clinic settings will not be affected. This action cannot be undone.")
+        confirmText: I18n.pick("حذف جميع بيانات التطبيق", "Delete All Application Data")
+        confirmColor: "#F44336"
+        onConfirmed: controller.deleteAllData()
+    }
+
+    ClinicDetailsDialog {
+        id: clinicDialog
+
+        controller: controller
+    }
+
+    DoctorDetailsDialog {
+        id: doctorDialog
+
+        controller: controller
+    }
+}

@@ -1,0 +1,34 @@
+#include "ui/common/FilePickerScript.h"
+
+#include <QDir>
+
+FilePickerScript& FilePickerScript::instance() {
+    static FilePickerScript* script = new FilePickerScript;
+    return *script;
+}
+
+FilePickerScript* FilePickerScript::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+void FilePickerScript::setActive(bool active) {
+    m_active = active;
+    m_chosenPath.clear();
+    m_openCount = 0;
+    emit changed();
+}
+
+void FilePickerScript::setChosenPath(const QString& path) {
+    if (path == m_chosenPath)
+        return;
+    m_chosenPath = path;
+    emit changed();
+}
+
+void FilePickerScript::noteOpened() {
+    ++m_openCount;
+    emit changed();
+}
+
+QString FilePickerScript::localPath(const QUrl& url) { return QDir::toNativeSeparators(url.toLocalFile()); }

@@ -1,0 +1,171 @@
+import QtQuick
+import QtTest
+import Tessaloran
+import TestSupport
+
+// The backup page in the whole window, as the user meets it.
+TestCase {
+    id: testCase
+
+    name: "BackupScreen"
+    when: windowShown
+
+    Component {
+        id: rootComponent
+
+        Main {
+            skipSplash: true
+            initialPage: 6
+        }
+    }
+
+    readonly property var sampleCounts: ({ "patients": 2, "prescriptions": 1, "appointments": 1 })
+
+    function init() {
+        TestSupport.resetSettings({ "locale": "en" })
+        TestSupport.clearClinicRecords()
+        TestSupport.addSampleClinicRecords()
+        FilePickerScript.active = true
+    }
+
+    function cleanup() {
+        FilePickerScript.active = false
+        TestSupport.useSystemClock()
+        MessageBars.dismiss()
+    }
+
+    function openShell() {
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        return shell
+    }
+
+    function cardButton(page, card) {
+        return findChild(findChild(page, card), "cardButton")
+    }
+
+    // Presses "Restore from File" and answers the confirmation with `answer`.
+    function startRestore(page, answer) {
+        const dialog = findChild(page, "restoreDialog")
+        mouseClick(cardButton(page, "restoreCard"))
+        tryCompare(dialog, "opened", true)
+        if (answer === "yes")
+            mouseClick(findChild(dialog.footer, "confirmAccept"))
+        else if (answer === "Cancel")
+            mouseClick(findChild(dialog.footer, "confirmCancel"))
+        else
+            mouseClick(page, 5, 5)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_the_panel_reads_never_before_the_first_backup_data() {
+        return [
+            { tag: "English", locale: "en", text: "Last backup: Never" },
+            { tag: "Arabic", locale: "ar", text: "آخر نسخة: Never" }
+        ]
+    }
+
+    function test_the_panel_reads_never_before_the_first_backup(data) {
+        AppServices.changeLocale(data.locale)
+        const page = openShell().currentPage
+        compare(findChild(page, "lastBackupText").text, data.text)
+    }
+
+    function test_creating_a_backup_writes_the_file_and_shows_its_path_and_time() {
+        TestSupport.fixClock(new Date(2025, 2, 7, 9, 5, 2))
+        const page = openShell().currentPage
+        const button = cardButton(page, "createCard")
+        mouseClick(button)
+
+        tryCompare(MessageBars, "showing", true)
+        compare(MessageBars.kind, MessageBars.Success)
+        const lines = MessageBars.text.split("\n")
+        compare(lines.length, 2)
+        compare(lines[0], "Backup created successfully!")
+        verify(lines[1].endsWith("tessaloran_backup_2025-03-07_09-05-02.json"), lines[1])
+        compare(findChild(page, "lastBackupText").text, "Last backup: 2025-03-07 09:05")
+        tryCompare(button, "enabled", true)
+
+        const written = JSON.parse(TestSupport.readTextFile(lines[1]))
+        compare(written.app, "Tessaloran")
+        compare(written.patients.length, 2)
+        compare(written.settings.locale, "en")
+    }
+
+    function test_declining_the_restore_never_opens_the_picker_data() {
+        return [
+            { tag: "Cancel", answer: "Cancel" },
+            { tag: "click outside", answer: "outside" }
+        ]
+    }
+
+    function test_declining_the_restore_never_opens_the_picker(data) {
+        FilePickerScript.chosenPath = TestSupport.writeScratchFile("empty.json", "{\"patients\": []}")
+        const page = openShell().currentPage
+        startRestore(page, data.answer)
+        wait(100)
+        compare(FilePickerScript.openCount, 0)
+        verify(cardButton(page, "restoreCard").enabled)
+        compare(TestSupport.recordCounts(), sampleCounts)
+        verify(!MessageBars.showing)
+    }
+
+    function test_the_restore_is_busy_from_the_answer_until_the_picker_is_cancelled() {
+        FilePickerScript.chosenPath = ""
+        const page = openShell().currentPage
+        const button = cardButton(page, "restoreCard")
+        const dialog = findChild(page, "restoreDialog")
+        mouseClick(button)
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.footer, "confirmAccept"))
+        // The picker is open now and answers later, as the system's dialog would.
+        compare(FilePickerScript.openCount, 1)
+        verify(!button.enabled)
+        verify(findChild(button, "busyRing").visible)
+        tryCompare(button, "enabled", true)
+        wait(100)
+        verify(!MessageBars.showing)
+        compare(TestSupport.recordCounts(), sampleCounts)
+    }
+
+    function test_a_file_that_is_not_json_fails_the_restore_and_keeps_every_record() {
+        FilePickerScript.chosenPath = TestSupport.writeScratchFile("notes.json", "Patient list, not JSON")
+        const page = openShell().currentPage
+        startRestore(page, "yes")
+        tryCompare(MessageBars, "showing", true)
+        compare(MessageBars.kind, MessageBars.Failure)
+        verify(MessageBars.text.startsWith("Restore failed: "), MessageBars.text)
+        // The decoder's own words for the first bad character.
+        verify(MessageBars.text.indexOf("illegal value") > 0, MessageBars.text)
+        tryCompare(cardButton(page, "restoreCard"), "enabled", true)
+        compare(TestSupport.recordCounts(), sampleCounts)
+    }
+
+    function test_restoring_a_backup_brings_back_the_records_and_relabels_the_whole_window() {
+        TestSupport.resetSettings({ "locale": "en", "clinic_name": "Nour Clinic" })
+        const shell = openShell()
+        const page = shell.currentPage
+        mouseClick(cardButton(page, "createCard"))
+        tryCompare(MessageBars, "showing", true)
+        const path = MessageBars.text.split("\n")[1]
+        MessageBars.dismiss()
+
+        TestSupport.clearClinicRecords()
+        AppServices.changeLocale("ar")
+        compare(findChild(shell, "sidebarEntry6").text, "النسخ الاحتياطي")
+        compare(findChild(page, "backupTitle").text, "النسخ الاحتياطي والاستعادة")
+
+        FilePickerScript.chosenPath = path
+        startRestore(page, "yes")
+        tryCompare(MessageBars, "text", "Backup restored successfully!")
+        compare(TestSupport.recordCounts(), sampleCounts)
+        compare(AppServices.locale, "en")
+        compare(AppServices.clinicName, "Nour Clinic")
+        compare(findChild(shell, "sidebarEntry6").text, "Backup")
+        compare(findChild(page, "backupTitle").text, "Backup & Restore")
+        compare(shell.currentPage, page)
+        verify(cardButton(page, "restoreCard").enabled)
+    }
+}

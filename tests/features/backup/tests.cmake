@@ -1,0 +1,2 @@
+tessaloran_add_quick_test(tst_backup_quick DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/qml)
+tessaloran_add_test(tst_backup_controller SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BackupController.cpp)

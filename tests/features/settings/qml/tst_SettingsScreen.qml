@@ -1,0 +1,307 @@
+import QtQuick
+import QtTest
+import Tessaloran
+import TestSupport
+
+// The settings page in the whole window, as the user meets it.
+TestCase {
+    id: testCase
+
+    name: "SettingsScreen"
+    when: windowShown
+
+    Component {
+        id: rootComponent
+
+        Main {
+            skipSplash: true
+            initialPage: 5
+        }
+    }
+
+    // Every setting of a clinic that has been set up, so that deleting the records
+    // can be seen to keep each one.
+    readonly property var fullSettings: ({
+        "clinic_name": "عيادة النور",
+        "doctor_name": "Dr. Mona Saleh",
+        "clinic_phone": "0100 222 3333",
+        "clinic_address": "12 Nile St, Cairo",
+        "clinic_email": "info@alnour.example",
+        "doctor_specialty": "Paediatrics",
+        "theme_mode": "dark",
+        "locale": "en",
+        "clinic_logo": "/images/logo.png",
+        "doctor_signature": "/images/signature.png",
+        "last_backup": "2025-03-07 09:05"
+    })
+
+    function init() {
+        TestSupport.resetSettings({})
+        TestSupport.clearClinicRecords()
+        FilePickerScript.active = true
+        UrlLauncher.recording = true
+    }
+
+    function cleanup() {
+        FilePickerScript.active = false
+        UrlLauncher.recording = false
+        MessageBars.dismiss()
+    }
+
+    function openPage() {
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        return shell.currentPage
+    }
+
+    // Scrolls the page until `item` is inside the window, then returns it.
+    function reveal(page, item) {
+        const top = item.mapToItem(page.contentItem, 0, 0).y
+        page.contentY = Math.max(0, Math.min(top - 40, page.contentHeight - page.height))
+        return item
+    }
+
+    function click(page, name) {
+        const item = findChild(page, name)
+        verify(item, name)
+        mouseClick(reveal(page, item))
+    }
+
+    function rowValue(page, name) {
+        return findChild(findChild(page, name), "infoValue").text
+    }
+
+    function settingsNow() {
+        const now = {}
+        for (const key in fullSettings)
+            now[key] = key === "theme_mode" ? AppServices.themeMode : AppServices[{
+                "clinic_name": "clinicName", "doctor_name": "doctorName", "clinic_phone": "clinicPhone",
+                "clinic_address": "clinicAddress", "clinic_email": "clinicEmail",
+                "doctor_specialty": "doctorSpecialty", "locale": "locale", "clinic_logo": "clinicLogo",
+                "doctor_signature": "doctorSignature", "last_backup": "lastBackup"
+            }[key]]
+        return now
+    }
+
+    function test_an_empty_store_shows_the_defaults_data() {
+        return [
+            { tag: "Arabic", locale: "ar", logo: "رفع الشعار", signature: "رفع التوقيع" },
+            { tag: "English", locale: "en", logo: "Upload Logo", signature: "Upload Signature" }
+        ]
+    }
+
+    function test_an_empty_store_shows_the_defaults(data) {
+        if (data.locale === "en")
+            AppServices.changeLocale("en")
+        const page = openPage()
+        compare(rowValue(page, "clinicNameRow"), "My Clinic")
+        compare(rowValue(page, "clinicPhoneRow"), "-")
+        compare(rowValue(page, "clinicEmailRow"), "-")
+        compare(rowValue(page, "clinicAddressRow"), "-")
+        compare(rowValue(page, "doctorNameRow"), "Dr. ")
+        compare(rowValue(page, "doctorSpecialtyRow"), "-")
+        compare(findChild(page, "logoButton").text, data.logo)
+        compare(findChild(page, "signatureButton").text, data.signature)
+        compare(findChild(page, "themeChoice").selectedValue, AppServices.System)
+        verify(findChild(page, "segment_" + AppServices.System).selected)
+        compare(findChild(page, "languageChoice").selectedValue, data.locale)
+    }
+
+    function test_choosing_an_image_changes_its_button_and_cancelling_changes_nothing_data() {
+        return [
+            { tag: "logo", button: "logoButton", key: "clinicLogo",
+              upload: "Upload Logo", change: "Change Logo" },
+            { tag: "signature", button: "signatureButton", key: "doctorSignature",
+              upload: "Upload Signature", change: "Change Signature" }
+        ]
+    }
+
+    function test_choosing_an_image_changes_its_button_and_cancelling_changes_nothing(data) {
+        AppServices.changeLocale("en")
+        const page = openPage()
+        const button = findChild(page, data.button)
+
+        FilePickerScript.chosenPath = ""
+        click(page, data.button)
+        tryCompare(FilePickerScript, "openCount", 1)
+        wait(50)
+        compare(AppServices[data.key], "")
+        compare(button.text, data.upload)
+
+        FilePickerScript.chosenPath = "/home/doctor/Pictures/first image.png"
+        click(page, data.button)
+        tryCompare(button, "text", data.change)
+        compare(AppServices[data.key], "/home/doctor/Pictures/first image.png")
+
+        FilePickerScript.chosenPath = "/home/doctor/Pictures/صورة.jpg"
+        click(page, data.button)
+        tryCompare(AppServices, data.key, "/home/doctor/Pictures/صورة.jpg")
+        compare(button.text, data.change)
+        compare(FilePickerScript.openCount, 3)
+        verify(!MessageBars.showing)
+    }
+
+    function test_the_language_control_relabels_the_page_at_once() {
+        const page = openPage()
+        const title = findChild(page, "settingsTitle")
+        compare(title.text, "الإعدادات")
+        compare(findChild(page, "logoButton").text, "رفع الشعار")
+
+        click(page, "segment_en")
+        compare(AppServices.locale, "en")
+        compare(title.text, "Settings")
+        compare(findChild(page, "logoButton").text, "Upload Logo")
+        compare(findChild(page, "languageChoice").selectedValue, "en")
+        verify(findChild(page, "segment_en").selected)
+        verify(!findChild(page, "segment_ar").selected)
+        compare(findChild(page, "segment_" + AppServices.Light).text, "Light")
+
+        click(page, "segment_ar")
+        compare(title.text, "الإعدادات")
+    }
+
+    function test_the_appearance_control_switches_the_window_data() {
+        return [
+            { tag: "dark", from: "system", mode: AppServices.Dark, dark: true, systemDark: false },
+            { tag: "light", from: "system", mode: AppServices.Light, dark: false, systemDark: true },
+            { tag: "auto follows a dark desktop", from: "light", mode: AppServices.System, dark: true, systemDark: true }
+        ]
+    }
+
+    function test_the_appearance_control_switches_the_window(data) {
+        TestSupport.setSystemDark(data.systemDark)
+        TestSupport.resetSettings({ "theme_mode": data.from })
+        const page = openPage()
+        click(page, "segment_" + data.mode)
+        compare(findChild(page, "themeChoice").selectedValue, data.mode)
+        compare(AppServices.themeMode, data.mode)
+        compare(Theme.dark, data.dark)
+        TestSupport.setSystemDark(false)
+    }
+
+    function test_the_contact_links_open_through_the_launcher() {
+        const page = openPage()
+        click(page, "supportPhoneLink")
+        click(page, "supportWhatsAppLink")
+        click(page, "supportSocialLink")
+        compare(UrlLauncher.recordedUrls, [BuildInfo.supportPhoneUrl, BuildInfo.supportWhatsAppUrl, BuildInfo.socialUrl])
+    }
+
+    function test_deleting_all_data_empties_the_records_and_keeps_every_setting() {
+        TestSupport.resetSettings(fullSettings)
+        TestSupport.addSampleClinicRecords()
+        const before = settingsNow()
+        const page = openPage()
+        const dialog = findChild(page, "deleteDialog")
+
+        click(page, "deleteAllButton")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Confirm Data Deletion")
+        mouseClick(findChild(dialog.footer, "confirmAccept"))
+
+        tryCompare(MessageBars, "text", "All application data deleted successfully!")
+        compare(MessageBars.kind, MessageBars.Success)
+        verify(MessageBars.checkIcon)
+        compare(TestSupport.recordCounts(), { "patients": 0, "prescriptions": 0, "appointments": 0 })
+        compare(settingsNow(), before)
+        compare(findChild(page, "themeChoice").selectedValue, AppServices.Dark)
+    }
+
+    function test_declining_the_deletion_deletes_nothing_data() {
+        return [
+            { tag: "Cancel" },
+            { tag: "click outside" },
+            { tag: "Escape" }
+        ]
+    }
+
+    function test_declining_the_deletion_deletes_nothing(data) {
+        TestSupport.addSampleClinicRecords()
+        const page = openPage()
+        const dialog = findChild(page, "deleteDialog")
+        click(page, "deleteAllButton")
+        tryCompare(dialog, "opened", true)
+        if (data.tag === "Cancel")
+            mouseClick(findChild(dialog.footer, "confirmCancel"))
+        else if (data.tag === "Escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(page, 5, 5)
+        tryCompare(dialog, "visible", false)
+        wait(100)
+        compare(TestSupport.recordCounts(), { "patients": 2, "prescriptions": 1, "appointments": 1 })
+        verify(!MessageBars.showing)
+    }
+
+    function test_the_edit_forms_save_trimmed_texts_data() {
+        return [
+            {
+                tag: "clinic", button: "editClinic", dialog: "clinicDetailsDialog",
+                fields: {
+                    "clinicNameField": "  عيادة النور  ",
+                    "clinicPhoneField": " 0100 222 3333 ",
+                    "clinicEmailField": "\tinfo@alnour.example ",
+                    "clinicAddressField": "   "
+                },
+                rows: {
+                    "clinicNameRow": "عيادة النور",
+                    "clinicPhoneRow": "0100 222 3333",
+                    "clinicEmailRow": "info@alnour.example",
+                    "clinicAddressRow": "-"
+                },
+                stored: { "clinicName": "عيادة النور", "clinicPhone": "0100 222 3333",
+                          "clinicEmail": "info@alnour.example", "clinicAddress": "" }
+            },
+            {
+                tag: "doctor", button: "editDoctor", dialog: "doctorDetailsDialog",
+                fields: { "doctorNameField": " Dr. Mona Saleh  ", "doctorSpecialtyField": "  طب الأطفال" },
+                rows: { "doctorNameRow": "Dr. Mona Saleh", "doctorSpecialtyRow": "طب الأطفال" },
+                stored: { "doctorName": "Dr. Mona Saleh", "doctorSpecialty": "طب الأطفال" }
+            }
+        ]
+    }
+
+    function test_the_edit_forms_save_trimmed_texts(data) {
+        AppServices.changeLocale("en")
+        const page = openPage()
+        const dialog = findChild(page, data.dialog)
+        click(page, data.button)
+        tryCompare(dialog, "opened", true)
+
+        // A form is not closed by a click outside it.
+        mouseClick(page, 5, 5)
+        wait(100)
+        verify(dialog.visible)
+
+        for (const name in data.fields)
+            findChild(dialog.contentItem, name).text = data.fields[name]
+        mouseClick(findChild(dialog.footer, "formSave"))
+        tryCompare(dialog, "visible", false)
+
+        tryCompare(MessageBars, "text", "Settings saved")
+        compare(MessageBars.kind, MessageBars.Success)
+        for (const key in data.stored)
+            compare(AppServices[key], data.stored[key], key)
+        for (const row in data.rows)
+            compare(rowValue(page, row), data.rows[row], row)
+    }
+
+    function test_an_edit_form_starts_from_the_stored_texts_and_cancel_saves_nothing() {
+        TestSupport.resetSettings(fullSettings)
+        const page = openPage()
+        const dialog = findChild(page, "clinicDetailsDialog")
+        click(page, "editClinic")
+        tryCompare(dialog, "opened", true)
+        const name = findChild(dialog.contentItem, "clinicNameField")
+        compare(name.text, "عيادة النور")
+        compare(findChild(dialog.contentItem, "clinicAddressField").text, "12 Nile St, Cairo")
+        name.text = "Changed"
+        mouseClick(findChild(dialog.footer, "formCancel"))
+        tryCompare(dialog, "visible", false)
+        wait(100)
+        compare(AppServices.clinicName, "عيادة النور")
+        verify(!MessageBars.showing)
+    }
+}

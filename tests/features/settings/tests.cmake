@@ -1,0 +1,3 @@
+tessaloran_add_quick_test(tst_settings_quick DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/qml)
+tessaloran_add_test(tst_settings_controller SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SettingsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../settings/RecordingPreferenceStore.h ${CMAKE_CURRENT_LIST_DIR}/../../settings/RecordingPreferenceStore.cpp)
