@@ -17,7 +17,6 @@ Item {
         spacing: 0
 
         PageTitle {
-            objectName: "pageTitle"
             text: I18n.pick(page.titleArabic, page.titleEnglish)
         }
 
