@@ -1,6 +1,7 @@
 #include "data/BackupService.h"
 
 #include "app/AppError.h"
+#include "data/BackupFile.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/JsonTextWriter.h"
@@ -10,9 +11,7 @@
 
 #include <QCoroFuture>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSaveFile>
 #include <QtConcurrent>
 
@@ -104,15 +103,14 @@ QByteArray encodeSettings(const AppServices::SettingsList& settings) {
 // A file this program did not write must not empty the tables.
 void requireTables(const QJsonObject& document) {
     if (!document.contains(kPatients) && !document.contains(kPrescriptions) && !document.contains(kAppointments))
-        throw AppError(QStringLiteral("Not a Tessaloran backup file"));
+        throw AppError(BackupFile::notABackupMessage());
 }
 
 // The settings are written after the records are replaced, so they are checked
-// before anything is deleted.
-void requireImportableSettings(const QJsonObject& document) {
-    if (!document.contains(kSettings))
+// before anything is deleted. An undefined value means the file has none.
+void requireImportableSettings(const QJsonValue& settings) {
+    if (settings.isUndefined())
         return;
-    const QJsonValue settings = document.value(kSettings);
     if (!settings.isObject())
         throw AppError(QStringLiteral("The \"settings\" value of the backup is not an object"));
     const QJsonObject values = settings.toObject();
@@ -122,28 +120,33 @@ void requireImportableSettings(const QJsonObject& document) {
     }
 }
 
-QJsonObject readBackupFile(const QString& path) {
-    QJsonDocument decoded;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        if (!QByteArrayView(bytes).isValidUtf8())
-            throw AppError(QStringLiteral("The file is not valid UTF-8 text"));
-        QJsonParseError error;
-        decoded = QJsonDocument::fromJson(bytes, &error);
-        if (error.error != QJsonParseError::NoError)
-            throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+BackupFile readBackupFile(const QString& path) {
+    BackupFile file = BackupFile::read(path);
+    requireImportableSettings(file.value(kSettings));
+    return file;
+}
+
+// In one transaction: empties the three tables and inserts the rows that
+// `rowsOf(table)` gives; a failure anywhere leaves all three as they were.
+void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QString&)>& rowsOf) {
+    SQLite::Transaction transaction(db);
+    RowStatements::deleteRows(db, kAppointments);
+    RowStatements::deleteRows(db, kPrescriptions);
+    RowStatements::deleteRows(db, kPatients);
+    for (const QString& table : {kPatients, kPrescriptions, kAppointments}) {
+        const QJsonValue rows = rowsOf(table);
+        if (rows.isUndefined() || rows.isNull())
+            continue;
+        if (!rows.isArray())
+            throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table));
+        TableInserter inserter(db, table);
+        for (const QJsonValue& element : rows.toArray()) {
+            if (!element.isObject())
+                throw AppError(QStringLiteral("An element of \"%1\" in the backup is not an object").arg(table));
+            inserter.insert(Row::fromJson(element.toObject()));
+        }
     }
-    if (!decoded.isObject())
-        throw AppError(QStringLiteral("Not a Tessaloran backup file"));
-    QJsonObject document = decoded.object();
-    requireTables(document);
-    requireImportableSettings(document);
-    return document;
+    transaction.commit();
 }
 
 void writeBackupFile(const BackupDocument& document, const QString& folder, const QString& path) {
@@ -174,8 +177,15 @@ QFuture<void> writeInBackground(DatabaseService& database, LocalTimestamp export
     });
 }
 
-QFuture<QJsonObject> readInBackground(QString path) {
+QFuture<BackupFile> readInBackground(QString path) {
     return QtConcurrent::run([path = std::move(path)] { return readBackupFile(path); });
+}
+
+// Each table is decoded only while it is inserted.
+QFuture<void> replaceInBackground(DatabaseService& database, BackupFile file) {
+    return database.run([file = std::move(file)](SQLite::Database& db) {
+        replaceTables(db, [&file](const QString& table) { return file.value(table); });
+    });
 }
 
 } // namespace
@@ -193,24 +203,7 @@ QFuture<BackupDocument> BackupService::exportAllTables() const {
 QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
     return m_database.run([document = std::move(document)](SQLite::Database& db) {
         requireTables(document);
-        SQLite::Transaction transaction(db);
-        RowStatements::deleteRows(db, kAppointments);
-        RowStatements::deleteRows(db, kPrescriptions);
-        RowStatements::deleteRows(db, kPatients);
-        for (const QString& table : {kPatients, kPrescriptions, kAppointments}) {
-            const QJsonValue rows = document.value(table);
-            if (rows.isUndefined() || rows.isNull())
-                continue;
-            if (!rows.isArray())
-                throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table));
-            TableInserter inserter(db, table);
-            for (const QJsonValue& element : rows.toArray()) {
-                if (!element.isObject())
-                    throw AppError(QStringLiteral("An element of \"%1\" in the backup is not an object").arg(table));
-                inserter.insert(Row::fromJson(element.toObject()));
-            }
-        }
-        transaction.commit();
+        replaceTables(db, [&document](const QString& table) { return document.value(table); });
     });
 }
 
@@ -226,8 +219,8 @@ QCoro::Task<QString> BackupService::createBackup() const {
 }
 
 QCoro::Task<> BackupService::restoreBackup(QString path) const {
-    const QJsonObject document = co_await readInBackground(path);
-    co_await replaceAllTables(document);
-    if (document.contains(kSettings))
-        co_await AppServices::instance().importSettings(document.value(kSettings).toObject());
+    const BackupFile file = co_await readInBackground(path);
+    co_await replaceInBackground(m_database, file);
+    if (file.contains(kSettings))
+        co_await AppServices::instance().importSettings(file.value(kSettings).toObject());
 }

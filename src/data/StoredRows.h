@@ -11,8 +11,8 @@
 // otherwise cost over a million allocations on one thread and frees on another).
 class StoredRows {
 public:
-    void appendNull() { m_cells.append({0, 0, Type::Null}); }
-    void appendInteger(qint64 value) { m_cells.append({value, 0, Type::Integer}); }
+    void appendNull() { m_cells.append({0, 0, 0, Type::Null}); }
+    void appendInteger(qint64 value) { m_cells.append({value, 0, 0, Type::Integer}); }
     void appendReal(double value);
     void appendText(const char* utf8, int size) { appendBytes(Type::Text, utf8, size); }
     void appendBlob(const void* bytes, int size) { appendBytes(Type::Blob, bytes, size); }
@@ -24,13 +24,15 @@ public:
 private:
     enum class Type : quint8 { Null, Integer, Real, Text, Blob };
     struct Cell {
-        qint64 number; // the integer, the bits of the double, or the offset of the bytes
+        qint64 number; // the integer, the bits of the double, or the offset of the bytes in their block
         qint32 size;
+        quint16 block;
         Type type;
     };
 
     void appendBytes(Type type, const void* bytes, int size);
 
-    QByteArray m_bytes;
+    // Text goes into blocks that are never moved, so growing costs no copying.
+    QList<QByteArray> m_blocks;
     QList<Cell> m_cells;
 };

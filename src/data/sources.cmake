@@ -21,4 +21,5 @@ list(APPEND CORE_SOURCES
   data/DashboardCounts.h data/MonthlyReport.h
   data/StatisticsRepository.h data/StatisticsRepository.cpp
   data/BackupDocument.h data/BackupDocument.cpp
+  data/BackupFile.h data/BackupFile.cpp
   data/BackupService.h data/BackupService.cpp)

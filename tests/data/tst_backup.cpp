@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("invalid UTF-8") << QByteArray("{\"patients\": [{\"id\": \"n1\", \"name\": \"\xff\"}]}")
                                        << "The file is not valid UTF-8 text";
         QTest::newRow("not JSON") << QByteArray("{\"patients\": [") << "The file is not valid JSON: ";
+        QTest::newRow("not JSON inside a table") << QByteArray("{\"patients\": [], \"appointments\": [{\"id\": 1x}]}")
+                                                 << "The file is not valid JSON: ";
+        QTest::newRow("text after the object") << QByteArray("{\"patients\": []} []") << "The file is not valid JSON: ";
         QTest::newRow("unreadable file") << QByteArray() << "Could not read ";
     }
     void failedRestoreChangesNothing() {
@@ -184,6 +187,16 @@ private slots:
         QCOMPARE(clinic.dump("appointments"),
                  QStringList("'a9','gone',NULL,'2025-05-01','08:00',30,NULL,'scheduled','ملاحظة','2025-01-01'"));
         QCOMPARE(clinic.settings(), settings);
+    }
+
+    void restoreReadsAnyJsonLayout() {
+        ClinicFixture clinic;
+        // One line, keys in another order, a repeated key (the last counts), and texts full of JSON punctuation.
+        const QString path = writeFile(clinic.documentsPath(), QByteArray(
+            "{\"app\":\"x\",\"patients\":[],\"patients\"\t:\r\n[{\"updated_at\":\"2025-01-01\",\"name\":\"a}]\\\"{[,:b\\\\\","
+            "\"id\":\"p\\u0031\",\"created_at\":\"2025-01-01\"}],\"version\":[1,{\"x\":\"]\"}]}"));
+        resultOf(clinic.database().backup().restoreBackup(path));
+        QCOMPARE(clinic.dump("patients"), QStringList("'p1','a}]\"{[,:b\\',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2025-01-01','2025-01-01'"));
     }
 
     void backupsInOneSecondShareTheFile() {
