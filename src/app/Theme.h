@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariantAnimation>
 
 // The colours of the light and dark themes and the named screen palette, picked by
-// the current brightness. Screens never hard-code a colour named here.
+// the current brightness. Screens never hard-code a colour named here. A change of
+// brightness blends every colour from one theme to the other over 200 ms.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,6 +50,9 @@ public:
 
     bool dark() const;
 
+    // `colour` with its alpha replaced (Qt 6.4 has no Qt.alpha).
+    Q_INVOKABLE static QColor withAlpha(const QColor& colour, qreal alpha);
+
     QColor primary() const { return pick("#1A73E8", "#4DA3FF"); }
     QColor onPrimary() const { return pick("#FFFFFF", "#000000"); }
     QColor primaryContainer() const { return pick("#E8F0FE", "#1E3A5F"); }
@@ -81,5 +86,9 @@ signals:
 
 private:
     explicit Theme(QObject* parent = nullptr);
-    QColor pick(const char* light, const char* darkColour) const { return QColor(dark() ? darkColour : light); }
+    void startBlend();
+    QColor pick(const char* light, const char* darkColour) const;
+
+    qreal m_blend = 0.0; // 0 is the light theme, 1 the dark one
+    QVariantAnimation m_animation;
 };
