@@ -1,0 +1,73 @@
+#include "app/Appearance.h"
+#include "app/BlockingWait.h"
+#include "app/Theme.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void openWithTheme(const QString& mode) {
+        AppServices::instance().open(
+            std::make_unique<MemoryPreferenceStore>(QMap<QString, QString>{{"theme_mode", mode}}));
+    }
+
+private slots:
+    void themeModeDecidesBrightness_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light on a dark desktop") << "light" << true << false;
+        QTest::newRow("dark on a light desktop") << "dark" << false << true;
+        QTest::newRow("system follows a dark desktop") << "system" << true << true;
+        QTest::newRow("system follows a light desktop") << "system" << false << false;
+        QTest::newRow("unknown text follows the desktop") << "Dark" << false << false;
+    }
+
+    void themeModeDecidesBrightness() {
+        QFETCH(QString, mode);
+        QFETCH(bool, systemDark);
+        QFETCH(bool, dark);
+        openWithTheme(mode);
+        Appearance::instance().setSystemDark(systemDark);
+        QCOMPARE(Appearance::instance().isDark(), dark);
+    }
+
+    void systemModeFollowsADesktopChangeWhileRunning() {
+        openWithTheme("system");
+        Appearance::instance().setSystemDark(false);
+        QSignalSpy changed(&Appearance::instance(), &Appearance::darkChanged);
+        Appearance::instance().setSystemDark(true);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(Appearance::instance().isDark());
+    }
+
+    void coloursBlendIntoTheNewThemeAndSettleThere() {
+        openWithTheme("light");
+        QQmlEngine engine;
+        Theme* theme = Theme::create(&engine, nullptr);
+        QCOMPARE(theme->cardSurface(), QColor("#FFFFFF"));
+        QSignalSpy changed(theme, &Theme::changed);
+        blockingWait(AppServices::instance().setThemeMode(AppServices::ThemeMode::Dark));
+        QVERIFY(theme->dark());
+        QTRY_COMPARE(theme->cardSurface(), QColor("#1E293B"));
+        QCOMPARE(theme->mainText(), QColor("#F1F5F9"));
+        // More than the switch itself: intermediate colours were published on the way.
+        QVERIFY(changed.count() > 2);
+        QCOMPARE(theme->brand(), QColor("#1A73E8"));
+    }
+
+    void withAlphaKeepsTheColour() {
+        const QColor faded = Theme::withAlpha(QColor("#1A73E8"), 0.1);
+        QCOMPARE(faded.rgb(), QColor("#1A73E8").rgb());
+        QCOMPARE(faded.alpha(), qRound(0.1 * 255));
+    }
+};
+
+QTEST_MAIN(ThemeTest)
+#include "tst_Theme.moc"
