@@ -36,7 +36,7 @@ Item {
     Component {
         id: patientsPage
 
-        PlaceholderPage { titleArabic: "المرضى"; titleEnglish: "Patients" }
+        PatientsScreen {}
     }
     Component {
         id: prescriptionsPage

@@ -15,3 +15,6 @@ list(APPEND CORE_QML_FILES
   ui/common/MessageBarHost.qml
   ui/common/ModalDialog.qml
   ui/common/ConfirmDialog.qml)
+# The calendar date picker.
+list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp)
+list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml)

@@ -1,0 +1,48 @@
+#include "features/patients/PatientEntry.h"
+
+#include <QVariantMap>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using LabelledValue = std::pair<const char*, std::optional<QString>>;
+
+QVariantList filledRows(std::initializer_list<LabelledValue> rows) {
+    QVariantList kept;
+    for (const auto& [label, value] : rows) {
+        if (value && !value->isEmpty())
+            kept.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)},
+                                    {QStringLiteral("value"), *value}});
+    }
+    return kept;
+}
+
+} // namespace
+
+QString PatientEntry::initials() const { return m_valid ? m_patient.initials() : QString(); }
+
+QVariantList PatientEntry::personalDetails() const {
+    return filledRows({
+        {"Email", m_patient.email()},
+        {"Date of Birth", m_patient.dateOfBirth()},
+        {"Age", m_patient.ageLabel()},
+        {"Gender", m_patient.gender()},
+        {"Blood Type", m_patient.bloodType()},
+        {"Address", m_patient.address()},
+    });
+}
+
+QVariantList PatientEntry::medicalDetails() const {
+    return filledRows({
+        {"Medical History", m_patient.medicalHistory()},
+        {"Allergies", m_patient.allergies()},
+        {"Notes", m_patient.notes()},
+    });
+}
+
+QString PatientEntry::deleteQuestion() const {
+    return QStringLiteral("هل أنت متأكد من حذف المريض \"") + m_patient.name() +
+           QStringLiteral("\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.");
+}

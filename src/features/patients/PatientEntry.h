@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/Patient.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+
+// One patient as the patients screens show it: the record itself and the texts
+// derived from it. A default-constructed entry holds no patient (a new-patient form).
+class PatientEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(patientEntry)
+
+    Q_PROPERTY(bool valid READ isValid CONSTANT)
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString initials READ initials CONSTANT)
+    // The phone text; empty when none.
+    Q_PROPERTY(QString phone READ phone CONSTANT)
+    // True when the phone is not none, even when it is empty.
+    Q_PROPERTY(bool hasPhone READ hasPhone CONSTANT)
+    Q_PROPERTY(QString gender READ gender CONSTANT)
+    Q_PROPERTY(bool hasGender READ hasGender CONSTANT)
+    // "34 yrs"; empty without a readable date of birth.
+    Q_PROPERTY(QString ageLabel READ ageLabel CONSTANT)
+    // The rows of each details section: {label, value} maps, in table order, only
+    // for values that are neither none nor empty.
+    Q_PROPERTY(QVariantList personalDetails READ personalDetails CONSTANT)
+    Q_PROPERTY(QVariantList medicalDetails READ medicalDetails CONSTANT)
+    // The body of the delete confirmation, the same Arabic text in both languages.
+    Q_PROPERTY(QString deleteQuestion READ deleteQuestion CONSTANT)
+
+public:
+    PatientEntry() = default;
+    explicit PatientEntry(Patient patient) : m_patient(std::move(patient)), m_valid(true) {}
+
+    bool isValid() const { return m_valid; }
+    const Patient& patient() const { return m_patient; }
+
+    QString id() const { return m_patient.id(); }
+    QString name() const { return m_patient.name(); }
+    QString initials() const;
+    QString phone() const { return m_patient.phone().value_or(QString()); }
+    bool hasPhone() const { return m_patient.phone().has_value(); }
+    QString gender() const { return m_patient.gender().value_or(QString()); }
+    bool hasGender() const { return m_patient.gender().has_value(); }
+    QString ageLabel() const { return m_patient.ageLabel().value_or(QString()); }
+    QVariantList personalDetails() const;
+    QVariantList medicalDetails() const;
+    QString deleteQuestion() const;
+
+    bool operator==(const PatientEntry&) const = default;
+
+private:
+    Patient m_patient;
+    bool m_valid = false;
+};

@@ -1,0 +1,131 @@
+#include "features/patients/PatientForm.h"
+
+#include "data/Clock.h"
+
+namespace {
+
+constexpr int kDaysBeforeTodayShownFirst = 25 * 365;
+
+} // namespace
+
+const QStringList& PatientForm::genderOptions() {
+    static const QStringList options = {QStringLiteral("ذكر"), QStringLiteral("أنثى")};
+    return options;
+}
+
+const QStringList& PatientForm::bloodTypeOptions() {
+    static const QStringList options = {
+        QStringLiteral("A+"),  QStringLiteral("A-"),  QStringLiteral("B+"), QStringLiteral("B-"),
+        QStringLiteral("AB+"), QStringLiteral("AB-"), QStringLiteral("O+"), QStringLiteral("O-"),
+    };
+    return options;
+}
+
+PatientForm::PatientForm(QObject* parent) : QObject(parent) {}
+
+void PatientForm::setController(PatientsController* controller) {
+    if (controller == m_controller)
+        return;
+    m_controller = controller;
+    emit controllerChanged();
+}
+
+void PatientForm::setPatient(const PatientEntry& patient) {
+    if (patient == m_patient)
+        return;
+    m_patient = patient;
+    const Patient& stored = m_patient.patient();
+    m_name = stored.name();
+    m_phone = stored.phone().value_or(QString());
+    m_email = stored.email().value_or(QString());
+    m_dateOfBirth = stored.dateOfBirth().value_or(QString());
+    m_gender = stored.gender();
+    m_bloodType = stored.bloodType();
+    m_address = stored.address().value_or(QString());
+    m_medicalHistory = stored.medicalHistory().value_or(QString());
+    m_allergies = stored.allergies().value_or(QString());
+    m_notes = stored.notes().value_or(QString());
+    setNameMissing(false);
+    emit patientChanged();
+    emit fieldsChanged();
+}
+
+QDate PatientForm::birthDateFirst() const { return QDate(1900, 1, 1); }
+
+QDate PatientForm::birthDateLast() const { return Clock::now().date(); }
+
+QDate PatientForm::birthDateInitial() const { return birthDateLast().addDays(-kDaysBeforeTodayShownFirst); }
+
+QStringList PatientForm::withStored(const QStringList& options, const std::optional<QString>& stored) {
+    if (!stored || options.contains(*stored))
+        return options;
+    return options + QStringList{*stored};
+}
+
+int PatientForm::indexIn(const QStringList& choices, const std::optional<QString>& value) {
+    return value ? int(choices.indexOf(*value)) : -1;
+}
+
+void PatientForm::chooseGender(int index) { choose(m_gender, genderChoices(), index); }
+
+void PatientForm::chooseBloodType(int index) { choose(m_bloodType, bloodTypeChoices(), index); }
+
+void PatientForm::choose(std::optional<QString>& selection, const QStringList& choices, int index) {
+    if (index < 0 || index >= choices.size())
+        return;
+    selection = choices.at(index);
+    emit fieldsChanged();
+}
+
+void PatientForm::pickDateOfBirth(QDate date) {
+    if (!date.isValid())
+        return;
+    m_dateOfBirth = QStringLiteral("%1-%2-%3")
+                        .arg(date.year())
+                        .arg(date.month(), 2, 10, QLatin1Char('0'))
+                        .arg(date.day(), 2, 10, QLatin1Char('0'));
+    emit fieldsChanged();
+}
+
+void PatientForm::setNameMissing(bool missing) {
+    if (missing == m_nameMissing)
+        return;
+    m_nameMissing = missing;
+    emit nameMissingChanged();
+}
+
+bool PatientForm::save() {
+    PatientsController::NewPatient values{
+        .name = m_name.trimmed(),
+        .phone = m_phone.trimmed(),
+        .email = m_email.trimmed(),
+        .dateOfBirth = m_dateOfBirth.trimmed(),
+        .gender = m_gender,
+        .bloodType = m_bloodType,
+        .address = m_address.trimmed(),
+        .medicalHistory = m_medicalHistory.trimmed(),
+        .allergies = m_allergies.trimmed(),
+        .notes = m_notes.trimmed(),
+    };
+    setNameMissing(values.name.isEmpty());
+    if (m_nameMissing || !m_controller)
+        return false;
+    if (!editing()) {
+        m_controller->addPatient(std::move(values));
+        return true;
+    }
+    m_controller->updatePatient(m_patient.patient().copyWith({
+        .name = values.name,
+        .phone = values.phone,
+        .email = values.email,
+        .dateOfBirth = values.dateOfBirth,
+        .gender = values.gender,
+        .bloodType = values.bloodType,
+        .address = values.address,
+        .medicalHistory = values.medicalHistory,
+        .allergies = values.allergies,
+        .notes = values.notes,
+        .updatedAt = std::nullopt, // stamped by the controller
+    }));
+    return true;
+}

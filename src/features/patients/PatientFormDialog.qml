@@ -1,0 +1,296 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Adds a patient, or edits the one given. Modal, and not closed by a click outside;
+// Save checks the name, starts the controller's operation and closes at once.
+ModalDialog {
+    id: dialog
+
+    property alias controller: form.controller
+    property alias patient: form.patient
+
+    objectName: "patientForm"
+    dismissible: false
+    width: 600
+    height: Math.min(implicitHeight, 700)
+    padding: 0
+    topPadding: 0
+
+    PatientForm {
+        id: form
+    }
+
+    DatePickerDialog {
+        id: birthDatePicker
+
+        firstDate: form.birthDateFirst
+        lastDate: form.birthDateLast
+        onPicked: form.pickDateOfBirth(calendar.selectedDate)
+    }
+
+    header: Item {
+        implicitHeight: headerRow.implicitHeight + 40
+        clip: true
+
+        // Rounded at the top like the dialog, square where it meets the fields.
+        Rectangle {
+            width: parent.width
+            height: parent.height + 20
+            radius: 20
+            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.05)
+        }
+
+        RowLayout {
+            id: headerRow
+
+            anchors.fill: parent
+            anchors.margins: 20
+            anchors.leftMargin: 24
+            anchors.rightMargin: 16
+            spacing: 14
+
+            Rectangle {
+                implicitWidth: 44
+                implicitHeight: 44
+                radius: 12
+                color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.1)
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: form.editing ? "edit_note" : "person_add"
+                    size: 22
+                    color: Theme.brand
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "formTitle"
+                    Layout.fillWidth: true
+                    text: form.editing ? I18n.pick("تعديل المريض", "Edit Patient") : I18n.pick("مريض جديد", "New Patient")
+                    elide: Text.ElideRight
+                    color: Theme.mainText
+                    font.pixelSize: 20
+                    font.weight: 700
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: form.editing ? I18n.pick("تحديث بيانات المريض", "Update patient information")
+                                       : I18n.pick("املأ بيانات المريض", "Fill in the patient details")
+                    wrapMode: Text.Wrap
+                    color: Theme.secondaryText
+                    font.pixelSize: 13
+                }
+            }
+
+            PatientIconButton {
+                objectName: "formClose"
+                Layout.alignment: Qt.AlignTop
+                iconName: "close"
+                onClicked: dialog.close()
+            }
+        }
+    }
+
+    contentItem: Flickable {
+        id: body
+
+        implicitHeight: fields.implicitHeight + 48
+        contentHeight: fields.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: fields
+
+            x: 24
+            y: 24
+            width: body.width - 48
+            spacing: 0
+
+            PatientSectionTitle {
+                text: I18n.pick("المعلومات الشخصية", "Personal Information")
+            }
+
+            PatientFormField {
+                objectName: "nameField"
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                label: I18n.pick("اسم المريض", "Patient Name") + " *"
+                iconName: "person_outline"
+                text: form.name
+                errorText: form.nameMissing ? I18n.pick("الاسم مطلوب", "Name is required") : ""
+                onEdited: text => form.name = text
+            }
+
+            RowLayout {
+                Layout.topMargin: 14
+                Layout.fillWidth: true
+                spacing: 14
+
+                PatientFormField {
+                    objectName: "phoneField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: I18n.pick("رقم الهاتف", "Phone Number")
+                    iconName: "phone"
+                    text: form.phone
+                    onEdited: text => form.phone = text
+                }
+
+                PatientFormField {
+                    objectName: "emailField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: I18n.pick("البريد الإلكتروني", "Email")
+                    iconName: "email"
+                    text: form.email
+                    onEdited: text => form.email = text
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 14
+                Layout.fillWidth: true
+                spacing: 14
+
+                PatientFormField {
+                    objectName: "dateOfBirthField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    label: I18n.pick("تاريخ الميلاد", "Date of Birth")
+                    iconName: "cake"
+                    placeholderText: "YYYY-MM-DD"
+                    readOnly: true
+                    text: form.dateOfBirth
+                    onTapped: birthDatePicker.openAt(form.birthDateInitial)
+                }
+
+                PatientFormChoice {
+                    objectName: "genderChoice"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    label: I18n.pick("الجنس", "Gender")
+                    iconName: "wc"
+                    options: form.genderChoices
+                    currentIndex: form.genderIndex
+                    onPicked: index => form.chooseGender(index)
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 14
+                Layout.fillWidth: true
+                spacing: 14
+
+                PatientFormChoice {
+                    objectName: "bloodTypeChoice"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    label: I18n.pick("فصيلة الدم", "Blood Type")
+                    iconName: "bloodtype"
+                    options: form.bloodTypeChoices
+                    currentIndex: form.bloodTypeIndex
+                    onPicked: index => form.chooseBloodType(index)
+                }
+
+                PatientFormField {
+                    objectName: "addressField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    label: I18n.pick("العنوان", "Address")
+                    iconName: "location_on"
+                    text: form.address
+                    onEdited: text => form.address = text
+                }
+            }
+
+            PatientSectionTitle {
+                Layout.topMargin: 24
+                text: I18n.pick("المعلومات الطبية", "Medical Information")
+            }
+
+            PatientFormField {
+                objectName: "medicalHistoryField"
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                label: I18n.pick("التاريخ الطبي", "Medical History")
+                iconName: "history"
+                lines: 3
+                text: form.medicalHistory
+                onEdited: text => form.medicalHistory = text
+            }
+
+            PatientFormField {
+                objectName: "allergiesField"
+                Layout.topMargin: 14
+                Layout.fillWidth: true
+                label: I18n.pick("الحساسية", "Allergies")
+                iconName: "warning_amber"
+                lines: 2
+                text: form.allergies
+                onEdited: text => form.allergies = text
+            }
+
+            PatientFormField {
+                objectName: "notesField"
+                Layout.topMargin: 14
+                Layout.fillWidth: true
+                label: I18n.pick("ملاحظات", "Notes")
+                iconName: "note"
+                lines: 2
+                text: form.notes
+                onEdited: text => form.notes = text
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 40
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.outline
+        }
+
+        RowLayout {
+            id: buttons
+
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 12
+
+            Item { Layout.fillWidth: true }
+
+            ActionButton {
+                objectName: "formCancel"
+                look: ActionButton.Text
+                text: I18n.pick("إلغاء", "Cancel")
+                onClicked: dialog.close()
+            }
+
+            ActionButton {
+                objectName: "formSave"
+                iconName: form.editing ? "save" : "person_add"
+                text: form.editing ? I18n.pick("حفظ التعديلات", "Save Changes") : I18n.pick("إضافة المريض", "Add Patient")
+                onClicked: {
+                    if (form.save())
+                        dialog.close()
+                }
+            }
+        }
+    }
+}

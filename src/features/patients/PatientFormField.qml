@@ -1,0 +1,124 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A labelled text field of the patient form with its icon at the start: one line,
+// or `lines` lines high with the icon beside the first. A read-only field reports
+// taps instead of taking text.
+ColumnLayout {
+    id: field
+
+    property string label
+    property string iconName
+    property string text
+    property string placeholderText
+    property int lines: 1
+    property bool readOnly: false
+    property string errorText
+
+    signal edited(string text)
+    signal tapped
+
+    spacing: 6
+
+    Label {
+        Layout.fillWidth: true
+        text: field.label
+        elide: Text.ElideRight
+        color: Theme.secondaryText
+        font.pixelSize: 13
+        font.weight: 600
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: editor.item ? editor.item.implicitHeight : 48
+        radius: 12
+        color: Theme.inputFill
+        border.width: editor.item && editor.item.activeFocus ? 2 : 1
+        border.color: field.errorText !== "" ? Theme.danger
+                    : editor.item && editor.item.activeFocus ? Theme.primary : Theme.outline
+
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.top: parent.top
+            anchors.topMargin: 13
+            name: field.iconName
+            size: 20
+            color: editor.item && editor.item.activeFocus ? Theme.primary : Theme.secondaryText
+        }
+
+        Loader {
+            id: editor
+
+            anchors.fill: parent
+            sourceComponent: field.lines > 1 ? areaComponent : lineComponent
+        }
+
+        TapHandler {
+            enabled: field.readOnly
+            onTapped: field.tapped()
+        }
+    }
+
+    Label {
+        objectName: "fieldError"
+        Layout.fillWidth: true
+        visible: field.errorText !== ""
+        text: field.errorText
+        wrapMode: Text.Wrap
+        color: Theme.danger
+        font.pixelSize: 12
+    }
+
+    Component {
+        id: lineComponent
+
+        TextField {
+            objectName: "fieldInput"
+            text: field.text
+            readOnly: field.readOnly
+            placeholderText: field.placeholderText
+            placeholderTextColor: Theme.faintText
+            leftPadding: mirrored ? 14 : 46
+            rightPadding: mirrored ? 46 : 14
+            topPadding: 13
+            bottomPadding: 13
+            color: Theme.mainText
+            font.pixelSize: 14
+            selectByMouse: !field.readOnly
+            background: null
+            onTextChanged: field.edited(text)
+        }
+    }
+
+    Component {
+        id: areaComponent
+
+        TextArea {
+            objectName: "fieldInput"
+            text: field.text
+            placeholderText: field.placeholderText
+            leftPadding: mirrored ? 14 : 46
+            rightPadding: mirrored ? 46 : 14
+            topPadding: 13
+            bottomPadding: 13
+            // As high as its lines, whatever it holds.
+            implicitHeight: topPadding + bottomPadding + field.lines * fontMetrics.lineSpacing
+            wrapMode: TextEdit.Wrap
+            color: Theme.mainText
+            font.pixelSize: 14
+            selectByMouse: true
+            background: null
+            onTextChanged: field.edited(text)
+
+            FontMetrics {
+                id: fontMetrics
+
+                font: parent.font
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#include "features/patients/PatientListModel.h"
+
+#include "features/patients/PatientEntry.h"
+
+void PatientListModel::setPatients(const QList<Patient>& patients) {
+    if (patients == m_patients)
+        return;
+    beginResetModel();
+    m_patients = patients;
+    endResetModel();
+}
+
+int PatientListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_patients.size());
+}
+
+QVariant PatientListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Patient& patient = m_patients.at(index.row());
+    switch (role) {
+    case NameRole:
+        return patient.name();
+    case PatientRole:
+        return QVariant::fromValue(PatientEntry(patient));
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> PatientListModel::roleNames() const {
+    return {{NameRole, "name"}, {PatientRole, "patient"}};
+}

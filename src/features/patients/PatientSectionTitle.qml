@@ -1,0 +1,11 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+
+// The title of a group of fields in the patient form and the details view.
+Label {
+    color: Theme.brand
+    font.pixelSize: 14
+    font.weight: 700
+    font.letterSpacing: 0.5
+}

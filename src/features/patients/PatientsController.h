@@ -1,0 +1,93 @@
+#pragma once
+
+#include "features/patients/PatientListModel.h"
+#include "features/patients/PatientsState.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+
+#include <optional>
+
+class DatabaseService;
+
+// The state holder of the patients feature: one immutable PatientsState, published
+// through the properties below and `stateChanged`, and the operations of the page.
+// Each operation does its database work on the database thread, publishes its
+// message and reloads; the list rows are read and converted off the interface
+// thread. Once closed (or destroyed) the controller publishes nothing more, while
+// database work already started stands.
+class PatientsController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY stateChanged)
+    Q_PROPERTY(int patientCount READ patientCount NOTIFY stateChanged)
+    // The messages of the current state; empty when none.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    Q_PROPERTY(QString successMessage READ successMessage NOTIFY stateChanged)
+    // True once a read has published its list.
+    Q_PROPERTY(bool listLoaded READ listLoaded NOTIFY stateChanged)
+    Q_PROPERTY(PatientListModel* patients READ patientsModel CONSTANT)
+
+public:
+    // The ten values of a new patient, texts already trimmed by the form.
+    struct NewPatient {
+        QString name;
+        QString phone;
+        QString email;
+        QString dateOfBirth;
+        std::optional<QString> gender;
+        std::optional<QString> bloodType;
+        QString address;
+        QString medicalHistory;
+        QString allergies;
+        QString notes;
+    };
+
+    // On the application's database.
+    explicit PatientsController(QObject* parent = nullptr);
+    explicit PatientsController(DatabaseService& database, QObject* parent = nullptr);
+
+    const PatientsState& state() const { return m_state; }
+
+    // Each completes when its last state is published (after the reload).
+    QCoro::Task<> loadPatients(std::optional<QString> search = std::nullopt);
+    QCoro::Task<> searchPatients(QString text);
+    QCoro::Task<> addPatient(NewPatient values);
+    QCoro::Task<> updatePatient(Patient patient);
+    QCoro::Task<> deletePatient(QString id);
+
+    // Entry points for screens, which start an operation without waiting for it.
+    Q_INVOKABLE void load() { loadPatients(); }
+    Q_INVOKABLE void search(const QString& text) { searchPatients(text); }
+    Q_INVOKABLE void remove(const QString& id) { deletePatient(id); }
+    // Nothing is published from here on.
+    Q_INVOKABLE void close() { m_closed = true; }
+
+    bool isLoading() const { return m_state.isLoading; }
+    QString searchQuery() const { return m_state.searchQuery; }
+    int patientCount() const { return int(m_state.patients.size()); }
+    QString errorMessage() const { return m_state.errorMessage.value_or(QString()); }
+    QString successMessage() const { return m_state.successMessage.value_or(QString()); }
+    bool listLoaded() const { return m_listLoaded; }
+    PatientListModel* patientsModel() { return &m_model; }
+
+signals:
+    void stateChanged();
+
+private:
+    void publish(PatientsState::Changes changes);
+    // Starts the database change, publishes `successMessage` when it is done and
+    // reloads; on failure publishes the prefix and the failure's text, without reload.
+    template <typename Start>
+    QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix);
+
+    DatabaseService& m_database;
+    PatientsState m_state;
+    PatientListModel m_model;
+    bool m_published = false;
+    bool m_listLoaded = false;
+    bool m_closed = false;
+};

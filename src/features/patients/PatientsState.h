@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Patient.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the patients page shows: the patients matching `searchQuery` (newest
+// first), whether a read is running, and the two one-shot messages.
+struct PatientsState {
+    // The fields a change names; every other field keeps its value, except the two
+    // messages, which become none unless given.
+    struct Changes {
+        std::optional<bool> isLoading = std::nullopt;
+        std::optional<QList<Patient>> patients = std::nullopt;
+        std::optional<QString> searchQuery = std::nullopt;
+        std::optional<QString> errorMessage = std::nullopt;
+        std::optional<QString> successMessage = std::nullopt;
+    };
+
+    bool isLoading = false;
+    QList<Patient> patients;
+    QString searchQuery;
+    std::optional<QString> errorMessage;
+    std::optional<QString> successMessage;
+
+    PatientsState copyWith(Changes changes) const;
+
+    bool operator==(const PatientsState&) const = default;
+};

@@ -1,0 +1,16 @@
+list(APPEND CORE_SOURCES
+  features/patients/PatientsState.h features/patients/PatientsState.cpp
+  features/patients/PatientEntry.h features/patients/PatientEntry.cpp
+  features/patients/PatientListModel.h features/patients/PatientListModel.cpp
+  features/patients/PatientsController.h features/patients/PatientsController.cpp
+  features/patients/PatientForm.h features/patients/PatientForm.cpp)
+list(APPEND CORE_QML_FILES
+  features/patients/PatientsScreen.qml
+  features/patients/PatientRow.qml
+  features/patients/PatientIconButton.qml
+  features/patients/PatientFormDialog.qml
+  features/patients/PatientFormField.qml
+  features/patients/PatientFormChoice.qml
+  features/patients/PatientSectionTitle.qml
+  features/patients/PatientDetailsDialog.qml
+  features/patients/PatientDetailsSection.qml)

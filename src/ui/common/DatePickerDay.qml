@@ -1,0 +1,42 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+
+// One day cell of the date picker's month grid; blank outside the shown month.
+AbstractButton {
+    id: cell
+
+    required property int index
+    required property string day
+    required property bool inMonth
+    required property bool selectable
+    required property bool selected
+    required property bool today
+
+    width: 46
+    height: 42
+    enabled: inMonth && selectable
+    hoverEnabled: true
+
+    contentItem: Label {
+        text: cell.inMonth ? cell.day : ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: cell.selected ? "white" : !cell.selectable ? Theme.faintText : cell.today ? Theme.brand : Theme.mainText
+        opacity: cell.selectable ? 1 : 0.5
+        font.pixelSize: 14
+        font.weight: cell.selected || cell.today ? 700 : 400
+    }
+
+    background: Rectangle {
+        anchors.centerIn: parent
+        width: 38
+        height: 38
+        radius: 19
+        visible: cell.inMonth
+        color: cell.selected ? Theme.brand
+             : cell.hovered ? Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.08) : "transparent"
+        border.width: cell.today && !cell.selected ? 1 : 0
+        border.color: Theme.brand
+    }
+}

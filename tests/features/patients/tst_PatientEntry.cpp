@@ -1,0 +1,69 @@
+#include "data/Clock.h"
+#include "features/patients/PatientEntry.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList rowsOf(const QVariantList& rows) {
+    QStringList lines;
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        lines.append(map.value("label").toString() + ": " + map.value("value").toString());
+    }
+    return lines;
+}
+
+Patient patient(Patient::Fields fields) {
+    fields.id = QStringLiteral("p1");
+    fields.createdAt = *LocalTimestamp::parse(u"2025-01-01");
+    fields.updatedAt = fields.createdAt;
+    return Patient(std::move(fields));
+}
+
+} // namespace
+
+class PatientEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(10, 0))); }
+    void cleanup() { Clock::useSystemTime(); }
+
+    void detailsKeepOnlyFilledRowsInTableOrder() {
+        const PatientEntry full(patient({.name = "Sara", .phone = "0100", .email = "s@example.com",
+                                         .dateOfBirth = "1990-03-05", .gender = "أنثى", .bloodType = "O+",
+                                         .address = "Cairo", .medicalHistory = "Asthma", .allergies = "Dust",
+                                         .notes = "Calls back"}));
+        QCOMPARE(rowsOf(full.personalDetails()),
+                 (QStringList{"Email: s@example.com", "Date of Birth: 1990-03-05", "Age: 35 yrs", "Gender: أنثى",
+                              "Blood Type: O+", "Address: Cairo"}));
+        QCOMPARE(rowsOf(full.medicalDetails()),
+                 (QStringList{"Medical History: Asthma", "Allergies: Dust", "Notes: Calls back"}));
+
+        // Blank fields as the form stores them, none as a backup can hold them.
+        const PatientEntry blank(patient({.name = "Omar", .phone = QString(), .email = QString(),
+                                          .dateOfBirth = QString(), .gender = std::nullopt, .address = QString(),
+                                          .notes = QString()}));
+        QVERIFY(blank.personalDetails().isEmpty());
+        QVERIFY(blank.medicalDetails().isEmpty());
+        QVERIFY(blank.hasPhone());
+        QCOMPARE(blank.phone(), QString());
+        QVERIFY(!blank.hasGender());
+        QCOMPARE(blank.ageLabel(), QString());
+
+        // A date of birth that is not a date is shown, without an age.
+        const PatientEntry odd(patient({.name = "Huda", .dateOfBirth = "spring 1990"}));
+        QCOMPARE(rowsOf(odd.personalDetails()), QStringList{"Date of Birth: spring 1990"});
+        QVERIFY(!odd.hasPhone());
+    }
+
+    void deleteQuestionNamesThePatientInArabic() {
+        const PatientEntry entry(patient({.name = "Ali Hassan"}));
+        QCOMPARE(entry.deleteQuestion(),
+                 QStringLiteral("هل أنت متأكد من حذف المريض \"Ali Hassan\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً."));
+    }
+};
+
+QTEST_MAIN(PatientEntryTest)
+#include "tst_PatientEntry.moc"

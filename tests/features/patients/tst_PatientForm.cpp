@@ -1,0 +1,124 @@
+#include "data/AsyncWait.h"
+#include "data/ClinicFixture.h"
+#include "data/Clock.h"
+#include "features/patients/PatientForm.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+LocalTimestamp at(const QString& text) { return *LocalTimestamp::parse(text); }
+
+// A patient as a restored backup can hold it: selections outside the options.
+Patient restored() {
+    return Patient({.id = "p1", .name = "Ali", .phone = "0100", .email = std::nullopt,
+                    .dateOfBirth = "1980-01-02", .gender = "male", .bloodType = "A2", .address = "Cairo",
+                    .medicalHistory = std::nullopt, .allergies = "Dust", .notes = QString(),
+                    .createdAt = at("2025-01-01T08:00:00.000"), .updatedAt = at("2025-01-01T08:00:00.000")});
+}
+
+} // namespace
+
+class PatientFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
+        m_clinic = std::make_unique<ClinicFixture>();
+        m_controller = std::make_unique<PatientsController>(m_clinic->database());
+        resultOf(m_controller->loadPatients());
+    }
+
+    void cleanup() {
+        m_controller.reset();
+        m_clinic.reset();
+        Clock::useSystemTime();
+    }
+
+    void aBlankNameIsRejectedAndNothingSaved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces") << "   ";
+        QTest::newRow("tab and line break") << "\t\n";
+    }
+    void aBlankNameIsRejectedAndNothingSaved() {
+        QFETCH(QString, name);
+        PatientForm form;
+        form.setController(m_controller.get());
+        form.setProperty("name", name);
+        form.setProperty("phone", "0100");
+        QVERIFY(!form.save());
+        QVERIFY(form.nameMissing());
+        QTRY_VERIFY(!m_controller->isLoading());
+        QCOMPARE(m_clinic->dump("patients").size(), 0);
+        // Fixed and saved again, the message goes.
+        form.setProperty("name", "Huda");
+        QVERIFY(form.save());
+        QVERIFY(!form.nameMissing());
+    }
+
+    void aNewPatientIsSavedTrimmedWithBlanksAsEmptyTexts() {
+        PatientForm form;
+        form.setController(m_controller.get());
+        QVERIFY(!form.editing());
+        form.setProperty("name", "  Huda Omar \n");
+        form.setProperty("phone", " 0100 ");
+        form.setProperty("notes", "   ");
+        form.chooseBloodType(PatientForm::bloodTypeOptions().indexOf("AB-"));
+        QVERIFY(form.save());
+        QTRY_COMPARE(m_controller->patientCount(), 1);
+        QCOMPARE(m_clinic->dump("patients").first().section(',', 1),
+                 QStringLiteral("'Huda Omar','0100','','',NULL,'AB-','','','','',"
+                                "'2025-06-15T10:00:00.000','2025-06-15T10:00:00.000'"));
+    }
+
+    void editingKeepsStoredSelectionsOutsideTheOptionsUntilAnotherIsPicked() {
+        resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
+        PatientForm form;
+        form.setController(m_controller.get());
+        form.setPatient(PatientEntry(restored()));
+        QVERIFY(form.editing());
+        QCOMPARE(form.property("name").toString(), QStringLiteral("Ali"));
+        QCOMPARE(form.property("email").toString(), QString());
+        QCOMPARE(form.genderChoices(), (QStringList{"ذكر", "أنثى", "male"}));
+        QCOMPARE(form.genderIndex(), 2);
+        QCOMPARE(form.bloodTypeChoices().last(), QStringLiteral("A2"));
+        QCOMPARE(form.bloodTypeIndex(), 8);
+
+        Clock::setFixed(QDateTime(QDate(2025, 6, 16), QTime(9, 0)));
+        form.setProperty("phone", "");
+        form.chooseBloodType(0);
+        QVERIFY(form.save());
+        // The form opened after the list was read: the reload brings the patient in.
+        QTRY_VERIFY(m_controller->patientCount() == 1 && !m_controller->isLoading());
+        const Patient saved = m_controller->state().patients.first();
+        QCOMPARE(saved.gender(), std::optional<QString>("male"));
+        QCOMPARE(saved.bloodType(), std::optional<QString>("A+"));
+        QCOMPARE(saved.phone(), std::optional<QString>(QString()));
+        // Fields that were none come back as the empty texts of the form.
+        QCOMPARE(saved.email(), std::optional<QString>(QString()));
+        QCOMPARE(saved.createdAt(), restored().createdAt());
+        QCOMPARE(saved.updatedAt(), at("2025-06-16T09:00:00.000"));
+    }
+
+    void theDatePickerWritesYearMonthDayWithinItsLimits() {
+        PatientForm form;
+        QCOMPARE(form.birthDateFirst(), QDate(1900, 1, 1));
+        QCOMPARE(form.birthDateLast(), QDate(2025, 6, 15));
+        QCOMPARE(form.birthDateInitial(), QDate(2025, 6, 15).addDays(-9125));
+        form.pickDateOfBirth(QDate(1990, 3, 5));
+        QCOMPARE(form.dateOfBirth(), QStringLiteral("1990-03-05"));
+        form.pickDateOfBirth(QDate());
+        QCOMPARE(form.dateOfBirth(), QStringLiteral("1990-03-05"));
+    }
+
+private:
+    std::unique_ptr<ClinicFixture> m_clinic;
+    std::unique_ptr<PatientsController> m_controller;
+};
+
+QTEST_MAIN(PatientFormTest)
+#include "tst_PatientForm.moc"
