@@ -117,7 +117,8 @@ Flickable {
                     Label {
                         objectName: "lastBackupText"
                         Layout.fillWidth: true
-                        text: I18n.pick("آخر نسخة:", "Last backup:") + " " + AppServices.lastBackup
+                        // The time is isolated so that its digits keep their order in Arabic.
+                        text: I18n.pick("آخر نسخة:", "Last backup:") + " \u2066" + AppServices.lastBackup + "\u2069"
                         color: Theme.secondaryText
                         font.pixelSize: 13
                     }

@@ -27,7 +27,8 @@ AbstractButton {
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            text: row.text
+            // Laid out in the interface's direction, also for a label that mixes scripts.
+            text: (I18n.arabic ? "\u200F" : "\u200E") + row.text
             color: Theme.mainText
             font.pixelSize: 13
         }

@@ -30,6 +30,8 @@ ColumnLayout {
         rightPadding: I18n.arabic ? 46 : 16
         topPadding: 14
         bottomPadding: 14
+        // From the start side, whichever script is typed.
+        horizontalAlignment: TextInput.AlignLeft
         color: Theme.mainText
         selectByMouse: true
         font.pixelSize: 14

@@ -117,6 +117,7 @@ Flickable {
 
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: BuildInfo.developerName
                         color: Theme.brand
                         font.pixelSize: 18
@@ -124,6 +125,7 @@ Flickable {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: I18n.pick("مطور برمجيات", "Software Developer")
                         color: Theme.secondaryText
                         font.pixelSize: 13
@@ -132,7 +134,9 @@ Flickable {
                         objectName: "supportPhoneLink"
                         Layout.topMargin: 12
                         iconName: "phone_in_talk"
-                        text: BuildInfo.supportPhone + I18n.pick(" (اتصال و واتسآب)", " (Call & WhatsApp)")
+                        // Isolated, so the number keeps its own order inside Arabic text.
+                        text: "\u2066" + BuildInfo.supportPhone + "\u2069"
+                              + I18n.pick(" (اتصال و واتسآب)", " (Call & WhatsApp)")
                         link: BuildInfo.supportPhoneUrl
                     }
                     ContactLinkRow {

@@ -42,6 +42,11 @@ TestCase {
         return shell
     }
 
+    // The panel's text as read, without the marks that keep the time's digits in order.
+    function lastBackupText(page) {
+        return findChild(page, "lastBackupText").text.replace(/[\u2066\u2069]/g, "")
+    }
+
     function cardButton(page, card) {
         return findChild(findChild(page, card), "cardButton")
     }
@@ -70,7 +75,7 @@ TestCase {
     function test_the_panel_reads_never_before_the_first_backup(data) {
         AppServices.changeLocale(data.locale)
         const page = openShell().currentPage
-        compare(findChild(page, "lastBackupText").text, data.text)
+        compare(lastBackupText(page), data.text)
     }
 
     function test_creating_a_backup_writes_the_file_and_shows_its_path_and_time() {
@@ -85,7 +90,7 @@ TestCase {
         compare(lines.length, 2)
         compare(lines[0], "Backup created successfully!")
         verify(lines[1].endsWith("tessaloran_backup_2025-03-07_09-05-02.json"), lines[1])
-        compare(findChild(page, "lastBackupText").text, "Last backup: 2025-03-07 09:05")
+        compare(lastBackupText(page), "Last backup: 2025-03-07 09:05")
         tryCompare(button, "enabled", true)
 
         const written = JSON.parse(TestSupport.readTextFile(lines[1]))

@@ -64,6 +64,8 @@ TestCase {
     }
 
     function click(page, name) {
+        // A language switch lays the page out again before the next frame.
+        waitForRendering(page)
         const item = findChild(page, name)
         verify(item, name)
         mouseClick(reveal(page, item))
