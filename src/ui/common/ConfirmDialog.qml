@@ -29,14 +29,23 @@ ModalDialog {
     }
 
     // As wide as the text needs, between 280 and 560 (the base keeps it inside the window).
-    readonly property real naturalWidth: Math.max(textMetrics.advanceWidth + leftPadding + rightPadding,
-                                                  implicitHeaderWidth, implicitFooterWidth)
+    // The title is measured rather than the header: a header's implicit width follows
+    // the width it is given, which bound the width to itself.
+    readonly property real naturalWidth: Math.max(Math.max(textMetrics.advanceWidth, titleMetrics.advanceWidth)
+                                                  + leftPadding + rightPadding, implicitFooterWidth)
 
     width: Math.max(280, Math.min(560, naturalWidth))
     onAboutToShow: answered = false
     onClosed: {
         if (!answered)
             declined()
+    }
+
+    TextMetrics {
+        id: titleMetrics
+
+        font: dialog.header.font
+        text: dialog.title
     }
 
     TextMetrics {
