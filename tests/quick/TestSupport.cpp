@@ -6,11 +6,13 @@
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
+#include "data/RecordId.h"
 #include "settings/AppServices.h"
 #include "settings/MemoryPreferenceStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 
 void TestSupport::resetSettings(const QVariantMap& values) {
     QMap<QString, QString> stored;
@@ -64,6 +66,18 @@ QVariantMap TestSupport::recordCounts() {
             return counts;
         })
         .result();
+}
+
+QString TestSupport::addPatient(const QVariantMap& fields) {
+    QVariantMap values = fields;
+    const QString id = newRecordId();
+    const QString now = Clock::nowTimestamp().toText();
+    values.insert(QStringLiteral("id"), id);
+    values.insert(QStringLiteral("created_at"), now);
+    values.insert(QStringLiteral("updated_at"), now);
+    const Patient patient = Patient::fromRow(Row::fromJson(QJsonObject::fromVariantMap(values)));
+    DatabaseService::instance().patients().insertPatientRow(patient.toRow()).waitForFinished();
+    return id;
 }
 
 QString TestSupport::writeScratchFile(const QString& name, const QString& content) {

@@ -22,6 +22,9 @@ public:
     Q_INVOKABLE void clearClinicRecords();
     // {"patients": n, "prescriptions": n, "appointments": n}, read now.
     Q_INVOKABLE QVariantMap recordCounts();
+    // Stores a patient with the row values of `fields` ({"name": "Ali", "phone": "0100"}),
+    // a new id and the current time; waits until it is written and returns the id.
+    Q_INVOKABLE QString addPatient(const QVariantMap& fields);
 
     // Writes `content` as UTF-8 to the file `name` in a scratch folder; returns its full path.
     Q_INVOKABLE QString writeScratchFile(const QString& name, const QString& content);

@@ -82,8 +82,8 @@ ColumnLayout {
             readOnly: field.readOnly
             placeholderText: field.placeholderText
             placeholderTextColor: Theme.faintText
-            leftPadding: mirrored ? 14 : 46
-            rightPadding: mirrored ? 46 : 14
+            leftPadding: I18n.arabic ? 14 : 46
+            rightPadding: I18n.arabic ? 46 : 14
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
@@ -98,11 +98,13 @@ ColumnLayout {
         id: areaComponent
 
         TextArea {
+            id: area
+
             objectName: "fieldInput"
             text: field.text
             placeholderText: field.placeholderText
-            leftPadding: mirrored ? 14 : 46
-            rightPadding: mirrored ? 46 : 14
+            leftPadding: I18n.arabic ? 14 : 46
+            rightPadding: I18n.arabic ? 46 : 14
             topPadding: 13
             bottomPadding: 13
             // As high as its lines, whatever it holds.
@@ -117,7 +119,7 @@ ColumnLayout {
             FontMetrics {
                 id: fontMetrics
 
-                font: parent.font
+                font: area.font
             }
         }
     }

@@ -42,7 +42,7 @@ Item {
         id: formComponent
 
         PatientFormDialog {
-            controller: controller
+            controller: screen.controller
             onClosed: destroy()
         }
     }
@@ -136,8 +136,8 @@ Item {
 
                 objectName: "searchField"
                 anchors.fill: parent
-                leftPadding: mirrored ? 16 : 52
-                rightPadding: mirrored ? 52 : 16
+                leftPadding: I18n.arabic ? 16 : 52
+                rightPadding: I18n.arabic ? 52 : 16
                 topPadding: 16
                 bottomPadding: 16
                 placeholderText: I18n.pick("بحث بالاسم أو رقم الهاتف...", "Search by name or phone...")
@@ -199,7 +199,7 @@ Item {
 
                     delegate: PatientRow {
                         width: list.width
-                        entranceDelay: index < list.staggeredRows ? index * 30 : 0
+                        entranceDelay: index > 0 && index < list.staggeredRows ? index * 30 : 0
                         last: index === list.count - 1
                         onDetailsRequested: screen.openDetails(patient)
                         onEditRequested: screen.openForm({ patient: patient })

@@ -1,0 +1,192 @@
+import QtQuick
+import QtTest
+import Tessaloran
+import TestSupport
+
+// The patients page in the whole window, as the user meets it.
+TestCase {
+    id: testCase
+
+    name: "PatientsScreen"
+    when: windowShown
+
+    Component {
+        id: rootComponent
+
+        Main {
+            skipSplash: true
+            initialPage: 1
+        }
+    }
+
+    property var root: null
+
+    function init() {
+        // Any QML warning of the page (a failed binding, a binding loop) is a fault.
+        failOnWarning(/./)
+        TestSupport.resetSettings({ "locale": "en" })
+        TestSupport.clearClinicRecords()
+    }
+
+    function cleanup() {
+        MessageBars.dismiss()
+    }
+
+    function openPage() {
+        root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        return shell.currentPage
+    }
+
+    function addThreePatients() {
+        TestSupport.addPatient({ "name": "Ali Hassan", "phone": "0100 111" })
+        TestSupport.addPatient({ "name": "Mona Khalid", "phone": "0122 333", "gender": "أنثى" })
+        TestSupport.addPatient({ "name": "سارة علي" })
+    }
+
+    function listOf(page) {
+        const list = findChild(page, "patientList")
+        tryVerify(() => !page.controller.isLoading && list.visible)
+        return list
+    }
+
+    function rowNames(list) {
+        const names = []
+        for (let i = 0; i < list.count; ++i)
+            names.push(list.itemAtIndex(i).patient.name)
+        return names
+    }
+
+    function type(item, text) {
+        mouseClick(item)
+        for (const character of text)
+            keyClick(character)
+    }
+
+    // The dialogs the page has open (the page owns them; the overlay shows them).
+    function openDialog(page, name) {
+        tryVerify(() => findChild(page, name) !== null && findChild(page, name).opened)
+        return findChild(page, name)
+    }
+
+    function test_empty_register_and_search_without_matches_data() {
+        return [
+            { tag: "empty register", search: "", message: "Start by adding your first patient.", button: true },
+            { tag: "no match", search: "zzz", message: "Try a different search term.", button: false }
+        ]
+    }
+
+    function test_empty_register_and_search_without_matches(data) {
+        if (data.search !== "")
+            addThreePatients()
+        const page = openPage()
+        if (data.search !== "")
+            type(findChild(page, "searchField"), data.search)
+        const panel = findChild(page, "emptyPanel")
+        tryVerify(() => panel.visible)
+        compare(findChild(page, "countLine").text, "0 registered patients")
+        compare(findChild(panel, "emptyStateTitle").text, "No patients found")
+        compare(findChild(panel, "emptyStateMessage").text, data.message)
+        compare(findChild(panel, "emptyAddPatient") !== null, data.button)
+        verify(!findChild(page, "patientList").visible)
+    }
+
+    function test_typing_narrows_the_list_and_clearing_brings_everyone_back() {
+        addThreePatients()
+        const page = openPage()
+        const list = listOf(page)
+        compare(list.count, 3)
+        compare(findChild(page, "countLine").text, "3 registered patients")
+
+        const search = findChild(page, "searchField")
+        type(search, "Mo")
+        tryVerify(() => !page.controller.isLoading && list.count === 1)
+        compare(rowNames(list), ["Mona Khalid"])
+        compare(findChild(page, "countLine").text, "1 registered patients")
+
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Backspace)
+        tryVerify(() => !page.controller.isLoading && list.count === 3)
+    }
+
+    function test_a_blank_name_is_refused_and_the_form_stays_then_a_name_adds_the_patient() {
+        const page = openPage()
+        mouseClick(findChild(page, "addPatient"))
+        const form = openDialog(page, "patientForm")
+        const nameField = findChild(form.contentItem, "nameField")
+        const error = findChild(nameField, "fieldError")
+        verify(!error.visible)
+
+        type(findChild(nameField, "fieldInput"), "   ")
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => error.visible)
+        compare(error.text, "Name is required")
+        verify(form.opened)
+        compare(TestSupport.recordCounts().patients, 0)
+
+        type(findChild(nameField, "fieldInput"), "Huda Omar ")
+        mouseClick(findChild(form.footer, "formSave"))
+        verify(!form.opened)
+        tryCompare(MessageBars, "text", "Patient added successfully")
+        const list = listOf(page)
+        tryCompare(list, "count", 1)
+        compare(rowNames(list), ["Huda Omar"])
+    }
+
+    function test_a_click_outside_the_form_does_not_close_it() {
+        const page = openPage()
+        mouseClick(findChild(page, "addPatient"))
+        const form = openDialog(page, "patientForm")
+        mouseClick(root.contentItem, 5, 5)
+        keyClick(Qt.Key_Escape)
+        wait(300)
+        verify(form.opened)
+        mouseClick(findChild(form.footer, "formCancel"))
+        tryVerify(() => !form.visible)
+        compare(TestSupport.recordCounts().patients, 0)
+    }
+
+    function test_confirmed_delete_closes_at_once_then_the_bar_and_the_list_follow() {
+        addThreePatients()
+        const page = openPage()
+        const list = listOf(page)
+        const mona = rowNames(list).indexOf("Mona Khalid")
+        mouseClick(findChild(list.itemAtIndex(mona), "deletePatient"))
+        const confirm = openDialog(page, "deleteDialog")
+        compare(confirm.contentItem.text,
+                "هل أنت متأكد من حذف المريض \"Mona Khalid\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.")
+        mouseClick(findChild(confirm.footer, "confirmAccept"))
+        verify(!confirm.opened)
+        tryCompare(MessageBars, "text", "Patient deleted")
+        tryVerify(() => !page.controller.isLoading && list.count === 2)
+        verify(rowNames(list).indexOf("Mona Khalid") < 0)
+        compare(TestSupport.recordCounts().patients, 2)
+    }
+
+    function test_a_row_tap_opens_the_details_and_its_edit_button_the_form_only() {
+        TestSupport.addPatient({ "name": "Sara Williams", "phone": "", "date_of_birth": "1990-03-05",
+                                 "medical_history": "Asthma" })
+        const page = openPage()
+        const list = listOf(page)
+        const row = list.itemAtIndex(0)
+
+        mouseClick(findChild(row, "editPatient"))
+        const form = openDialog(page, "patientForm")
+        compare(findChild(findChild(form.contentItem, "nameField"), "fieldInput").text, "Sara Williams")
+        verify(findChild(page, "patientDetails") === null)
+        mouseClick(findChild(form.header, "formClose"))
+        tryVerify(() => findChild(page, "patientForm") === null)
+
+        mouseClick(row, 200, row.height / 2)
+        const details = openDialog(page, "patientDetails")
+        compare(findChild(details.header, "detailsName").text, "Sara Williams")
+        // An empty phone still takes its line; only none hides it.
+        verify(findChild(details.header, "detailsPhone").visible)
+        verify(findChild(details.contentItem, "personalSection").visible)
+        verify(findChild(details.contentItem, "medicalSection").visible)
+        mouseClick(root.contentItem, 5, 5)
+        tryVerify(() => findChild(page, "patientDetails") === null)
+    }
+}
