@@ -26,13 +26,6 @@ const QString kPrescriptions = QStringLiteral("prescriptions");
 const QString kAppointments = QStringLiteral("appointments");
 const QString kSettings = QStringLiteral("settings");
 
-// The keys importSettings writes; "theme_mode" is exported but not restored.
-const QStringList kImportedSettings = {
-    QStringLiteral("clinic_name"),    QStringLiteral("doctor_name"),      QStringLiteral("clinic_phone"),
-    QStringLiteral("clinic_address"), QStringLiteral("clinic_email"),     QStringLiteral("doctor_specialty"),
-    QStringLiteral("locale"),
-};
-
 // Every row of `table` as a JSON array at member depth, values exactly as stored,
 // handed to `sink` in pieces of about a megabyte.
 void encodeTable(SQLite::Database& db, const QString& table, const BackupDocument::Sink& sink) {
@@ -113,11 +106,7 @@ void requireImportableSettings(const QJsonValue& settings) {
         return;
     if (!settings.isObject())
         throw AppError(QStringLiteral("The \"settings\" value of the backup is not an object"));
-    const QJsonObject values = settings.toObject();
-    for (const QString& key : kImportedSettings) {
-        if (values.contains(key) && !values.value(key).isString())
-            throw AppError(QStringLiteral("Setting \"%1\" must be text").arg(key));
-    }
+    AppServices::requireImportable(settings.toObject());
 }
 
 BackupFile readBackupFile(const QString& path) {

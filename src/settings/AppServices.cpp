@@ -116,24 +116,27 @@ QCoro::Task<> AppServices::setThemeMode(ThemeMode mode) {
     return write(kThemeMode, QStringLiteral("system"));
 }
 
+const QStringList& AppServices::importedKeys() {
+    static const QStringList keys = {kClinicName,  kDoctorName,      kClinicPhone, kClinicAddress,
+                                     kClinicEmail, kDoctorSpecialty, kLocale};
+    return keys;
+}
+
+void AppServices::requireImportable(const QJsonObject& settings, const QString& key) {
+    if (settings.contains(key) && !settings.value(key).isString())
+        throw AppError(QStringLiteral("Setting \"%1\" must be text").arg(key));
+}
+
+void AppServices::requireImportable(const QJsonObject& settings) {
+    for (const QString& key : importedKeys())
+        requireImportable(settings, key);
+}
+
 QCoro::Task<> AppServices::importSettings(QJsonObject settings) {
-    using Setter = QCoro::Task<> (AppServices::*)(QString);
-    const std::pair<QString, Setter> importable[] = {
-        {kClinicName, &AppServices::setClinicName},
-        {kDoctorName, &AppServices::setDoctorName},
-        {kClinicPhone, &AppServices::setClinicPhone},
-        {kClinicAddress, &AppServices::setClinicAddress},
-        {kClinicEmail, &AppServices::setClinicEmail},
-        {kDoctorSpecialty, &AppServices::setDoctorSpecialty},
-        {kLocale, &AppServices::setLocale},
-    };
-    for (const auto& [key, setter] : importable) {
-        if (!settings.contains(key))
-            continue;
-        const QJsonValue value = settings.value(key);
-        if (!value.isString())
-            throw AppError(QStringLiteral("Setting \"%1\" must be text").arg(key));
-        co_await (this->*setter)(value.toString());
+    for (const QString& key : importedKeys()) {
+        requireImportable(settings, key);
+        if (settings.contains(key))
+            co_await write(key, settings.value(key).toString());
     }
 }
 

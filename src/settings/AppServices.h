@@ -72,8 +72,14 @@ public:
     QCoro::Task<> setLocale(QString code);
     QCoro::Task<> setThemeMode(ThemeMode mode);
 
-    // Writes the seven importable keys present in `settings`, in their fixed order,
-    // each awaited before the next. A value that is not text stops the import there.
+    // The seven keys a restore imports, in their fixed order ("theme_mode" is
+    // exported but never imported).
+    static const QStringList& importedKeys();
+    // Throws AppError naming the first importable key present in `settings` whose value is not text.
+    static void requireImportable(const QJsonObject& settings);
+
+    // Writes the importable keys present in `settings`, in their fixed order, each
+    // awaited before the next. A value that is not text stops the import there.
     QCoro::Task<> importSettings(QJsonObject settings);
 
     // Entry points for screens that start a write without waiting for it.
@@ -87,6 +93,7 @@ signals:
 private:
     AppServices() = default;
 
+    static void requireImportable(const QJsonObject& settings, const QString& key);
     QString text(const QString& key, const QString& fallback) const;
     QCoro::Task<> write(QString key, QString value);
 
