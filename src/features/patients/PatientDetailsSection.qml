@@ -21,16 +21,19 @@ ColumnLayout {
     Repeater {
         model: section.rows
 
-        RowLayout {
+        // The label in a column of 120 at the start, the value wrapping in the rest.
+        Item {
             required property var modelData
 
             Layout.fillWidth: true
             Layout.bottomMargin: 12
-            spacing: 0
+            implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
 
             Label {
-                Layout.preferredWidth: 120
-                Layout.alignment: Qt.AlignTop
+                id: label
+
+                anchors.left: parent.left
+                width: 120
                 text: modelData.label
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.secondaryText
@@ -39,7 +42,10 @@ ColumnLayout {
             }
 
             Label {
-                Layout.fillWidth: true
+                id: value
+
+                anchors.left: label.right
+                anchors.right: parent.right
                 text: modelData.value
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap

@@ -40,6 +40,16 @@ ColumnLayout {
         font.pixelSize: 14
         onActivated: index => choice.picked(index)
 
+        // The stored texts read from the start side, each in its own direction ("AB-").
+        contentItem: Label {
+            text: "\u2068" + box.displayText + "\u2069"
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: Theme.mainText
+            font: box.font
+        }
+
         Icon {
             anchors.left: parent.left
             anchors.leftMargin: 14

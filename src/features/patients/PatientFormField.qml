@@ -40,11 +40,13 @@ ColumnLayout {
         border.color: field.errorText !== "" ? Theme.danger
                     : editor.item && editor.item.activeFocus ? Theme.primary : Theme.outline
 
+        // Beside the one line, or beside the first of several.
         Icon {
             anchors.left: parent.left
             anchors.leftMargin: 14
-            anchors.top: parent.top
-            anchors.topMargin: 13
+            anchors.verticalCenter: field.lines === 1 ? parent.verticalCenter : undefined
+            anchors.top: field.lines > 1 ? parent.top : undefined
+            anchors.topMargin: 14
             name: field.iconName
             size: 20
             color: editor.item && editor.item.activeFocus ? Theme.primary : Theme.secondaryText
@@ -57,9 +59,12 @@ ColumnLayout {
             sourceComponent: field.lines > 1 ? areaComponent : lineComponent
         }
 
-        TapHandler {
+        // Over the input, so a read-only field takes no focus and only reports the tap.
+        MouseArea {
+            anchors.fill: parent
             enabled: field.readOnly
-            onTapped: field.tapped()
+            cursorShape: Qt.PointingHandCursor
+            onClicked: field.tapped()
         }
     }
 
@@ -82,6 +87,7 @@ ColumnLayout {
             readOnly: field.readOnly
             placeholderText: field.placeholderText
             placeholderTextColor: Theme.faintText
+            horizontalAlignment: TextInput.AlignLeft
             leftPadding: I18n.arabic ? 14 : 46
             rightPadding: I18n.arabic ? 46 : 14
             topPadding: 13
@@ -103,6 +109,7 @@ ColumnLayout {
             objectName: "fieldInput"
             text: field.text
             placeholderText: field.placeholderText
+            horizontalAlignment: TextEdit.AlignLeft
             leftPadding: I18n.arabic ? 14 : 46
             rightPadding: I18n.arabic ? 46 : 14
             topPadding: 13

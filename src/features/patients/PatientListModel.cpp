@@ -2,9 +2,7 @@
 
 #include "features/patients/PatientEntry.h"
 
-void PatientListModel::setPatients(const QList<Patient>& patients) {
-    if (patients == m_patients)
-        return;
+void PatientListModel::resetPatients(const QList<Patient>& patients) {
     beginResetModel();
     m_patients = patients;
     endResetModel();

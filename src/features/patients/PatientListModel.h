@@ -19,8 +19,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Resets the model when the new list differs from the shown one.
-    void setPatients(const QList<Patient>& patients);
+    // Shows `patients` from now on (a reset of every view).
+    void resetPatients(const QList<Patient>& patients);
     const QList<Patient>& patients() const { return m_patients; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

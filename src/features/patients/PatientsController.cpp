@@ -7,13 +7,17 @@
 #include <QCoroFuture>
 #include <QPointer>
 #include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
-// Rows become records off the interface thread, on one thread of their own: reads
-// finish in the order they were asked (one database thread), and so do their
-// conversions, so quick successive searches publish their lists in that order too.
-QThreadPool& conversionThread() {
+// The thread where rows become records, off the interface thread. One thread:
+// reads finish in the order they were asked (one
+// database thread), and so do their conversions, so quick successive searches
+// publish their lists in that order too.
+QThreadPool& listThread() {
     static QThreadPool* pool = [] {
         auto* threads = new QThreadPool;
         threads->setMaxThreadCount(1);
@@ -22,12 +26,20 @@ QThreadPool& conversionThread() {
     return *pool;
 }
 
-// The records share the text of the rows, so converting copies no text.
+// Long lists are converted in slices on every core; the first failing row fails
+// the whole list.
 QList<Patient> toPatients(const QList<Row>& rows) {
-    QList<Patient> patients;
-    patients.reserve(rows.size());
-    for (const Row& row : rows)
-        patients.append(Patient::fromRow(row));
+    constexpr qsizetype kSlice = 4096;
+    QList<Patient> patients(rows.size());
+    Patient* converted = patients.data();
+    QList<qsizetype> sliceStarts;
+    for (qsizetype start = 0; start < rows.size(); start += kSlice)
+        sliceStarts.append(start);
+    QtConcurrent::blockingMap(sliceStarts, [&rows, converted](qsizetype start) {
+        const qsizetype end = std::min(start + kSlice, rows.size());
+        for (qsizetype i = start; i < end; ++i)
+            converted[i] = Patient::fromRow(rows.at(i));
+    });
     return patients;
 }
 
@@ -45,11 +57,20 @@ void PatientsController::publish(PatientsState::Changes changes) {
         return;
     const bool listGiven = changes.patients.has_value();
     PatientsState next = m_state.copyWith(std::move(changes));
+    const bool listChanged = !(next.patients == m_state.patients);
+    // Equal lists share one copy, so later comparisons take no time.
+    if (!listChanged)
+        next.patients = m_state.patients;
     if (m_published && next == m_state)
         return;
     m_published = true;
+    QList<Patient> replaced = std::exchange(m_state.patients, {});
     m_state = std::move(next);
-    m_model.setPatients(m_state.patients);
+    if (listChanged)
+        m_model.resetPatients(m_state.patients);
+    // A long list holds a million strings: its last reference goes off the
+    // interface thread (and off the list thread, where the next search waits).
+    QThreadPool::globalInstance()->start([replaced = std::move(replaced)] {});
     m_listLoaded = m_listLoaded || listGiven;
     emit stateChanged();
 }
@@ -59,8 +80,11 @@ QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
     const QString query = search.value_or(m_state.searchQuery);
     publish({.isLoading = true, .searchQuery = query});
     try {
-        QList<Patient> patients = co_await m_database.patients().queryPatients(query).then(
-            &conversionThread(), [](const QList<Row>& rows) { return toPatients(rows); });
+        // Its own statement: the rows' future is not held across the wait, so the
+        // rows are freed where they were converted, not on the interface thread.
+        QFuture<QList<Patient>> converting = m_database.patients().queryPatients(query).then(
+            &listThread(), [](const QList<Row>& rows) { return toPatients(rows); });
+        QList<Patient> patients = co_await converting;
         if (!self)
             co_return;
         publish({.isLoading = false, .patients = std::move(patients)});

@@ -142,6 +142,7 @@ Item {
                 bottomPadding: 16
                 placeholderText: I18n.pick("بحث بالاسم أو رقم الهاتف...", "Search by name or phone...")
                 placeholderTextColor: Theme.faintText
+                horizontalAlignment: TextInput.AlignLeft
                 color: Theme.mainText
                 font.pixelSize: 15
                 selectByMouse: true

@@ -30,6 +30,7 @@ TestCase {
 
     function cleanup() {
         MessageBars.dismiss()
+        TestSupport.useSystemClock()
     }
 
     function openPage() {
@@ -188,5 +189,53 @@ TestCase {
         verify(findChild(details.contentItem, "medicalSection").visible)
         mouseClick(root.contentItem, 5, 5)
         tryVerify(() => findChild(page, "patientDetails") === null)
+    }
+
+    function test_the_date_picker_writes_the_picked_day_and_cancel_keeps_the_field() {
+        TestSupport.fixClock(new Date(2025, 5, 15, 10, 0))
+        const page = openPage()
+        mouseClick(findChild(page, "addPatient"))
+        const form = openDialog(page, "patientForm")
+        const field = findChild(form.contentItem, "dateOfBirthField")
+        const input = findChild(field, "fieldInput")
+
+        mouseClick(input)
+        const picker = openDialog(form, "datePicker")
+        // 25 × 365 days before today.
+        compare(findChild(picker.contentItem, "monthTitle").text, "June 2000")
+        mouseClick(findChild(picker.footer, "datePickerCancel"))
+        tryVerify(() => !picker.visible)
+        compare(input.text, "")
+
+        mouseClick(input)
+        tryVerify(() => picker.opened)
+        mouseClick(findChild(picker.contentItem, "yearToggle"))
+        const years = findChild(picker.contentItem, "yearGrid")
+        tryVerify(() => years.visible)
+        years.positionViewAtIndex(90, GridView.Center)
+        let year1990 = null
+        tryVerify(() => {
+            year1990 = years.itemAtIndex(90)
+            return year1990 !== null
+        })
+        mouseClick(year1990)
+        for (let i = 0; i < 3; ++i)
+            mouseClick(findChild(picker.contentItem, "previousMonth"))
+        compare(findChild(picker.contentItem, "monthTitle").text, "March 1990")
+        const days = findChild(picker.contentItem, "dayGrid")
+        let fifth = null
+        for (let i = 0; i < days.children.length; ++i) {
+            if (days.children[i].inMonth && days.children[i].day === "5")
+                fifth = days.children[i]
+        }
+        mouseClick(fifth)
+        mouseClick(findChild(picker.footer, "datePickerConfirm"))
+        tryVerify(() => !picker.visible)
+        compare(input.text, "1990-03-05")
+        // The next month of today cannot be shown.
+        mouseClick(input)
+        tryVerify(() => picker.opened)
+        picker.calendar.start(new Date(2025, 5, 1))
+        verify(!findChild(picker.contentItem, "nextMonth").enabled)
     }
 }

@@ -1,0 +1,273 @@
+// The patients page on the 100,000-patient data set:
+// - searchPatients from the call to the published list (list model included),
+//   against the floor of the same SQL through bare sqlite3_prepare/sqlite3_step
+//   reading every column (target: at most 2.5 times the floor);
+// - the resident memory of the page with every patient listed, above the same
+//   page on an empty clinic (target: at most 1.5 KB a patient);
+// - the longest pause of the interface thread while a search is typed.
+//
+// TESSALORAN_BENCH_DOCUMENTS names the Documents folder of the generated data set
+// (bench/run makes it): TESSALORAN_BENCH_DOCUMENTS=... tessaloran_patients_bench
+#include "app/BlockingWait.h"
+#include "app/ShellDriver.h"
+#include "app/StartUp.h"
+#include "data/DatabaseService.h"
+#include "features/patients/PatientsController.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include <QApplication>
+#include <QCoroTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
+
+// Runs `sql` with text arguments on a connection of its own and touches every
+// column of every row.
+std::int64_t bareQuery(const char* sql, const QByteArray& argument) {
+    static sqlite3* db = [] {
+        sqlite3* handle = nullptr;
+        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
+        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            qFatal("cannot open %s", path.constData());
+        return handle;
+    }();
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (int index = 1; index <= sqlite3_bind_parameter_count(statement); ++index)
+        sqlite3_bind_text(statement, index, argument.constData(), int(argument.size()), SQLITE_TRANSIENT);
+    std::int64_t touched = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            const unsigned char* text = sqlite3_column_text(statement, i);
+            touched += sqlite3_column_bytes(statement, i) + (text ? text[0] : 0);
+        }
+    }
+    sqlite3_finalize(statement);
+    return touched;
+}
+
+void searchFloor(benchmark::State& state, const char* text) {
+    const QByteArray pattern = '%' + QByteArray(text) + '%';
+    const char* sql = *text ? "SELECT * FROM patients WHERE name LIKE ? OR phone LIKE ? ORDER BY created_at DESC"
+                            : "SELECT * FROM patients  ORDER BY created_at DESC";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareQuery(sql, pattern));
+}
+
+// A new controller each time, as a new page has, so every search publishes a new list.
+void searchOurs(benchmark::State& state, const char* text) {
+    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto controller = std::make_unique<PatientsController>(*database);
+        state.ResumeTiming();
+        blockingWait(controller->searchPatients(QString::fromUtf8(text)));
+        state.PauseTiming();
+        state.counters["rows"] = controller->patientsModel()->rowCount();
+        controller.reset();
+        state.ResumeTiming();
+    }
+}
+
+struct Pair {
+    const char* name;
+    const char* text;
+};
+const Pair kPairs[] = {{"searchPatients(\"ali\")", "ali"}, {"searchPatients(\"\"), every patient", ""}};
+constexpr double kTimeTarget = 2.5;
+
+class MeanReporter : public benchmark::ConsoleReporter {
+public:
+    MeanReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+                wallMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpuMs[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+        }
+    }
+    std::map<std::string, double> wallMs;
+    std::map<std::string, double> cpuMs;
+};
+
+bool reportTimes(int argc, char** argv) {
+    for (const Pair& pair : kPairs) {
+        const std::string name = pair.name;
+        for (auto* registered : {benchmark::RegisterBenchmark((name + " / floor").c_str(), searchFloor, pair.text),
+                                 benchmark::RegisterBenchmark((name + " / ours").c_str(), searchOurs, pair.text)}) {
+            registered->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MeasureProcessCPUTime()
+                ->MinTime(1.0)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    MeanReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-36s %10s %10s %6s %10s %10s %6s %7s\n", "time ratio", "floor wall", "ours wall", "ratio",
+                "floor cpu", "ours cpu", "ratio", "target");
+    bool met = true;
+    for (const Pair& pair : kPairs) {
+        const std::string floor = std::string(pair.name) + " / floor";
+        const std::string ours = std::string(pair.name) + " / ours";
+        const double wallRatio = reporter.wallMs[ours] / reporter.wallMs[floor];
+        const double cpuRatio = reporter.cpuMs[ours] / reporter.cpuMs[floor];
+        const bool pairMet = wallRatio <= kTimeTarget && cpuRatio <= kTimeTarget;
+        met = met && pairMet;
+        std::printf("%-36s %8.1fms %8.1fms %6.2f %8.1fms %8.1fms %6.2f %7.1f%s\n", pair.name, reporter.wallMs[floor],
+                    reporter.wallMs[ours], wallRatio, reporter.cpuMs[floor], reporter.cpuMs[ours], cpuRatio,
+                    kTimeTarget, pairMet ? "" : "  NOT MET");
+    }
+    return met;
+}
+
+// The resident set of this process now, in KiB (Linux).
+qint64 residentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+QCoro::Task<> pause(int ms) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+struct PageFigures {
+    qint64 kib = -1;
+    int patients = -1;
+    qint64 longestStallMs = -1;
+};
+
+// Child mode: the patients page of the clinic in TESSALORAN_DOCUMENTS_DIR, shown
+// offscreen. Once its list is published and the rows have come in, it notes the
+// resident set; then it types a search and takes it back, a keystroke every
+// 150 ms as in the search box, and notes the longest time the interface thread
+// did not get to a 4 ms timer (the spinner's frames) until the last list is shown.
+QCoro::Task<PageFigures> measurePage(QQuickWindow* window) {
+    PageFigures figures;
+    ShellDriver driver(window);
+    if (!co_await driver.waitForPageReady(120000))
+        co_return figures;
+    co_await pause(3000);
+    figures.kib = residentKib();
+    auto* controller = window->findChild<PatientsController*>();
+    auto* search = window->findChild<QObject*>(QStringLiteral("searchField"));
+    if (!controller || !search) {
+        figures.kib = -1;
+        co_return figures;
+    }
+    figures.patients = controller->patientCount();
+
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticks.start(4);
+    for (const char* text : {"a", "al", "ali", "al", "a", ""}) {
+        search->setProperty("text", QString::fromLatin1(text));
+        co_await pause(150);
+    }
+    while (controller->isLoading() || controller->searchQuery() != QString())
+        co_await pause(10);
+    co_await pause(500);
+    figures.longestStallMs = longest;
+    co_return figures;
+}
+
+int runPage(QApplication&) {
+    StartUp::prepareServices(std::make_unique<MemoryPreferenceStore>());
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = StartUp::loadRoot(engine, {.skipSplash = true, .initialPage = 1});
+    StartUp::applyWindowOptions(window);
+    window->show();
+    const PageFigures figures = blockingWait(measurePage(window));
+    std::printf("%lld %d %lld\n", figures.kib, figures.patients, figures.longestStallMs);
+    return figures.kib < 0 ? 1 : 0;
+}
+
+PageFigures pageFigures(const QString& documents) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSALORAN_DOCUMENTS_DIR"), documents);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--page")});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return {};
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 3)
+        return {};
+    return {fields[0].toLongLong(), fields[1].toInt(), fields[2].toLongLong()};
+}
+
+bool reportPage() {
+    QTemporaryDir empty;
+    const PageFigures none = pageFigures(empty.path());
+    const PageFigures all = pageFigures(documentsFolder());
+    if (none.kib < 0 || all.kib < 0 || all.patients <= 0 || none.patients != 0) {
+        std::printf("the page could not be measured\n");
+        return false;
+    }
+    const double bytesPerPatient = double(all.kib - none.kib) * 1024 / all.patients;
+    const bool met = bytesPerPatient <= 1.5 * 1024;
+    std::printf("\npage resident memory: empty clinic %.1f MiB, %d patients listed %.1f MiB: %.0f bytes a patient "
+                "(target %d)%s\n",
+                none.kib / 1024.0, all.patients, all.kib / 1024.0, bytesPerPatient, 1536, met ? "" : "  NOT MET");
+    std::printf("longest interface-thread pause while a search is typed: %lld ms with %d patients, %lld ms on an "
+                "empty clinic\n",
+                all.longestStallMs, all.patients, none.longestStallMs);
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool childMode = argc > 1 && qstrcmp(argv[1], "--page") == 0;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (childMode)
+        return runPage(app);
+    if (documentsFolder().isEmpty()) {
+        std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
+        return 2;
+    }
+    const bool timesMet = reportTimes(argc, argv);
+    const bool memoryMet = reportPage();
+    return timesMet && memoryMet ? 0 : 1;
+}
