@@ -36,9 +36,10 @@ ColumnLayout {
         implicitHeight: editor.item ? editor.item.implicitHeight : 48
         radius: 12
         color: Theme.inputFill
-        border.width: editor.item && editor.item.activeFocus ? 2 : 1
-        border.color: field.errorText !== "" ? Theme.danger
-                    : editor.item && editor.item.activeFocus ? Theme.primary : Theme.outline
+        readonly property bool focused: editor.item !== null && editor.item.inputFocused
+
+        border.width: focused ? 2 : 1
+        border.color: field.errorText !== "" ? Theme.danger : focused ? Theme.primary : Theme.outline
 
         // Beside the one line, or beside the first of several.
         Icon {
@@ -49,7 +50,7 @@ ColumnLayout {
             anchors.topMargin: 14
             name: field.iconName
             size: 20
-            color: editor.item && editor.item.activeFocus ? Theme.primary : Theme.secondaryText
+            color: parent.focused ? Theme.primary : Theme.secondaryText
         }
 
         Loader {
@@ -82,6 +83,8 @@ ColumnLayout {
         id: lineComponent
 
         TextField {
+            readonly property bool inputFocused: activeFocus
+
             objectName: "fieldInput"
             text: field.text
             readOnly: field.readOnly
@@ -103,25 +106,31 @@ ColumnLayout {
     Component {
         id: areaComponent
 
-        TextArea {
-            id: area
+        // As high as its lines, whatever it holds; longer text scrolls inside.
+        ScrollView {
+            readonly property bool inputFocused: area.activeFocus
 
-            objectName: "fieldInput"
-            text: field.text
-            placeholderText: field.placeholderText
-            horizontalAlignment: TextEdit.AlignLeft
-            leftPadding: I18n.arabic ? 14 : 46
-            rightPadding: I18n.arabic ? 46 : 14
-            topPadding: 13
-            bottomPadding: 13
-            // As high as its lines, whatever it holds.
-            implicitHeight: topPadding + bottomPadding + field.lines * fontMetrics.lineSpacing
-            wrapMode: TextEdit.Wrap
-            color: Theme.mainText
-            font.pixelSize: 14
-            selectByMouse: true
-            background: null
-            onTextChanged: field.edited(text)
+            implicitHeight: area.topPadding + area.bottomPadding + field.lines * fontMetrics.lineSpacing
+            clip: true
+
+            TextArea {
+                id: area
+
+                objectName: "fieldInput"
+                text: field.text
+                placeholderText: field.placeholderText
+                horizontalAlignment: TextEdit.AlignLeft
+                leftPadding: I18n.arabic ? 14 : 46
+                rightPadding: I18n.arabic ? 46 : 14
+                topPadding: 13
+                bottomPadding: 13
+                wrapMode: TextEdit.Wrap
+                color: Theme.mainText
+                font.pixelSize: 14
+                selectByMouse: true
+                background: null
+                onTextChanged: field.edited(text)
+            }
 
             FontMetrics {
                 id: fontMetrics
