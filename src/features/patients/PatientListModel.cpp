@@ -2,6 +2,14 @@
 
 #include "features/patients/PatientEntry.h"
 
+#include <QThreadPool>
+
+PatientListModel::~PatientListModel() { releaseElsewhere(std::move(m_patients)); }
+
+void PatientListModel::releaseElsewhere(QList<Patient> patients) {
+    QThreadPool::globalInstance()->start([patients = std::move(patients)] {});
+}
+
 void PatientListModel::resetPatients(const QList<Patient>& patients) {
     beginResetModel();
     m_patients = patients;

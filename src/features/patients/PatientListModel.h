@@ -18,10 +18,14 @@ public:
     enum Role { NameRole = Qt::DisplayRole, PatientRole = Qt::UserRole };
 
     using QAbstractListModel::QAbstractListModel;
+    ~PatientListModel() override;
+
+    // Drops `patients` on a thread of the pool: a long list holds a million
+    // strings, and freeing them would stall the interface thread.
+    static void releaseElsewhere(QList<Patient> patients);
 
     // Shows `patients` from now on (a reset of every view).
     void resetPatients(const QList<Patient>& patients);
-    const QList<Patient>& patients() const { return m_patients; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -14,9 +14,9 @@
 namespace {
 
 // The thread where rows become records, off the interface thread. One thread:
-// reads finish in the order they were asked (one
-// database thread), and so do their conversions, so quick successive searches
-// publish their lists in that order too.
+// reads finish in the order they were asked (one database thread), and so do
+// their conversions, so quick successive searches publish their lists in that
+// order too.
 QThreadPool& listThread() {
     static QThreadPool* pool = [] {
         auto* threads = new QThreadPool;
@@ -52,6 +52,8 @@ PatientsController::PatientsController(QObject* parent) : PatientsController(Dat
 PatientsController::PatientsController(DatabaseService& database, QObject* parent)
     : QObject(parent), m_database(database), m_model(this) {}
 
+PatientsController::~PatientsController() { PatientListModel::releaseElsewhere(std::move(m_state.patients)); }
+
 void PatientsController::publish(PatientsState::Changes changes) {
     if (m_closed)
         return;
@@ -68,9 +70,7 @@ void PatientsController::publish(PatientsState::Changes changes) {
     m_state = std::move(next);
     if (listChanged)
         m_model.resetPatients(m_state.patients);
-    // A long list holds a million strings: its last reference goes off the
-    // interface thread (and off the list thread, where the next search waits).
-    QThreadPool::globalInstance()->start([replaced = std::move(replaced)] {});
+    PatientListModel::releaseElsewhere(std::move(replaced));
     m_listLoaded = m_listLoaded || listGiven;
     emit stateChanged();
 }

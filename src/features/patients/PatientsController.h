@@ -49,6 +49,7 @@ public:
     // On the application's database.
     explicit PatientsController(QObject* parent = nullptr);
     explicit PatientsController(DatabaseService& database, QObject* parent = nullptr);
+    ~PatientsController() override;
 
     const PatientsState& state() const { return m_state; }
 
