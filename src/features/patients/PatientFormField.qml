@@ -106,14 +106,19 @@ ColumnLayout {
     Component {
         id: areaComponent
 
-        // As high as its lines, whatever it holds; longer text scrolls inside.
-        ScrollView {
+        // As high as its lines, whatever it holds; longer text scrolls inside. A text
+        // that fits leaves the mouse wheel to the form around it.
+        Flickable {
             readonly property bool inputFocused: area.activeFocus
 
             implicitHeight: area.topPadding + area.bottomPadding + field.lines * fontMetrics.lineSpacing
+            flickableDirection: Flickable.AutoFlickIfNeeded
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            TextArea {
+            ScrollBar.vertical: ScrollBar {}
+
+            TextArea.flickable: TextArea {
                 id: area
 
                 objectName: "fieldInput"
