@@ -42,7 +42,8 @@ QCoro::Task<> BackupController::runBackup() {
         if (alive)
             MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
                                                                    QStringLiteral("Backup created successfully!"))
-                                                    + u'\n' + path,
+                                                    // Isolated, so a right-to-left line keeps the path in its own order.
+                                                    + u'\n' + QChar(0x2066) + path + QChar(0x2069),
                                                 backupSuccessDurationMs);
     } catch (const std::exception& error) {
         if (alive)

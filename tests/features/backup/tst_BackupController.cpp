@@ -80,7 +80,7 @@ void BackupControllerTest::aBackupRaisesItsFlagAndShowsThePathForFiveSeconds() {
     QCOMPARE(changes.size(), 2);
     const QString path = backupFolder() + "/tessaloran_backup_2025-03-07_09-05-02.json";
     QCOMPARE(MessageBars::instance().kind(), MessageBars::Kind::Success);
-    QCOMPARE(MessageBars::instance().text(), "Backup created successfully!\n" + path);
+    QCOMPARE(MessageBars::instance().text(), QStringLiteral("Backup created successfully!\n") + QChar(0x2066) + path + QChar(0x2069));
     QCOMPARE(AppServices::instance().lastBackup(), "2025-03-07 09:05");
     QCOMPARE(QDir(backupFolder()).entryList(QDir::Files).size(), 1);
 

@@ -89,6 +89,9 @@ TestCase {
         const lines = MessageBars.text.split("\n")
         compare(lines.length, 2)
         compare(lines[0], "Backup created successfully!")
+        // The path is isolated from the direction of the text around it.
+        verify(lines[1].startsWith("\u2066") && lines[1].endsWith("\u2069"), lines[1])
+        lines[1] = lines[1].slice(1, -1)
         verify(lines[1].endsWith("tessaloran_backup_2025-03-07_09-05-02.json"), lines[1])
         compare(lastBackupText(page), "Last backup: 2025-03-07 09:05")
         tryCompare(button, "enabled", true)
@@ -154,7 +157,7 @@ TestCase {
         const page = shell.currentPage
         mouseClick(cardButton(page, "createCard"))
         tryCompare(MessageBars, "showing", true)
-        const path = MessageBars.text.split("\n")[1]
+        const path = MessageBars.text.split("\n")[1].slice(1, -1)
         MessageBars.dismiss()
 
         TestSupport.clearClinicRecords()

@@ -93,7 +93,7 @@ TestCase {
         page = go(shell, 6)
         mouseClick(findChild(findChild(page, "createCard"), "cardButton"))
         tryVerify(() => MessageBars.text.startsWith("Backup created successfully!\n"))
-        const backupFile = MessageBars.text.split("\n")[1]
+        const backupFile = MessageBars.text.split("\n")[1].slice(1, -1)
         verify(backupFile.endsWith(".json"), MessageBars.text)
         verify(findChild(page, "lastBackupText").text.indexOf(AppServices.lastBackup) > 0)
         verify(AppServices.lastBackup !== "Never")
