@@ -7,7 +7,6 @@
 #include "app/SelfTest.h"
 #include "app/ShellDriver.h"
 #include "app/StartUp.h"
-#include "settings/IniPreferenceStore.h"
 
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -27,10 +26,7 @@ void printError(const QString& text) { QTextStream(stderr) << text << Qt::endl; 
 int runWindow(QApplication& app) {
     QQmlApplicationEngine engine;
     try {
-        StartUp::prepareServices(std::make_unique<IniPreferenceStore>());
-        QQuickWindow* window = StartUp::loadRoot(engine, {});
-        StartUp::applyWindowOptions(window);
-        StartUp::showWindow(window);
+        StartUp::openMainWindow(engine);
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
         printError(text);

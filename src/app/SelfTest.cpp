@@ -2,7 +2,6 @@
 
 #include "app/ShellDriver.h"
 #include "app/StartUp.h"
-#include "settings/IniPreferenceStore.h"
 
 #include <QCoroTask>
 #include <QQmlApplicationEngine>
@@ -41,10 +40,7 @@ int run(QApplication& app) {
     {
         QQmlApplicationEngine engine;
         try {
-            StartUp::prepareServices(std::make_unique<IniPreferenceStore>());
-            QQuickWindow* window = StartUp::loadRoot(engine, {});
-            StartUp::applyWindowOptions(window);
-            StartUp::showWindow(window);
+            QQuickWindow* window = StartUp::openMainWindow(engine);
             visitEveryPage(window, app);
             code = app.exec();
         } catch (const std::exception& error) {

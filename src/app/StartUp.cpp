@@ -5,6 +5,7 @@
 #include "app/FontLibrary.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
+#include "settings/IniPreferenceStore.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -74,6 +75,14 @@ void showWindow(QQuickWindow* window) {
     window->show();
     window->requestActivate();
     window->showMaximized();
+}
+
+QQuickWindow* openMainWindow(QQmlApplicationEngine& engine) {
+    prepareServices(std::make_unique<IniPreferenceStore>());
+    QQuickWindow* window = loadRoot(engine, {});
+    applyWindowOptions(window);
+    showWindow(window);
+    return window;
 }
 
 } // namespace StartUp

@@ -31,4 +31,7 @@ void applyWindowOptions(QQuickWindow* window);
 // Shown as the active window, focused, then maximised.
 void showWindow(QQuickWindow* window);
 
+// Every step for the user's window, on the user's settings file. Throws AppError on failure.
+QQuickWindow* openMainWindow(QQmlApplicationEngine& engine);
+
 } // namespace StartUp
