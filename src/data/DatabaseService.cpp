@@ -27,7 +27,9 @@ SQLite::Database& DatabaseService::database() {
     if (!QDir().mkpath(folder))
         throw AppError(QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder)));
     const QString file = QDir(folder).filePath(QStringLiteral("tessaloran.db"));
-    auto db = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Only the database thread uses the connection, so SQLite need not lock it on every call.
+    auto db = std::make_unique<SQLite::Database>(file.toStdString(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
     DatabaseSchema::prepare(*db);
     m_database = std::move(db);
     return *m_database;

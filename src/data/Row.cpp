@@ -71,6 +71,13 @@ QVariant Row::valueAt(qsizetype index) const {
     return m_stored ? m_stored->value(m_firstCell + index) : m_values.at(index);
 }
 
+const QString* Row::textAt(qsizetype index) const {
+    if (m_stored)
+        return m_stored->text(m_firstCell + index);
+    const QVariant& value = m_values.at(index);
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 bool Row::operator==(const Row& other) const {
     if (m_keys != other.m_keys)
         return false;

@@ -40,6 +40,8 @@ public:
     QVariantList values() const;
     const QString& keyAt(qsizetype index) const { return m_keys.at(index); }
     QVariant valueAt(qsizetype index) const;
+    // The text at `index` read in place; null when the value there is not text.
+    const QString* textAt(qsizetype index) const;
 
     bool contains(QStringView key) const { return indexOf(key) >= 0; }
     // The value under `key`; an invalid QVariant when the key is absent.

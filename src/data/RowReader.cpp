@@ -2,38 +2,41 @@
 
 #include "app/AppError.h"
 
-namespace {
-
-const QString& textOf(const QVariant& value) { return *static_cast<const QString*>(value.constData()); }
-
-} // namespace
-
-QVariant RowReader::find(const QString& key) const {
+qsizetype RowReader::find(const QString& key) const {
     const qsizetype index = m_row.indexOf(key, m_next);
-    if (index < 0)
-        return {};
-    m_next = index + 1;
-    return m_row.valueAt(index);
+    if (index >= 0)
+        m_next = index + 1;
+    return index;
+}
+
+const QString* RowReader::findText(const QString& key) const {
+    const qsizetype index = find(key);
+    return index < 0 ? nullptr : m_row.textAt(index);
 }
 
 QString RowReader::requiredText(const QString& key) const {
-    const QVariant value = find(key);
-    if (value.typeId() != QMetaType::QString)
+    const QString* text = findText(key);
+    if (!text)
         fail(key, "text");
-    return textOf(value);
+    return *text;
 }
 
 std::optional<QString> RowReader::optionalText(const QString& key) const {
-    const QVariant value = find(key);
-    if (Row::isNone(value))
+    const qsizetype index = find(key);
+    if (index < 0)
         return std::nullopt;
-    if (value.typeId() != QMetaType::QString)
+    if (const QString* text = m_row.textAt(index))
+        return *text;
+    if (!Row::isNone(m_row.valueAt(index)))
         fail(key, "text or none");
-    return textOf(value);
+    return std::nullopt;
 }
 
 qint64 RowReader::integerOr(const QString& key, qint64 fallback) const {
-    const QVariant value = find(key);
+    const qsizetype index = find(key);
+    if (index < 0)
+        return fallback;
+    const QVariant value = m_row.valueAt(index);
     if (Row::isNone(value))
         return fallback;
     switch (value.typeId()) {
@@ -47,9 +50,8 @@ qint64 RowReader::integerOr(const QString& key, qint64 fallback) const {
 }
 
 LocalTimestamp RowReader::timestamp(const QString& key) const {
-    const QVariant value = find(key);
-    if (value.typeId() == QMetaType::QString) {
-        if (const auto parsed = LocalTimestamp::parse(textOf(value)))
+    if (const QString* text = findText(key)) {
+        if (const auto parsed = LocalTimestamp::parse(*text))
             return *parsed;
     }
     fail(key, "a date and time");

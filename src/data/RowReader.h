@@ -18,8 +18,10 @@ public:
     LocalTimestamp timestamp(const QString& key) const;
 
 private:
-    // The value under `key`; none when absent.
-    QVariant find(const QString& key) const;
+    // The position of `key`; -1 when absent.
+    qsizetype find(const QString& key) const;
+    // The text under `key`; null when absent or not text.
+    const QString* findText(const QString& key) const;
     [[noreturn]] void fail(const QString& key, const char* expected) const;
 
     const Row& m_row;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace RowStatements {
 
 namespace {
@@ -60,11 +62,17 @@ QList<Row> readRows(SQLite::Statement& statement) {
     for (int i = 0; i < columnCount; ++i)
         keys.append(QString::fromUtf8(statement.getColumnName(i)));
 
-    auto stored = std::make_shared<StoredRows>();
+    auto stored = std::make_shared<StoredRows>(columnCount);
     qsizetype rowCount = 0;
+    // One column object per column for all rows: making one per value costs more than reading it.
+    std::vector<SQLite::Column> columns;
     while (statement.executeStep()) {
-        for (int i = 0; i < columnCount; ++i) {
-            const SQLite::Column column = statement.getColumn(i);
+        if (columns.empty()) {
+            columns.reserve(columnCount);
+            for (int i = 0; i < columnCount; ++i)
+                columns.push_back(statement.getColumn(i));
+        }
+        for (const SQLite::Column& column : columns) {
             switch (column.getType()) {
             case SQLITE_INTEGER:
                 stored->appendInteger(column.getInt64());
@@ -78,8 +86,8 @@ QList<Row> readRows(SQLite::Statement& statement) {
                 break;
             }
             case SQLITE_BLOB: {
-                const void* blob = column.getBlob();
-                stored->appendBlob(blob, column.getBytes());
+                const auto* blob = static_cast<const char*>(column.getBlob());
+                stored->appendBlob(QByteArray(blob, column.getBytes()));
                 break;
             }
             default:
@@ -89,6 +97,7 @@ QList<Row> readRows(SQLite::Statement& statement) {
         }
         ++rowCount;
     }
+    stored->finishAppending();
     QList<Row> rows;
     rows.reserve(rowCount);
     for (qsizetype i = 0; i < rowCount; ++i)

@@ -1,27 +1,49 @@
 #include "data/StoredRows.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+// A column with more different texts than this holds mostly unique values (ids,
+// phone numbers, times); looking each up would cost more than it shares.
+constexpr qsizetype kMostSharedTexts = 1024;
+
+} // namespace
+
+StoredRows::StoredRows(int columnCount) : m_columnTexts(std::max(columnCount, 1)) {}
 
 void StoredRows::appendReal(double value) {
     qint64 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    m_cells.append({bits, 0, 0, Type::Real});
+    m_cells.append({bits, Type::Real});
 }
 
-void StoredRows::appendBytes(Type type, const void* bytes, int size) {
-    constexpr qsizetype kBlockSize = 4 << 20;
-    if (m_blocks.isEmpty() || m_blocks.last().capacity() - m_blocks.last().size() < size) {
-        QByteArray block;
-        block.reserve(std::max<qsizetype>(kBlockSize, size));
-        m_blocks.append(block);
+void StoredRows::appendText(const char* utf8, int size) {
+    ColumnTexts& column = m_columnTexts[m_cells.size() % m_columnTexts.size()];
+    if (!column.varied) {
+        const auto known = column.indexes.constFind(QByteArray::fromRawData(utf8, size));
+        if (known != column.indexes.constEnd()) {
+            m_cells.append({known.value(), Type::Text});
+            return;
+        }
+        if (column.indexes.size() < kMostSharedTexts) {
+            column.indexes.insert(QByteArray(utf8, size), m_texts.size());
+        } else {
+            column.varied = true;
+            column.indexes = {};
+        }
     }
-    QByteArray& block = m_blocks.last();
-    m_cells.append({block.size(), size, quint16(m_blocks.size() - 1), type});
-    block.append(static_cast<const char*>(bytes), size);
+    m_cells.append({m_texts.size(), Type::Text});
+    m_texts.append(QString::fromUtf8(utf8, size));
 }
+
+void StoredRows::appendBlob(QByteArray bytes) {
+    m_cells.append({m_blobs.size(), Type::Blob});
+    m_blobs.append(std::move(bytes));
+}
+
+void StoredRows::finishAppending() { m_columnTexts = {}; }
 
 QVariant StoredRows::value(qsizetype cell) const {
     const Cell& stored = m_cells.at(cell);
@@ -36,9 +58,14 @@ QVariant StoredRows::value(qsizetype cell) const {
         return QVariant(value);
     }
     case Type::Text:
-        return QVariant(QString::fromUtf8(m_blocks.at(stored.block).constData() + stored.number, stored.size));
+        return QVariant(m_texts.at(stored.number));
     case Type::Blob:
-        return QVariant(m_blocks.at(stored.block).mid(stored.number, stored.size));
+        return QVariant(m_blobs.at(stored.number));
     }
     return {};
+}
+
+const QString* StoredRows::text(qsizetype cell) const {
+    const Cell& stored = m_cells.at(cell);
+    return stored.type == Type::Text ? &m_texts.at(stored.number) : nullptr;
 }

@@ -1,38 +1,72 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QVariant>
 
-// The values of the rows one statement returned, as SQLite gave them: integers
-// and numbers as they are, text as UTF-8 in one buffer. A value becomes a QVariant
-// only when it is read, so the database thread makes no string per value and the
-// reading thread makes only the strings it asks for (a 100,000-row list would
-// otherwise cost over a million allocations on one thread and frees on another).
+#include <vector>
+
+// The values of the rows one statement returned, row after row: integers and
+// numbers as they are, text decoded once into the QString every reader shares.
+// A record made from the rows keeps those same strings, so a long list costs at
+// most one string per text value and no copy, and a value becomes a QVariant only
+// when it is asked for as one. A text that repeats in its column (a gender, a
+// blood type, a common name) is decoded once and shared by every row that has it.
 class StoredRows {
 public:
-    void appendNull() { m_cells.append({0, 0, 0, Type::Null}); }
-    void appendInteger(qint64 value) { m_cells.append({value, 0, 0, Type::Integer}); }
+    explicit StoredRows(int columnCount);
+
+    // Each appends the next cell: the columns of the first row, then of the next.
+    void appendNull() { m_cells.append({0, Type::Null}); }
+    void appendInteger(qint64 value) { m_cells.append({value, Type::Integer}); }
     void appendReal(double value);
-    void appendText(const char* utf8, int size) { appendBytes(Type::Text, utf8, size); }
-    void appendBlob(const void* bytes, int size) { appendBytes(Type::Blob, bytes, size); }
+    void appendText(const char* utf8, int size);
+    void appendBlob(QByteArray bytes);
+    // Drops what appending needed; call once every row is in.
+    void finishAppending();
 
     qsizetype cellCount() const { return m_cells.size(); }
     // None (an invalid QVariant), qint64, double, QString or QByteArray.
     QVariant value(qsizetype cell) const;
+    // The text of `cell`; null when the cell holds no text.
+    const QString* text(qsizetype cell) const;
 
 private:
     enum class Type : quint8 { Null, Integer, Real, Text, Blob };
     struct Cell {
-        qint64 number; // the integer, the bits of the double, or the offset of the bytes in their block
-        qint32 size;
-        quint16 block;
+        qint64 number; // the integer, the bits of the double, or the index of the text or bytes
         Type type;
     };
+    // The texts a column has had so far, by their UTF-8, while there are few.
+    struct ColumnTexts {
+        QHash<QByteArray, qsizetype> indexes;
+        bool varied = false; // too many different texts to be worth looking up
+    };
 
-    void appendBytes(Type type, const void* bytes, int size);
+    // Cells and texts go into pieces of a fixed size that never move: a list
+    // grown in one piece would be copied and its new pages touched again each time.
+    template <typename Value>
+    class Pieces {
+    public:
+        static constexpr qsizetype kPieceSize = 4096;
+        qsizetype size() const { return m_size; }
+        const Value& at(qsizetype index) const { return m_pieces[index / kPieceSize][index % kPieceSize]; }
+        void append(Value value) {
+            if (m_size % kPieceSize == 0)
+                m_pieces.emplace_back().reserve(kPieceSize);
+            m_pieces.back().push_back(std::move(value));
+            ++m_size;
+        }
 
-    // Text goes into blocks that are never moved, so growing costs no copying.
-    QList<QByteArray> m_blocks;
-    QList<Cell> m_cells;
+    private:
+        std::vector<std::vector<Value>> m_pieces;
+        qsizetype m_size = 0;
+    };
+
+    Pieces<Cell> m_cells;
+    Pieces<QString> m_texts;
+    QList<QByteArray> m_blobs;
+    std::vector<ColumnTexts> m_columnTexts;
 };
