@@ -174,7 +174,7 @@ Rectangle {
                     implicitWidth: 36
                     implicitHeight: 36
                     radius: 10
-                    color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.2)
+                    color: Theme.withAlpha(Theme.brand, 0.2)
 
                     Icon {
                         anchors.centerIn: parent

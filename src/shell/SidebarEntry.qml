@@ -50,10 +50,10 @@ AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: entry.selected ? Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.15)
+        color: entry.selected ? Theme.withAlpha(Theme.brand, 0.15)
                               : entry.hovered ? "#162236" : "transparent"
         border.width: entry.selected ? 1 : 0
-        border.color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.3)
+        border.color: Theme.withAlpha(Theme.brand, 0.3)
 
         Ripple {
             anchors.fill: parent
@@ -61,7 +61,7 @@ AbstractButton {
             anchor: entry
             pressed: entry.pressed
             active: entry.down
-            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.15)
+            color: Theme.withAlpha(Theme.brand, 0.15)
         }
     }
 }

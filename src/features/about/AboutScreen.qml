@@ -103,7 +103,7 @@ Flickable {
 
                         background: Rectangle {
                             radius: 20
-                            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.1)
+                            color: Theme.withAlpha(Theme.brand, 0.1)
                         }
                     }
 

@@ -14,6 +14,6 @@ Label {
 
     background: Rectangle {
         radius: 20
-        color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.08)
+        color: Theme.withAlpha(Theme.brand, 0.08)
     }
 }

@@ -5,18 +5,27 @@ import QtQuick.Layouts
 
 // Adds a patient, or edits the one given. Modal, and not closed by a click outside;
 // Save checks the name, starts the controller's operation and closes at once.
-ModalDialog {
+FormDialog {
     id: dialog
 
     property alias controller: form.controller
     property alias patient: form.patient
 
     objectName: "patientForm"
-    dismissible: false
-    width: 600
+    title: form.editing ? I18n.pick("تعديل المريض", "Edit Patient") : I18n.pick("مريض جديد", "New Patient")
+    subtitle: form.editing ? I18n.pick("تحديث بيانات المريض", "Update patient information")
+                           : I18n.pick("املأ بيانات المريض", "Fill in the patient details")
+    iconName: form.editing ? "edit_note" : "person_add"
+    saveIconName: form.editing ? "save" : "person_add"
+    saveText: form.editing ? I18n.pick("حفظ التعديلات", "Save Changes") : I18n.pick("إضافة المريض", "Add Patient")
     height: Math.min(implicitHeight, 700)
     padding: 0
     topPadding: 0
+
+    onSaveRequested: {
+        if (form.save())
+            close()
+    }
 
     PatientForm {
         id: form
@@ -28,74 +37,6 @@ ModalDialog {
         firstDate: form.birthDateFirst
         lastDate: form.birthDateLast
         onPicked: form.pickDateOfBirth(calendar.selectedDate)
-    }
-
-    header: Item {
-        implicitHeight: headerRow.implicitHeight + 40
-        clip: true
-
-        // Rounded at the top like the dialog, square where it meets the fields.
-        Rectangle {
-            width: parent.width
-            height: parent.height + 20
-            radius: 20
-            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.05)
-        }
-
-        RowLayout {
-            id: headerRow
-
-            anchors.fill: parent
-            anchors.margins: 20
-            anchors.leftMargin: 24
-            anchors.rightMargin: 16
-            spacing: 14
-
-            Rectangle {
-                implicitWidth: 44
-                implicitHeight: 44
-                radius: 12
-                color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.1)
-
-                Icon {
-                    anchors.centerIn: parent
-                    name: form.editing ? "edit_note" : "person_add"
-                    size: 22
-                    color: Theme.brand
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                Label {
-                    objectName: "formTitle"
-                    Layout.fillWidth: true
-                    text: form.editing ? I18n.pick("تعديل المريض", "Edit Patient") : I18n.pick("مريض جديد", "New Patient")
-                    elide: Text.ElideRight
-                    color: Theme.mainText
-                    font.pixelSize: 20
-                    font.weight: 700
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    text: form.editing ? I18n.pick("تحديث بيانات المريض", "Update patient information")
-                                       : I18n.pick("املأ بيانات المريض", "Fill in the patient details")
-                    wrapMode: Text.Wrap
-                    color: Theme.secondaryText
-                    font.pixelSize: 13
-                }
-            }
-
-            PatientIconButton {
-                objectName: "formClose"
-                Layout.alignment: Qt.AlignTop
-                iconName: "close"
-                onClicked: dialog.close()
-            }
-        }
     }
 
     contentItem: Flickable {
@@ -253,43 +194,6 @@ ModalDialog {
                 lines: 2
                 text: form.notes
                 onEdited: text => form.notes = text
-            }
-        }
-    }
-
-    footer: Item {
-        implicitHeight: buttons.implicitHeight + 40
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: Theme.outline
-        }
-
-        RowLayout {
-            id: buttons
-
-            anchors.fill: parent
-            anchors.margins: 20
-            spacing: 12
-
-            Item { Layout.fillWidth: true }
-
-            ActionButton {
-                objectName: "formCancel"
-                look: ActionButton.Text
-                text: I18n.pick("إلغاء", "Cancel")
-                onClicked: dialog.close()
-            }
-
-            ActionButton {
-                objectName: "formSave"
-                iconName: form.editing ? "save" : "person_add"
-                text: form.editing ? I18n.pick("حفظ التعديلات", "Save Changes") : I18n.pick("إضافة المريض", "Add Patient")
-                onClicked: {
-                    if (form.save())
-                        dialog.close()
-                }
             }
         }
     }

@@ -37,7 +37,7 @@ ItemDelegate {
             anchors.fill: parent
             anchors.margins: 4
             radius: 12
-            color: Qt.rgba(row.accent.r, row.accent.g, row.accent.b, row.pressed ? 0.08 : row.hovered ? 0.04 : 0)
+            color: Theme.withAlpha(row.accent, row.pressed ? 0.08 : row.hovered ? 0.04 : 0)
         }
 
         Rectangle {
@@ -57,7 +57,7 @@ ItemDelegate {
             implicitWidth: 44
             implicitHeight: 44
             radius: 22
-            color: Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.1)
+            color: Theme.withAlpha(row.accent, 0.1)
 
             Label {
                 anchors.centerIn: parent
@@ -109,7 +109,7 @@ ItemDelegate {
                     width: genderLabel.implicitWidth + 12
                     height: genderLabel.implicitHeight + 2
                     radius: 6
-                    color: Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.1)
+                    color: Theme.withAlpha(row.accent, 0.1)
 
                     Label {
                         id: genderLabel

@@ -61,7 +61,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 32
             strokeWidth: 3
-            color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.8)
+            color: Theme.withAlpha(Theme.brand, 0.8)
         }
 
         Item { width: 1; height: 16 }

@@ -74,7 +74,7 @@ Button {
             pressed: control.pressed
             anchor: control
             active: control.down || control.visualFocus
-            color: Qt.rgba(control.labelColor.r, control.labelColor.g, control.labelColor.b, 0.16)
+            color: Theme.withAlpha(control.labelColor, 0.16)
         }
     }
 }

@@ -35,7 +35,7 @@ AbstractButton {
         radius: 19
         visible: cell.inMonth
         color: cell.selected ? Theme.brand
-             : cell.hovered ? Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.08) : "transparent"
+             : cell.hovered ? Theme.withAlpha(Theme.brand, 0.08) : "transparent"
         border.width: cell.today && !cell.selected ? 1 : 0
         border.color: Theme.brand
     }

@@ -220,7 +220,7 @@ ModalDialog {
                         height: 36
                         radius: 18
                         color: yearButton.shown ? Theme.brand
-                             : yearButton.hovered ? Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.08)
+                             : yearButton.hovered ? Theme.withAlpha(Theme.brand, 0.08)
                              : "transparent"
                     }
                 }

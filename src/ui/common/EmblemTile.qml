@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         visible: tile.shadowOpacity > 0
         radius: tile.radius
-        color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, tile.shadowOpacity)
+        color: Theme.withAlpha(Theme.brand, tile.shadowOpacity)
         blur: tile.shadowBlur
         offsetY: tile.shadowOffsetY
     }

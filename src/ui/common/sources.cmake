@@ -14,7 +14,8 @@ list(APPEND CORE_QML_FILES
   ui/common/EntranceEffect.qml
   ui/common/MessageBarHost.qml
   ui/common/ModalDialog.qml
-  ui/common/ConfirmDialog.qml)
+  ui/common/ConfirmDialog.qml
+  ui/common/FormDialog.qml)
 # The calendar date picker.
 list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp)
 list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml)
