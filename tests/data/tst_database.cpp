@@ -183,6 +183,32 @@ private slots:
         QCOMPARE(resultOf(database.prescriptions().queryPrescriptions()).size(), 1);
     }
 
+    // Rows keep texts shared within a column while it has few different ones, and
+    // their cells in pieces of a fixed size: past both limits every value must
+    // still read back as stored, repeats included.
+    void readRowsKeepEveryValuePastTheSharingAndPieceLimits() {
+        ClinicFixture clinic;
+        constexpr int kRows = 6000;
+        const QList<Row> rows = resultOf(clinic.database().run([](SQLite::Database& db) {
+            db.exec("CREATE TEMP TABLE mixed (n INTEGER, name TEXT, gender TEXT, other)");
+            db.exec("WITH RECURSIVE k(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM k WHERE x < 5999) "
+                    "INSERT INTO mixed SELECT x, 'name ' || (x % 3000), "
+                    "CASE x % 3 WHEN 0 THEN 'ذكر' WHEN 1 THEN NULL ELSE '' END, "
+                    "CASE x % 4 WHEN 0 THEN x WHEN 1 THEN x + 0.5 WHEN 2 THEN 'other ' || x ELSE x'00ff' END FROM k");
+            return RowStatements::select(db, QStringLiteral("SELECT * FROM mixed ORDER BY n"));
+        }));
+        QCOMPARE(rows.size(), kRows);
+        for (int x = 0; x < kRows; ++x) {
+            const Row& row = rows.at(x);
+            const QVariant gender = x % 3 == 0 ? QVariant(QStringLiteral("ذكر")) : x % 3 == 1 ? QVariant() : QVariant(QString(""));
+            const QVariant other = x % 4 == 0   ? QVariant(qint64(x))
+                                   : x % 4 == 1 ? QVariant(x + 0.5)
+                                   : x % 4 == 2 ? QVariant(QStringLiteral("other %1").arg(x))
+                                                : QVariant(QByteArray("\x00\xff", 2));
+            QCOMPARE(row.values(), QVariantList({qint64(x), QStringLiteral("name %1").arg(x % 3000), gender, other}));
+        }
+    }
+
     void clearAllDataEmptiesTheTablesOnly() {
         ClinicFixture clinic;
         DatabaseService& database = clinic.database();
