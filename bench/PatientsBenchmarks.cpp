@@ -15,6 +15,8 @@
 #include "features/patients/PatientsController.h"
 #include "settings/MemoryPreferenceStore.h"
 
+#include "RatioReporter.h"
+
 #include <QApplication>
 #include <QCoroTimer>
 #include <QDir>
@@ -31,7 +33,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -94,37 +95,14 @@ struct Pair {
 const Pair kPairs[] = {{"searchPatients(\"ali\")", "ali"}, {"searchPatients(\"\"), every patient", ""}};
 constexpr double kTimeTarget = 2.5;
 
-class MeanReporter : public benchmark::ConsoleReporter {
-public:
-    MeanReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                wallMs[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpuMs[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        }
-    }
-    std::map<std::string, double> wallMs;
-    std::map<std::string, double> cpuMs;
-};
-
 bool reportTimes(int argc, char** argv) {
     for (const Pair& pair : kPairs) {
         const std::string name = pair.name;
-        for (auto* registered : {benchmark::RegisterBenchmark((name + " / floor").c_str(), searchFloor, pair.text),
-                                 benchmark::RegisterBenchmark((name + " / ours").c_str(), searchOurs, pair.text)}) {
-            registered->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->MeasureProcessCPUTime()
-                ->MinTime(1.0)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-        }
+        RatioReporter::configure(benchmark::RegisterBenchmark((name + " / floor").c_str(), searchFloor, pair.text));
+        RatioReporter::configure(benchmark::RegisterBenchmark((name + " / ours").c_str(), searchOurs, pair.text));
     }
     benchmark::Initialize(&argc, argv);
-    MeanReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-36s %10s %10s %6s %10s %10s %6s %7s\n", "time ratio", "floor wall", "ours wall", "ratio",

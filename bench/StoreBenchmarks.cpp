@@ -7,6 +7,8 @@
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 
+#include "RatioReporter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -14,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -144,25 +145,6 @@ const Pair kPairs[] = {
     {"dashboardCounts", BM_dashboardCounts_floor, BM_dashboardCounts_ours, 1.2},
 };
 
-// Keeps the mean times of every benchmark to compute the ratios. CPU time is of
-// the whole process (the store works on its database thread), so it does not
-// count the waits for other processes' work on a busy machine; wall time does.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                realSeconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;
-                cpuSeconds[run.run_name.function_name] = run.GetAdjustedCPUTime() / 1e3;
-            }
-        }
-    }
-    std::map<std::string, double> realSeconds;
-    std::map<std::string, double> cpuSeconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,13 +159,8 @@ int main(int argc, char** argv) {
 
     for (const Pair& pair : kPairs) {
         for (auto [suffix, function] : {std::pair("floor", pair.floor), std::pair("ours", pair.ours)}) {
-            benchmark::RegisterBenchmark((std::string(pair.name) + " / " + suffix).c_str(), function)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->MeasureProcessCPUTime()
-                ->MinTime(1.0)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+            RatioReporter::configure(
+                benchmark::RegisterBenchmark((std::string(pair.name) + " / " + suffix).c_str(), function));
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -196,12 +173,12 @@ int main(int argc, char** argv) {
     for (const Pair& pair : kPairs) {
         const std::string floor = std::string(pair.name) + " / floor";
         const std::string ours = std::string(pair.name) + " / ours";
-        const double cpuRatio = reporter.cpuSeconds[ours] / reporter.cpuSeconds[floor];
-        const double wallRatio = reporter.realSeconds[ours] / reporter.realSeconds[floor];
+        const double cpuRatio = reporter.cpuMs[ours] / reporter.cpuMs[floor];
+        const double wallRatio = reporter.wallMs[ours] / reporter.wallMs[floor];
         met = met && cpuRatio <= pair.target;
         std::printf("%-30s %8.1fms %8.1fms %7.2f %8.1fms %8.1fms %7.2f %7.1f%s\n", pair.name,
-                    reporter.cpuSeconds[floor] * 1e3, reporter.cpuSeconds[ours] * 1e3, cpuRatio,
-                    reporter.realSeconds[floor] * 1e3, reporter.realSeconds[ours] * 1e3, wallRatio, pair.target,
+                    reporter.cpuMs[floor], reporter.cpuMs[ours], cpuRatio, reporter.wallMs[floor], reporter.wallMs[ours],
+                    wallRatio, pair.target,
                     cpuRatio <= pair.target ? "" : "  NOT MET");
     }
     return met ? 0 : 1;
