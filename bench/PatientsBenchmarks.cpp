@@ -8,7 +8,7 @@
 //
 // TESSALORAN_BENCH_DOCUMENTS names the Documents folder of the generated data set
 // (bench/run makes it): TESSALORAN_BENCH_DOCUMENTS=... tessaloran_patients_bench
-#include "app/BlockingWait.h"
+#include "core/BlockingWait.h"
 #include "app/ShellDriver.h"
 #include "app/StartUp.h"
 #include "data/DatabaseService.h"

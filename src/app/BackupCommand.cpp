@@ -1,6 +1,6 @@
 #include "app/BackupCommand.h"
 
-#include "app/BlockingWait.h"
+#include "core/BlockingWait.h"
 #include "data/BackupService.h"
 #include "data/DatabaseService.h"
 #include "settings/AppServices.h"

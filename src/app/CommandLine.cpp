@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/ScreenshotCommand.h"

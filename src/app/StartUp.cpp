@@ -1,22 +1,27 @@
 #include "app/StartUp.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "app/BuildInfo.h"
-#include "app/FontLibrary.h"
+#include "ui/FontLibrary.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
 #include "settings/IniPreferenceStore.h"
+#include "ui/common/MessageBars.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QTextStream>
 
 #include <sqlite3.h>
 
 namespace StartUp {
 
 namespace {
+
+constexpr int kSetAsideNoticeMs = 12000;
 
 void followLanguage() {
     QLocale::setDefault(Language::localeFor(AppServices::instance().locale()));
@@ -77,11 +82,31 @@ void showWindow(QQuickWindow* window) {
     window->showMaximized();
 }
 
+QString setAsideSettingsNotice() {
+    const QString movedTo = AppServices::instance().setAsideSettingsFile();
+    if (movedTo.isEmpty())
+        return {};
+    return QStringLiteral("The settings file could not be read; it was moved to %1 and the default settings are in use.")
+        .arg(QDir::toNativeSeparators(movedTo));
+}
+
 QQuickWindow* openMainWindow(QQmlApplicationEngine& engine) {
     prepareServices(std::make_unique<IniPreferenceStore>());
     QQuickWindow* window = loadRoot(engine, {});
     applyWindowOptions(window);
     showWindow(window);
+    if (const QString notice = setAsideSettingsNotice(); !notice.isEmpty()) {
+        QTextStream(stderr) << notice << Qt::endl;
+        // Isolated, so an Arabic line keeps the path in its own order.
+        const QString movedTo = QChar(0x2066) + QDir::toNativeSeparators(AppServices::instance().setAsideSettingsFile())
+                                + QChar(0x2069);
+        // Long enough to be read once the splash has handed over.
+        MessageBars::instance().showWarning(
+            Language::pickText(
+                QStringLiteral("تعذرت قراءة ملف الإعدادات، فنُقل إلى %1 وتُستخدم الإعدادات الافتراضية.").arg(movedTo),
+                notice),
+            kSetAsideNoticeMs);
+    }
     return window;
 }
 

@@ -32,6 +32,11 @@ void applyWindowOptions(QQuickWindow* window);
 void showWindow(QQuickWindow* window);
 
 // Every step for the user's window, on the user's settings file. Throws AppError on failure.
+// Settings that could not be read were set aside: said on standard error and in an amber bar.
 QQuickWindow* openMainWindow(QQmlApplicationEngine& engine);
+
+// In English, that the settings file could not be read and where it was moved; empty
+// when the stored settings were read.
+QString setAsideSettingsNotice();
 
 } // namespace StartUp

@@ -1,6 +1,6 @@
 #include "data/BackupDocument.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/JsonTextWriter.h"
 
 void BackupDocument::append(const QString& key, QByteArray encodedValue) {
@@ -38,8 +38,14 @@ void BackupDocument::write(const Sink& sink) const {
 
 void BackupDocument::write(QIODevice& device) const {
     write([&device](QByteArrayView piece) {
-        if (device.write(piece.data(), piece.size()) != piece.size())
-            throw AppError(device.errorString());
+        // A short write reports no error (a full disk takes what fits): writing the
+        // rest is what fails with the system's reason.
+        while (!piece.isEmpty()) {
+            const qint64 written = device.write(piece.data(), piece.size());
+            if (written <= 0)
+                throw AppError(device.errorString());
+            piece = piece.sliced(written);
+        }
     });
 }
 

@@ -1,6 +1,6 @@
 #include "data/BackupService.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/BackupFile.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
@@ -138,9 +138,7 @@ void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QS
     transaction.commit();
 }
 
-void writeBackupFile(const BackupDocument& document, const QString& folder, const QString& path) {
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder)));
+void writeBackupFile(const BackupDocument& document, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -157,12 +155,11 @@ void writeBackupFile(const BackupDocument& document, const QString& folder, cons
 // On the database thread, the tables streamed into the file. These are plain
 // functions because GCC 12 miscompiles lambdas that capture coroutine locals.
 QFuture<void> writeInBackground(DatabaseService& database, LocalTimestamp exportedAt, QByteArray settings,
-                                QString folder, QString path) {
-    return database.run([exportedAt, settings = std::move(settings), folder = std::move(folder),
-                         path = std::move(path)](SQLite::Database& db) {
+                                QString path) {
+    return database.run([exportedAt, settings = std::move(settings), path = std::move(path)](SQLite::Database& db) {
         BackupDocument document = tablesDocument(db, exportedAt);
         document.append(kSettings, settings);
-        writeBackupFile(document, folder, path);
+        writeBackupFile(document, path);
     });
 }
 
@@ -199,10 +196,10 @@ QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
 QCoro::Task<QString> BackupService::createBackup() const {
     const LocalTimestamp exportedAt = Clock::nowTimestamp();
     QByteArray settings = encodeSettings(AppServices::instance().exportSettings());
-    const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups");
+    const QString folder = m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
     const QString path = folder + QStringLiteral("/tessaloran_backup_")
                          + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".json");
-    co_await writeInBackground(m_database, exportedAt, std::move(settings), folder, path);
+    co_await writeInBackground(m_database, exportedAt, std::move(settings), path);
     co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     co_return path;
 }

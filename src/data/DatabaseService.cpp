@@ -23,9 +23,7 @@ DatabaseService& DatabaseService::instance() {
 SQLite::Database& DatabaseService::database() {
     if (m_database)
         return *m_database;
-    const QString folder = QDir(m_documents.path()).filePath(QStringLiteral("Tessaloran"));
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("The folder %1 could not be created").arg(QDir::toNativeSeparators(folder)));
+    const QString folder = m_documents.makeFolder(QStringLiteral("Tessaloran"));
     const QString file = QDir(folder).filePath(QStringLiteral("tessaloran.db"));
     // Only the database thread uses the connection, so SQLite need not lock it on every call.
     auto db = std::make_unique<SQLite::Database>(file.toStdString(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/AppointmentRepository.h"
 #include "data/BackupService.h"
 #include "data/DocumentsFolder.h"

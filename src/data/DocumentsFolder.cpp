@@ -1,10 +1,12 @@
 #include "data/DocumentsFolder.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
 
 DocumentsFolder DocumentsFolder::system() { return {}; }
 
@@ -20,8 +22,20 @@ QString DocumentsFolder::path() const {
         path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (path.isEmpty())
         throw AppError(QStringLiteral("The Documents folder could not be found"));
-    path = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    if (!QFileInfo(path).isDir())
-        throw AppError(QStringLiteral("The Documents folder %1 does not exist").arg(QDir::toNativeSeparators(path)));
-    return path;
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+QString DocumentsFolder::makeFolder(const QString& relative) const {
+    const QString folder = QDir::cleanPath(path() + u'/' + relative);
+    // std::filesystem rather than QDir::mkpath: it tells why a folder could not be made.
+    const std::filesystem::path native(folder.toStdU16String());
+    std::error_code error;
+    std::filesystem::create_directories(native, error);
+    if (!error && !std::filesystem::is_directory(native, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error) {
+        throw AppError(QStringLiteral("The folder %1 could not be created: %2")
+                           .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message())));
+    }
+    return folder;
 }

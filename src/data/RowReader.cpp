@@ -1,6 +1,6 @@
 #include "data/RowReader.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 qsizetype RowReader::find(const QString& key) const {
     const qsizetype index = m_row.indexOf(key, m_next);

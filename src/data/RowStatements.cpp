@@ -1,6 +1,6 @@
 #include "data/RowStatements.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/TableInserter.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "settings/AppServices.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 #include <QCoroFuture>
 #include <QJsonValue>
@@ -44,6 +44,11 @@ void AppServices::open(std::unique_ptr<PreferenceStore> store) {
     m_values = store->readAll();
     m_store = std::move(store);
     emit changed();
+}
+
+void AppServices::requireWritable() const {
+    Q_ASSERT_X(m_store, "AppServices", "settings checked before the preference store was opened");
+    m_store->requireWritable();
 }
 
 QString AppServices::text(const QString& key, const QString& fallback) const {

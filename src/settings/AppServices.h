@@ -43,6 +43,12 @@ public:
     // Opening again (tests, screenshots) replaces the store and notifies.
     void open(std::unique_ptr<PreferenceStore> store);
     bool isOpen() const { return m_store != nullptr; }
+    // Where opening moved an unreadable settings file before starting on the
+    // defaults; empty when the stored settings were read.
+    QString setAsideSettingsFile() const { return m_store ? m_store->setAsidePath() : QString(); }
+    // Throws AppError when the settings could not be saved now: a restore checks
+    // this before it replaces the records, so records and settings stay in step.
+    void requireWritable() const;
 
     QString clinicName() const;
     QString doctorName() const;

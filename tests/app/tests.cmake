@@ -2,4 +2,3 @@ tessaloran_add_test(tst_start_up SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StartUp.c
 tessaloran_add_test(tst_command_line SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CommandLine.cpp)
 target_compile_definitions(tst_command_line PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_command_line tessaloran)
-tessaloran_add_test(tst_theme SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Theme.cpp)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BlockingWait.h"
+#include "core/BlockingWait.h"
 
 #include <QCoroTask>
 #include <QFuture>

@@ -9,13 +9,13 @@
 #include <SQLiteCpp/Statement.h>
 
 ClinicFixture::ClinicFixture(const QMap<QString, QString>& settings) {
-    Q_ASSERT(m_documents.isValid());
-    m_database = std::make_unique<DatabaseService>(DocumentsFolder::at(m_documents.path()));
+    Q_ASSERT(m_home.isValid());
+    m_database = std::make_unique<DatabaseService>(DocumentsFolder::at(documentsPath()));
     AppServices::instance().open(std::make_unique<MemoryPreferenceStore>(settings));
 }
 
 QString ClinicFixture::databasePath() const {
-    return QDir(m_documents.path()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
+    return QDir(documentsPath()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
 }
 
 QStringList ClinicFixture::dump(const QString& table) {

@@ -8,14 +8,14 @@
 
 #include <memory>
 
-// A clinic of its own for one test: a temporary Documents folder with its
-// database, and settings held in memory.
+// A clinic of its own for one test: a temporary home whose Documents folder the
+// program creates on first use, and settings held in memory.
 class ClinicFixture {
 public:
     explicit ClinicFixture(const QMap<QString, QString>& settings = {});
 
     DatabaseService& database() { return *m_database; }
-    QString documentsPath() const { return m_documents.path(); }
+    QString documentsPath() const { return m_home.filePath(QStringLiteral("Documents")); }
     QString databasePath() const;
 
     // Every row of `table` in rowid order, each as its SQL literal text
@@ -24,6 +24,6 @@ public:
     QMap<QString, QString> settings() const;
 
 private:
-    QTemporaryDir m_documents;
+    QTemporaryDir m_home;
     std::unique_ptr<DatabaseService> m_database;
 };

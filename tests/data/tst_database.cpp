@@ -1,6 +1,6 @@
 #include "AsyncWait.h"
 #include "ClinicFixture.h"
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/Appointment.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
@@ -12,6 +12,10 @@
 #include <QtTest>
 
 #include <SQLiteCpp/Database.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(Row)
 
@@ -136,14 +140,52 @@ private slots:
         QCOMPARE(file.readAll(), content);
     }
 
-    void missingDocumentsFolderFailsUntilItExists() {
-        QTemporaryDir parent;
-        const QString documents = parent.filePath(QStringLiteral("Documents"));
+    // The clinic folder is made as a new account needs it; only a folder that truly
+    // cannot be made is an error, naming it and the system's reason.
+    void firstUseMakesTheClinicFolder_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("failure"); // empty when the first use succeeds
+        QTest::newRow("no Documents folder") << "" << "";
+        QTest::newRow("Documents without Tessaloran") << "Documents/" << "";
+        QTest::newRow("a file named Tessaloran") << "Documents/Tessaloran" << "Documents/Tessaloran";
+        QTest::newRow("a file named Documents") << "Documents" << "Documents/Tessaloran";
+        QTest::newRow("read-only home") << "read-only" << "Documents/Tessaloran";
+    }
+    void firstUseMakesTheClinicFolder() {
+        QFETCH(QString, layout);
+        QFETCH(QString, failure);
+        QTemporaryDir home;
+        if (layout == QLatin1String("read-only")) {
+#ifdef Q_OS_UNIX
+            if (::geteuid() == 0)
+                QSKIP("Permissions do not bind root; this case runs only as an ordinary user");
+#endif
+            QVERIFY(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (layout.endsWith(u'/')) {
+            QVERIFY(QDir(home.path()).mkpath(layout));
+        } else if (!layout.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(QFileInfo(layout).path()));
+            QFile file(home.filePath(layout));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("notes");
+        }
+        const QString documents = home.filePath(QStringLiteral("Documents"));
         DatabaseService database(DocumentsFolder::at(documents));
-        QCOMPARE(failureOf([&] { patientCount(database); }),
-                 QStringLiteral("The Documents folder %1 does not exist").arg(QDir::toNativeSeparators(documents)));
-        QVERIFY(QDir().mkpath(documents));
-        QCOMPARE(patientCount(database), 0);
+        const QString outcome = failureOf([&] { patientCount(database); });
+        QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (failure.isEmpty()) {
+            QCOMPARE(outcome, QString());
+            QVERIFY(QFileInfo(documents + QStringLiteral("/Tessaloran/tessaloran.db")).isFile());
+            return;
+        }
+        const QString prefix =
+            QStringLiteral("The folder %1 could not be created: ").arg(QDir::toNativeSeparators(home.filePath(failure)));
+        QVERIFY2(outcome.startsWith(prefix) && outcome.size() > prefix.size(), qPrintable(outcome));
+        if (!layout.endsWith(u'/') && layout != QLatin1String("read-only")) {
+            QFile file(home.filePath(layout));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("notes"));
+        }
     }
 
     void concurrentFirstCallersShareOneConnection() {

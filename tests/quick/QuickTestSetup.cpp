@@ -1,6 +1,6 @@
 #include "quick/QuickTestSetup.h"
 
-#include "app/FontLibrary.h"
+#include "ui/FontLibrary.h"
 #include "app/StartUp.h"
 #include "quick/TestSupport.h"
 #include "settings/AppServices.h"
@@ -9,7 +9,8 @@
 #include <QQuickStyle>
 
 void QuickTestSetup::applicationAvailable() {
-    qputenv("TESSALORAN_DOCUMENTS_DIR", m_documents.path().toUtf8());
+    // A Documents folder that does not exist yet, as on a new account.
+    qputenv("TESSALORAN_DOCUMENTS_DIR", m_home.filePath(QStringLiteral("Documents")).toUtf8());
     FontLibrary::load();
     AppServices::instance().open(std::make_unique<MemoryPreferenceStore>());
     QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 // Prepares the services a screen needs (fonts, an in-memory settings store, a
-// temporary documents folder) and offers the tests a TestSupport singleton.
+// Documents folder in a temporary home) and offers the tests a TestSupport singleton.
 class QuickTestSetup : public QObject {
     Q_OBJECT
 
@@ -14,5 +14,5 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine);
 
 private:
-    QTemporaryDir m_documents;
+    QTemporaryDir m_home;
 };

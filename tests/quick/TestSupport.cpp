@@ -1,6 +1,6 @@
 #include "quick/TestSupport.h"
 
-#include "app/Appearance.h"
+#include "ui/Appearance.h"
 #include "data/Appointment.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"

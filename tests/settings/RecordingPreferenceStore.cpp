@@ -1,6 +1,6 @@
 #include "settings/RecordingPreferenceStore.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 QFuture<void> RecordingPreferenceStore::persist(const QString& key, const QString& value) {
     writtenKeys.append(key);

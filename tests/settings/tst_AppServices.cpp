@@ -1,5 +1,5 @@
-#include "app/AppError.h"
-#include "app/BlockingWait.h"
+#include "core/AppError.h"
+#include "core/BlockingWait.h"
 #include "settings/AppServices.h"
 #include "settings/RecordingPreferenceStore.h"
 

@@ -5,6 +5,4 @@ tessaloran_add_test(tst_patients_controller
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PatientsController.cpp ${PATIENTS_TEST_SUPPORT})
 tessaloran_add_test(tst_patient_form SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PatientForm.cpp ${PATIENTS_TEST_SUPPORT})
 tessaloran_add_test(tst_patient_entry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PatientEntry.cpp)
-# The date picker of the shared elements, first used by the patient form.
-tessaloran_add_test(tst_calendar_month_model SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../ui/common/tst_CalendarMonthModel.cpp)
 tessaloran_add_quick_test(tst_patients_quick DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/qml)

@@ -1,4 +1,4 @@
-#include "app/BlockingWait.h"
+#include "core/BlockingWait.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 #include "features/settings/SettingsController.h"
@@ -31,12 +31,12 @@ private:
     RecordingPreferenceStore* openSettings(RecordingPreferenceStore::Mode mode);
     static int patientCount();
 
-    QTemporaryDir m_documents;
+    QTemporaryDir m_home;
 };
 
 void SettingsControllerTest::initTestCase() {
-    QVERIFY(m_documents.isValid());
-    qputenv("TESSALORAN_DOCUMENTS_DIR", m_documents.path().toUtf8());
+    QVERIFY(m_home.isValid());
+    qputenv("TESSALORAN_DOCUMENTS_DIR", m_home.filePath("Documents").toUtf8());
 }
 
 void SettingsControllerTest::init() { openSettings(RecordingPreferenceStore::Mode::Immediate); }

@@ -1,6 +1,6 @@
-#include "app/Appearance.h"
-#include "app/BlockingWait.h"
-#include "app/Theme.h"
+#include "ui/Appearance.h"
+#include "core/BlockingWait.h"
+#include "ui/Theme.h"
 #include "settings/AppServices.h"
 #include "settings/MemoryPreferenceStore.h"
 

@@ -1,6 +1,6 @@
-#include "app/FontLibrary.h"
+#include "ui/FontLibrary.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 #include <QDir>
 #include <QFont>

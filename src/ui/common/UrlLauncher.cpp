@@ -1,4 +1,4 @@
-#include "app/UrlLauncher.h"
+#include "ui/common/UrlLauncher.h"
 
 #include <QDesktopServices>
 

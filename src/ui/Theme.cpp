@@ -1,6 +1,6 @@
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
-#include "app/Appearance.h"
+#include "ui/Appearance.h"
 
 namespace {
 constexpr int kBlendMs = 200;
