@@ -1,5 +1,7 @@
 #include "data/DatabaseSchema.h"
 
+#include "core/AppError.h"
+
 #include <SQLiteCpp/Transaction.h>
 
 namespace DatabaseSchema {
@@ -58,6 +60,12 @@ constexpr const char* kStatements[] = {
 void prepare(SQLite::Database& db) {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
     const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version > kVersion) {
+        throw AppError(QStringLiteral("it was made by a newer version of Tessaloran (schema version %1; "
+                                      "this version reads schema version %2)")
+                           .arg(version)
+                           .arg(kVersion));
+    }
     if (version == 0) {
         for (const char* statement : kStatements)
             db.exec(statement);

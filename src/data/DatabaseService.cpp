@@ -7,6 +7,8 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <sqlite3.h>
+
 DatabaseService::DatabaseService(DocumentsFolder documents) : m_documents(std::move(documents)) {
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1); // the one database thread lives as long as the service
@@ -24,13 +26,29 @@ SQLite::Database& DatabaseService::database() {
     if (m_database)
         return *m_database;
     const QString folder = m_documents.makeFolder(QStringLiteral("Tessaloran"));
-    const QString file = QDir(folder).filePath(QStringLiteral("tessaloran.db"));
-    // Only the database thread uses the connection, so SQLite need not lock it on every call.
-    auto db = std::make_unique<SQLite::Database>(file.toStdString(),
-                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
-    DatabaseSchema::prepare(*db);
-    m_database = std::move(db);
+    m_file = QDir(folder).filePath(QStringLiteral("tessaloran.db"));
+    try {
+        // Only the database thread uses the connection, so SQLite need not lock it on every call.
+        auto db = std::make_unique<SQLite::Database>(m_file.toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+        DatabaseSchema::prepare(*db);
+        m_database = std::move(db);
+    } catch (const std::exception& error) {
+        // SQLite's own text alone ("file is not a database") does not say which file.
+        throw AppError(QStringLiteral("The clinic database %1 could not be opened: %2")
+                           .arg(QDir::toNativeSeparators(m_file), QString::fromUtf8(error.what())));
+    }
     return *m_database;
+}
+
+AppError DatabaseService::failure(const SQLite::Exception& error) const {
+    const QString text = QString::fromUtf8(error.what());
+    // A file found damaged after it opened is named too, as at its opening; any
+    // other failure (a constraint, a missing column) is the statement's own.
+    const int code = error.getErrorCode() & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        return AppError(QStringLiteral("The clinic database %1 could not be read: %2").arg(QDir::toNativeSeparators(m_file), text));
+    return AppError(text);
 }
 
 QFuture<void> DatabaseService::clearAllData() {

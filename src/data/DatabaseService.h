@@ -21,10 +21,11 @@
 // folder. All SQLite work runs on one database thread that owns the single
 // connection, so statements never interleave with a running transaction; every
 // operation returns a QFuture that a controller can co_await, and failures arrive
-// as AppError with SQLite's own text. The connection is opened by the first
-// operation (queued callers share that open), a failed open is tried again by the
-// next operation, and it is never closed or reopened. An existing file is never
-// deleted or replaced: one that cannot be used is reported.
+// as AppError with SQLite's own text (naming the file when the file itself cannot
+// be opened or read). The connection is opened by the first operation (queued
+// callers share that open), a failed open is tried again by the next operation,
+// and it is never closed or reopened. An existing file is never deleted or
+// replaced: one that cannot be used is reported.
 class DatabaseService {
 public:
     explicit DatabaseService(DocumentsFolder documents = DocumentsFolder::system());
@@ -64,6 +65,8 @@ public:
                     promise->addResult(work(database()));
             } catch (const AppError& error) {
                 promise->setException(error);
+            } catch (const SQLite::Exception& error) {
+                promise->setException(failure(error));
             } catch (const std::exception& error) {
                 promise->setException(AppError(QString::fromUtf8(error.what())));
             }
@@ -73,12 +76,17 @@ public:
     }
 
 private:
-    // Database thread only: the connection, running the opening sequence first when needed.
+    // Database thread only: the connection, running the opening sequence first when
+    // needed. A failure names the file: "The clinic database <path> could not be
+    // opened: <SQLite's text>".
     SQLite::Database& database();
+    // Database thread only: the failure of a statement as the caller reads it.
+    AppError failure(const SQLite::Exception& error) const;
 
     DocumentsFolder m_documents;
     QThreadPool m_pool;
     std::unique_ptr<SQLite::Database> m_database;
+    QString m_file; // set by the opening sequence
     PatientRepository m_patients{*this};
     AppointmentRepository m_appointments{*this};
     PrescriptionRepository m_prescriptions{*this};

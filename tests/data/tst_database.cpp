@@ -11,13 +11,19 @@
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
+
 #include <SQLiteCpp/Database.h>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
+// Puts something that is not a usable database at the given path.
+using UnusableFile = std::function<void(const QString& path)>;
+
 Q_DECLARE_METATYPE(Row)
+Q_DECLARE_METATYPE(UnusableFile)
 
 namespace {
 
@@ -55,6 +61,20 @@ void prepareFile(const ClinicFixture& clinic, const char* sql) {
     QDir().mkpath(QFileInfo(clinic.databasePath()).path());
     SQLite::Database db(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);
+}
+
+// What is at `path`, to tell whether anything touched it: a file's bytes, or a
+// directory's entries.
+QByteArray contentAt(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return "directory: " + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u',').toUtf8();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+QString openFailure(const ClinicFixture& clinic, const QString& cause) {
+    return QStringLiteral("The clinic database %1 could not be opened: %2")
+        .arg(QDir::toNativeSeparators(clinic.databasePath()), cause);
 }
 
 qint64 patientCount(DatabaseService& database) {
@@ -98,7 +118,7 @@ private slots:
     void existingFilesKeepTheirTables_data() {
         QTest::addColumn<QString>("sql");
         QTest::newRow("version 1") << "CREATE TABLE notes (x); PRAGMA user_version = 1";
-        QTest::newRow("version 2") << "CREATE TABLE notes (x); PRAGMA user_version = 2";
+        QTest::newRow("negative version") << "CREATE TABLE notes (x); PRAGMA user_version = -1";
     }
     void existingFilesKeepTheirTables() {
         QFETCH(QString, sql);
@@ -109,11 +129,37 @@ private slots:
         QCOMPARE(userVersionOf(clinic.databasePath()), 1);
     }
 
+    // This program cannot know what a newer schema changed: marking the file as
+    // version 1 would let it write rows the newer program no longer understands.
+    void newerFilesAreRefusedUnchanged_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 2") << 2;
+        QTest::newRow("version 7") << 7;
+    }
+    void newerFilesAreRefusedUnchanged() {
+        QFETCH(int, version);
+        ClinicFixture clinic;
+        prepareFile(clinic, QStringLiteral("CREATE TABLE patients (x); INSERT INTO patients VALUES ('kept'); "
+                                           "PRAGMA user_version = %1")
+                                .arg(version)
+                                .toUtf8()
+                                .constData());
+        const QByteArray before = contentAt(clinic.databasePath());
+        const QString expected = openFailure(
+            clinic, QStringLiteral("it was made by a newer version of Tessaloran (schema version %1; this version "
+                                   "reads schema version 1)")
+                        .arg(version));
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), expected);
+        QCOMPARE(contentAt(clinic.databasePath()), before);
+        QCOMPARE(QDir(QFileInfo(clinic.databasePath()).path()).entryList(QDir::Files), QStringList{"tessaloran.db"});
+    }
+
     void failedSchemaLeavesNothingAndIsRetried() {
         ClinicFixture clinic;
         // A version-0 file that already has "patients" makes the first CREATE fail.
         prepareFile(clinic, "CREATE TABLE patients (x)");
-        QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), QStringLiteral("table patients already exists"));
+        QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), openFailure(clinic, "table patients already exists"));
         QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table patients"}));
         QCOMPARE(userVersionOf(clinic.databasePath()), 0);
 
@@ -125,19 +171,43 @@ private slots:
         QCOMPARE(userVersionOf(clinic.databasePath()), 1);
     }
 
-    void unusableFileIsReportedNotReplaced() {
+    void unusableFilesAreReportedNotReplaced_data() {
+        QTest::addColumn<UnusableFile>("make");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("text file") << UnusableFile([](const QString& path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("These are the doctor's notes, not a database.\n").repeated(200));
+        }) << "could not be opened: file is not a database";
+        QTest::newRow("directory in its place") << UnusableFile([](const QString& path) {
+            QVERIFY(QDir().mkpath(path));
+        }) << "could not be opened: unable to open database file";
+        // The header and the schema are sound, so the file opens; the damage shows
+        // when the table is read.
+        QTest::newRow("damaged table") << UnusableFile([](const QString& path) {
+            {
+                SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                db.exec("PRAGMA page_size = 4096; CREATE TABLE patients (x); INSERT INTO patients VALUES ('Ali'); "
+                        "PRAGMA user_version = 1");
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096)); // page 2, the table's root
+            file.write(QByteArray(4096, '\xff'));
+        }) << "could not be read: database disk image is malformed";
+    }
+    void unusableFilesAreReportedNotReplaced() {
+        QFETCH(UnusableFile, make);
+        QFETCH(QString, failure);
         ClinicFixture clinic;
-        QDir().mkpath(QFileInfo(clinic.databasePath()).path());
-        QFile file(clinic.databasePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray content = QByteArray("These are the doctor's notes, not a database.\n").repeated(200);
-        file.write(content);
-        file.close();
-
+        QVERIFY(QDir().mkpath(QFileInfo(clinic.databasePath()).path()));
+        make(clinic.databasePath());
+        const QByteArray before = contentAt(clinic.databasePath());
+        const QString expected =
+            QStringLiteral("The clinic database %1 %2").arg(QDir::toNativeSeparators(clinic.databasePath()), failure);
         for (int attempt = 0; attempt < 2; ++attempt)
-            QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), QStringLiteral("file is not a database"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), content);
+            QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), expected);
+        QCOMPARE(contentAt(clinic.databasePath()), before);
     }
 
     // The clinic folder is made as a new account needs it; only a folder that truly
