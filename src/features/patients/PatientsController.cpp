@@ -1,5 +1,6 @@
 #include "features/patients/PatientsController.h"
 
+#include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/RecordId.h"
@@ -26,21 +27,55 @@ QThreadPool& listThread() {
     return *pool;
 }
 
-// Long lists are converted in slices on every core; the first failing row fails
-// the whole list.
-QList<Patient> toPatients(const QList<Row>& rows) {
+// The patients of a read, and how many of its rows could not become a patient.
+struct ConvertedList {
+    QList<Patient> patients;
+    qsizetype skipped = 0;
+};
+
+// Long lists are converted in slices on every core. A row that is not a valid
+// patient is left out and counted: one damaged record must not hide the others.
+ConvertedList toPatients(const QList<Row>& rows) {
     constexpr qsizetype kSlice = 4096;
+    struct Slice {
+        qsizetype start = 0;
+        qsizetype kept = 0;
+    };
     QList<Patient> patients(rows.size());
     Patient* converted = patients.data();
-    QList<qsizetype> sliceStarts;
+    QList<Slice> slices;
     for (qsizetype start = 0; start < rows.size(); start += kSlice)
-        sliceStarts.append(start);
-    QtConcurrent::blockingMap(sliceStarts, [&rows, converted](qsizetype start) {
-        const qsizetype end = std::min(start + kSlice, rows.size());
-        for (qsizetype i = start; i < end; ++i)
-            converted[i] = Patient::fromRow(rows.at(i));
+        slices.append(Slice{.start = start});
+    // Each slice packs its good rows at its own start and counts them.
+    QtConcurrent::blockingMap(slices, [&rows, converted](Slice& slice) {
+        const qsizetype end = std::min(slice.start + kSlice, rows.size());
+        Patient* next = converted + slice.start;
+        for (qsizetype i = slice.start; i < end; ++i) {
+            try {
+                *next = Patient::fromRow(rows.at(i));
+                ++next;
+            } catch (const std::exception&) {
+                // Left out; the slice's count of kept rows tells how many.
+            }
+        }
+        slice.kept = next - (converted + slice.start);
     });
-    return patients;
+    // Only when rows were left out: close the gaps they left between the slices.
+    qsizetype kept = 0;
+    for (const Slice& slice : std::as_const(slices)) {
+        if (kept != slice.start)
+            std::move(converted + slice.start, converted + slice.start + slice.kept, converted + kept);
+        kept += slice.kept;
+    }
+    const qsizetype skipped = rows.size() - kept;
+    if (skipped > 0)
+        patients.resize(kept);
+    return {std::move(patients), skipped};
+}
+
+QString skippedText(qsizetype skipped) {
+    return skipped == 1 ? QStringLiteral("1 patient record could not be read")
+                        : QStringLiteral("%1 patient records could not be read").arg(skipped);
 }
 
 QString failureText(const std::exception& error) { return QString::fromUtf8(error.what()); }
@@ -82,15 +117,24 @@ QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
     try {
         // Its own statement: the rows' future is not held across the wait, so the
         // rows are freed where they were converted, not on the interface thread.
-        QFuture<QList<Patient>> converting = m_database.patients().queryPatients(query).then(
+        QFuture<ConvertedList> converting = m_database.patients().queryPatients(query).then(
             &listThread(), [](const QList<Row>& rows) { return toPatients(rows); });
-        QList<Patient> patients = co_await converting;
+        ConvertedList list = co_await converting;
         if (!self)
             co_return;
-        publish({.isLoading = false, .patients = std::move(patients)});
+        // Not one row could be read: that is an unreadable list, not an empty one.
+        if (list.patients.isEmpty() && list.skipped > 0)
+            throw AppError(skippedText(list.skipped));
+        std::optional<QString> skipped;
+        if (list.skipped > 0)
+            skipped = skippedText(list.skipped);
+        publish({.isLoading = false, .patients = std::move(list.patients), .errorMessage = std::move(skipped),
+                 .loadError = QString()});
     } catch (const std::exception& error) {
-        if (self)
-            publish({.isLoading = false, .errorMessage = failureText(error)});
+        if (self) {
+            const QString text = failureText(error);
+            publish({.isLoading = false, .errorMessage = text, .loadError = text});
+        }
     }
 }
 

@@ -15,7 +15,9 @@ class DatabaseService;
 // through the properties below and `stateChanged`, and the operations of the page.
 // Each operation does its database work on the database thread, publishes its
 // message and reloads; the list rows are read and converted off the interface
-// thread. Once closed (or destroyed) the controller publishes nothing more, while
+// thread. A list that cannot be read keeps the old one and sets `loadError`; rows
+// that are not valid patients are left out and counted in the error message.
+// Once closed (or destroyed) the controller publishes nothing more, while
 // database work already started stands.
 class PatientsController : public QObject {
     Q_OBJECT
@@ -29,6 +31,8 @@ class PatientsController : public QObject {
     Q_PROPERTY(QString successMessage READ successMessage NOTIFY stateChanged)
     // True once a read has published its list.
     Q_PROPERTY(bool listLoaded READ listLoaded NOTIFY stateChanged)
+    // Why the list could not be read; empty once a read succeeds.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
     Q_PROPERTY(PatientListModel* patients READ patientsModel CONSTANT)
 
 public:
@@ -73,6 +77,7 @@ public:
     QString errorMessage() const { return m_state.errorMessage.value_or(QString()); }
     QString successMessage() const { return m_state.successMessage.value_or(QString()); }
     bool listLoaded() const { return m_listLoaded; }
+    QString loadError() const { return m_state.loadError; }
     PatientListModel* patientsModel() { return &m_model; }
 
 signals:

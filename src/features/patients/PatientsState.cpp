@@ -7,5 +7,6 @@ PatientsState PatientsState::copyWith(Changes changes) const {
         .searchQuery = changes.searchQuery ? std::move(*changes.searchQuery) : searchQuery,
         .errorMessage = std::move(changes.errorMessage),
         .successMessage = std::move(changes.successMessage),
+        .loadError = changes.loadError ? std::move(*changes.loadError) : loadError,
     };
 }

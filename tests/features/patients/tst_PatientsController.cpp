@@ -6,8 +6,12 @@
 #include "features/patients/PatientsController.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSemaphore>
 #include <QtTest>
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <memory>
 
@@ -65,6 +69,33 @@ void failNext(DatabaseService& database, const QString& kind, const QString& tab
         db.exec(QStringLiteral("CREATE TRIGGER fail BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
                     .arg(kind, table, text)
                     .toStdString());
+    }));
+}
+
+void renameTable(DatabaseService& database, const QString& from, const QString& to) {
+    resultOf(database.run([=](SQLite::Database& db) {
+        db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to).toStdString());
+    }));
+}
+
+// Replaces every patient with `count` patients "p0", "p1"... (newest first), those
+// at the `bad` positions with an edit time that is no time.
+void storePatients(DatabaseService& database, int count, const QList<int>& bad) {
+    resultOf(database.run([=](SQLite::Database& db) {
+        SQLite::Transaction transaction(db);
+        db.exec("DELETE FROM patients");
+        SQLite::Statement insert(db, "INSERT INTO patients (id, name, created_at, updated_at) VALUES (?, ?, ?, ?)");
+        const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
+        for (int position = 0; position < count; ++position) {
+            const std::string created = LocalTimestamp::fromDateTime(start.addSecs(count - position)).toText().toStdString();
+            insert.bind(1, QStringLiteral("p%1").arg(position).toStdString());
+            insert.bind(2, QStringLiteral("Patient %1").arg(position).toStdString());
+            insert.bind(3, created);
+            insert.bind(4, bad.contains(position) ? std::string("now") : created);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
     }));
 }
 
@@ -283,19 +314,92 @@ private slots:
         QCOMPARE(m_clinic->dump("patients").size(), 3);
     }
 
-    void aFailedReadKeepsTheOldListAndShowsTheFailureAlone() {
+    void aFailedReadKeepsTheOldListUntilAReadSucceeds() {
         resultOf(m_controller->loadPatients());
-        resultOf(m_clinic->database().run([](SQLite::Database& db) {
-            db.exec("INSERT INTO patients (id, name, created_at, updated_at) VALUES ('bad', 'Broken', 'yesterday', 'now')");
-        }));
+        renameTable(m_clinic->database(), "patients", "patients_away");
         StateRecorder recorder(*m_controller);
         resultOf(m_controller->loadPatients());
         QCOMPARE(recorder.states.size(), 2);
-        QCOMPARE(recorder.states[1].errorMessage,
-                 std::optional<QString>(QStringLiteral("Patient field \"created_at\" must be a date and time")));
+        const QString failure = QStringLiteral("no such table: patients");
+        QCOMPARE(recorder.states[1].errorMessage, std::optional<QString>(failure));
+        QCOMPARE(recorder.states[1].loadError, failure);
         QCOMPARE(recorder.states[1].patients.size(), 3);
         QVERIFY(!recorder.states[1].isLoading);
         QCOMPARE(m_controller->patientsModel()->rowCount(), 3);
+
+        // Unlike the message, the failure stays, through the next read's loading
+        // state, until a read succeeds.
+        renameTable(m_clinic->database(), "patients_away", "patients");
+        recorder.states.clear();
+        resultOf(m_controller->loadPatients());
+        QCOMPARE(recorder.states.size(), 2);
+        QCOMPARE(recorder.states[0].errorMessage, std::nullopt);
+        QCOMPARE(recorder.states[0].loadError, failure);
+        QCOMPARE(recorder.states[1].loadError, QString());
+        QCOMPARE(recorder.states[1].patients.size(), 3);
+    }
+
+    // The first read of a clinic whose file cannot be opened fails: the page must
+    // not take it for an empty clinic.
+    void anUnopenableClinicIsAFailedReadNotAnEmptyList() {
+        ClinicFixture clinic;
+        QVERIFY(QDir().mkpath(QFileInfo(clinic.databasePath()).path()));
+        QFile file(clinic.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("These are the doctor's notes, not a database.\n");
+        file.close();
+        PatientsController controller(clinic.database());
+        resultOf(controller.loadPatients());
+        QCOMPARE(controller.loadError(),
+                 QStringLiteral("The clinic database %1 could not be opened: file is not a database")
+                     .arg(QDir::toNativeSeparators(clinic.databasePath())));
+        QVERIFY(!controller.listLoaded());
+        QVERIFY(!controller.isLoading());
+    }
+
+    // One damaged record must not hide the others. Lists are converted in slices
+    // of 4096 rows: bad rows at the ends of slices show that the gaps they leave
+    // are closed in order.
+    void rowsThatAreNotPatientsAreLeftOutAndCounted_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("bad"); // positions in the list, newest first
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one of four") << 4 << QList<int>{1} << "1 patient record could not be read";
+        QTest::newRow("across slices") << 10000 << QList<int>{0, 4095, 4096, 4097, 9999}
+                                       << "5 patient records could not be read";
+    }
+    void rowsThatAreNotPatientsAreLeftOutAndCounted() {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, bad);
+        QFETCH(QString, message);
+        storePatients(m_clinic->database(), rows, bad);
+        StateRecorder recorder(*m_controller);
+        resultOf(m_controller->loadPatients());
+        QCOMPARE(recorder.states.size(), 2);
+        const PatientsState& loaded = recorder.states[1];
+        QCOMPARE(loaded.errorMessage, std::optional<QString>(message));
+        QCOMPARE(loaded.loadError, QString());
+        QStringList expected;
+        for (int position = 0; position < rows; ++position) {
+            if (!bad.contains(position))
+                expected.append(QStringLiteral("p%1").arg(position));
+        }
+        QStringList ids;
+        for (const Patient& patient : loaded.patients)
+            ids.append(patient.id());
+        QCOMPARE(ids, expected);
+        QCOMPARE(m_controller->patientsModel()->rowCount(), int(expected.size()));
+    }
+
+    // With no row readable at all the list is not empty but unreadable.
+    void aListOfOnlyBadRowsIsAFailedRead() {
+        resultOf(m_controller->loadPatients());
+        storePatients(m_clinic->database(), 2, {0, 1});
+        resultOf(m_controller->loadPatients());
+        const QString failure = QStringLiteral("2 patient records could not be read");
+        QCOMPARE(m_controller->state().errorMessage, std::optional<QString>(failure));
+        QCOMPARE(m_controller->loadError(), failure);
+        QCOMPARE(m_controller->patientCount(), 3);
     }
 
     void aClosedControllerPublishesNothingWhileTheWorkStands() {
