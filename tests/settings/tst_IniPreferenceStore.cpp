@@ -36,7 +36,7 @@ private slots:
     // An unreadable file is kept, moved aside, and the store starts on the defaults.
     void unreadableFileIsSetAsideAndTheStoreStartsEmpty_data() {
         QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
-        QTest::newRow("garbage") << QByteArray("clinic\0\x01 [[[ ==\n[General\nclinic_name=\"cut");
+        QTest::newRow("garbage") << QByteArrayLiteral("clinic\0\x01 [[[ ==\n[General\nclinic_name=\"cut");
         QTest::newRow("a folder") << QByteArray();
     }
     void unreadableFileIsSetAsideAndTheStoreStartsEmpty() {
