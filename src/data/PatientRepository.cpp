@@ -1,22 +1,49 @@
 #include "data/PatientRepository.h"
 
 #include "data/DatabaseService.h"
+#include "data/PatientSearch.h"
 #include "data/RowStatements.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace {
+
 const QString kPatients = QStringLiteral("patients");
+
+QStringView textOf(sqlite3_value* value) {
+    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
+    return text ? QStringView(text, sqlite3_value_bytes16(value) / 2) : QStringView();
+}
+
+// patient_matches(name, phone, search): the search is prepared once a statement.
+void patientMatches(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (const auto* prepared = static_cast<const PatientSearch*>(sqlite3_get_auxdata(context, 2))) {
+        sqlite3_result_int(context, prepared->matches(textOf(arguments[0]), textOf(arguments[1])));
+        return;
+    }
+    auto search = std::make_unique<PatientSearch>(textOf(arguments[2]));
+    const bool match = search->matches(textOf(arguments[0]), textOf(arguments[1]));
+    // SQLite may drop it at once; it is not used here again.
+    sqlite3_set_auxdata(context, 2, search.release(), [](void* prepared) { delete static_cast<PatientSearch*>(prepared); });
+    sqlite3_result_int(context, match);
+}
+
 } // namespace
+
+void PatientRepository::prepareConnection(SQLite::Database& db) {
+    db.createFunction("patient_matches", 3, true, nullptr, &patientMatches);
+}
 
 QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) const {
     return m_database.run([search](SQLite::Database& db) {
         if (search.isEmpty())
-            return RowStatements::select(db, QStringLiteral("SELECT * FROM patients  ORDER BY created_at DESC"));
-        const QString pattern = u'%' + search + u'%';
+            return RowStatements::select(db, QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC"));
         return RowStatements::select(
-            db, QStringLiteral("SELECT * FROM patients WHERE name LIKE ? OR phone LIKE ? ORDER BY created_at DESC"),
-            {pattern, pattern});
+            db, QStringLiteral("SELECT * FROM patients WHERE patient_matches(name, phone, ?) ORDER BY created_at DESC"),
+            {search});
     });
 }
 

@@ -10,14 +10,21 @@
 
 class DatabaseService;
 
+namespace SQLite {
+class Database;
+}
+
 // Operations on table "patients". Rows are the column maps of Patient::toRow /
 // Patient::fromRow.
 class PatientRepository {
 public:
     explicit PatientRepository(DatabaseService& database) : m_database(database) {}
 
-    // Newest first. A non-empty search (used as given, not trimmed) keeps the
-    // patients whose name or phone contains it; LIKE ignores the case of ASCII only.
+    // Registers the SQL function the search needs on a newly opened connection.
+    static void prepareConnection(SQLite::Database& db);
+
+    // Newest first. A non-empty search keeps the patients PatientSearch finds: every
+    // word in the name as Arabic writers read it, or the digits in the phone.
     QFuture<QList<Row>> queryPatients(const QString& search = {}) const;
     QFuture<std::optional<Row>> queryPatientById(const QString& id) const;
     // Returns the new rowid. A duplicate id fails with SQLite's constraint error.

@@ -46,13 +46,29 @@ private slots:
     void patientSearch_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("no search: everyone, newest first") << "" << QStringList{"p6", "p5", "p4", "p3", "p2", "p1"};
+        QTest::newRow("no search: everyone, newest first") << ""
+            << QStringList{"p12", "p11", "p10", "p9", "p8", "p7", "p6", "p5", "p4", "p3", "p2", "p1"};
         QTest::newRow("three letters in names and phones, any ASCII case")
             << "ali" << QStringList{"p5", "p2", "p1"};
         QTest::newRow("Arabic letters") << "علي" << QStringList{"p4"};
-        QTest::newRow("one space") << " " << QStringList{"p6", "p4", "p2", "p1"};
-        QTest::newRow("not trimmed") << " ali" << QStringList{};
-        QTest::newRow("underscore is a wildcard") << "Sa_a" << QStringList{"p3"};
+        QTest::newRow("one space") << " " << QStringList{"p9", "p8", "p7", "p6", "p4", "p2", "p1"};
+        QTest::newRow("spaces around a word") << " ali " << QStringList{"p2", "p1"};
+        QTest::newRow("underscore is a letter, not a wildcard") << "Sa_a" << QStringList{};
+        QTest::newRow("Latin upper case") << "ALI" << QStringList{"p5", "p2", "p1"};
+        QTest::newRow("alef without hamza finds hamza above") << "احمد" << QStringList{"p7"};
+        QTest::newRow("alef without hamza finds hamza below") << "ابراهيم" << QStringList{"p7"};
+        QTest::newRow("hamza typed, plain alef stored") << "أيمن" << QStringList{"p12"};
+        QTest::newRow("alef madda and ta marbuta") << "امنه" << QStringList{"p11"};
+        QTest::newRow("ha finds ta marbuta") << "فاطمه" << QStringList{"p8"};
+        QTest::newRow("ya finds alef maqsura") << "مصطفي" << QStringList{"p10"};
+        QTest::newRow("diacritics stored, none typed") << "محمد" << QStringList{"p9"};
+        QTest::newRow("tatweel typed") << "محـــمد" << QStringList{"p9"};
+        QTest::newRow("two words in another order") << "الخطيب محمد" << QStringList{"p9"};
+        QTest::newRow("every word must be there") << "محمد حسن" << QStringList{};
+        QTest::newRow("phone with a dash for one with spaces and brackets") << "101-2345" << QStringList{"p7"};
+        QTest::newRow("Arabic-Indic digits typed") << "٠١٠١٢٣٤" << QStringList{"p7"};
+        QTest::newRow("Latin digits for Arabic-Indic stored") << "3456789" << QStringList{"p8"};
+        QTest::newRow("no match") << "زينب" << QStringList{};
     }
     void patientSearch() {
         QFETCH(QString, search);
@@ -65,6 +81,13 @@ private slots:
         resultOf(patients.insertPatientRow(patient("p4", "علي حسن", "0103", "2025-01-04T08:00:00.000")));
         resultOf(patients.insertPatientRow(patient("p5", "Omar", "ext-ALI-7", "2025-01-05T08:00:00.000")));
         resultOf(patients.insertPatientRow(patient("p6", "Huda Omar", "0105", "2025-01-05T08:00:00.000123")));
+        resultOf(patients.insertPatientRow(patient("p7", "أحمد إبراهيم", "010 1234 (5678)", "2025-01-07T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p8", "فاطمة الزهراء", "٠١٢٣٤٥٦٧٨٩", "2025-01-08T08:00:00.000")));
+        resultOf(patients.insertPatientRow(
+            patient("p9", "مُحَمَّد عبد الله الخطيب", "", "2025-01-09T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p10", "مصطفى", "0110", "2025-01-10T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p11", "آمنة", "0111", "2025-01-11T08:00:00.000")));
+        resultOf(patients.insertPatientRow(patient("p12", "ايمن", "0112", "2025-01-12T08:00:00.000")));
         QCOMPARE(idsOf(resultOf(patients.queryPatients(search))), ids);
     }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What a search box text finds among patients, as Arabic writers read names: the
+// hamza forms of alef are one letter, so are ta marbuta and ha, and alef maqsura
+// and ya; diacritics and tatweel are ignored; Latin letters ignore case. Every word
+// of the text must be in the name, in any order. A phone matches its digits whatever
+// the spaces, dashes and brackets between them and whatever digits they are written
+// in. Stored texts are never changed: names and phones are folded as they are read.
+class PatientSearch {
+public:
+    explicit PatientSearch(QStringView text);
+
+    bool matches(QStringView name, QStringView phone) const;
+
+    // `text` with the letters Arabic readers take as one made one, marks dropped,
+    // and Latin case folded.
+    static QString fold(QStringView text);
+    // The decimal digits of `text` as ASCII digits, everything else dropped.
+    static QString digits(QStringView text);
+
+private:
+    QString m_text;      // as typed, for a text of spaces only
+    QString m_folded;
+    QStringList m_words; // of the folded text
+    QString m_digits;    // empty when the text is not a phone number
+};
