@@ -17,15 +17,23 @@ namespace {
 
 // Longer than the slowest entrance animation of any page (staggered rows included).
 constexpr int kSettleMs = 2500;
+constexpr int kLoadTimeoutMs = 30000;
 
 QCoro::Task<> capture(QQuickWindow* window, const Request& request, QApplication& app) {
     ShellDriver driver(window);
     QTextStream err(stderr);
-    if (!co_await driver.waitForPageReady(30000)) {
-        err << "The page did not finish loading." << Qt::endl;
+    // A page that could not read its records is still drawn, with its error panel,
+    // so the picture shows what the user sees; the command still fails.
+    const bool ready = co_await driver.waitForPageReady(kLoadTimeoutMs);
+    const QString loadError = driver.pageLoadError();
+    if (!ready && loadError.isEmpty()) {
+        err << "The page did not finish loading within " << kLoadTimeoutMs / 1000 << " s." << Qt::endl;
         app.exit(1);
         co_return;
     }
+    if (!loadError.isEmpty())
+        err << "The " << ShellDriver::pageNames().at(request.pageIndex) << " page could not read its records: " << loadError
+            << Qt::endl;
     QTimer settle;
     settle.setSingleShot(true);
     settle.start(kSettleMs);
@@ -36,7 +44,7 @@ QCoro::Task<> capture(QQuickWindow* window, const Request& request, QApplication
         app.exit(1);
         co_return;
     }
-    app.exit(0);
+    app.exit(loadError.isEmpty() ? 0 : 1);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace SelfTest {
 
 namespace {
 
+constexpr int kPageTimeoutMs = 10000;
+
 QStringList g_problems;
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -26,8 +28,13 @@ QCoro::Task<> visitEveryPage(QQuickWindow* window, QApplication& app) {
         g_problems.append(QStringLiteral("the splash did not hand over to the main shell"));
     for (int index = 0; index < ShellDriver::pageNames().size() && g_problems.isEmpty(); ++index) {
         driver.selectPage(index);
-        if (!co_await driver.waitForPageReady(10000))
-            g_problems.append(QStringLiteral("page %1 did not finish loading").arg(ShellDriver::pageNames()[index]));
+        if (co_await driver.waitForPageReady(kPageTimeoutMs))
+            continue;
+        const QString page = ShellDriver::pageNames()[index];
+        const QString loadError = driver.pageLoadError();
+        g_problems.append(loadError.isEmpty()
+                              ? QStringLiteral("the %1 page did not finish loading within %2 s").arg(page).arg(kPageTimeoutMs / 1000)
+                              : QStringLiteral("the %1 page could not read its records: %2").arg(page, loadError));
     }
     app.exit(g_problems.isEmpty() ? 0 : 1);
 }

@@ -59,14 +59,28 @@ void ShellDriver::selectPage(int index) {
         QMetaObject::invokeMethod(main, "select", Q_ARG(QVariant, index));
 }
 
+QQuickItem* ShellDriver::currentPage() const {
+    QQuickItem* main = shell();
+    return main ? main->property("currentPage").value<QQuickItem*>() : nullptr;
+}
+
+QString ShellDriver::pageLoadError() const {
+    QQuickItem* page = currentPage();
+    return page ? page->property("loadError").toString() : QString();
+}
+
 QCoro::Task<bool> ShellDriver::waitForPageReady(int timeoutMs) {
     QElapsedTimer elapsed;
     elapsed.start();
     for (;;) {
-        QQuickItem* main = shell();
-        auto* page = main ? main->property("currentPage").value<QQuickItem*>() : nullptr;
-        if (page && page->property("ready").toBool() && !main->property("switching").toBool())
-            co_return true;
+        QQuickItem* page = currentPage();
+        // A failed read ends the wait too: the page shows its error from then on.
+        if (page && !shell()->property("switching").toBool()) {
+            if (page->property("ready").toBool())
+                co_return true;
+            if (!page->property("loadError").toString().isEmpty())
+                co_return false;
+        }
         if (elapsed.elapsed() > timeoutMs)
             co_return false;
         co_await pause(kPollMs);

@@ -17,11 +17,16 @@ public:
     // Waits until the splash has handed over to the main shell.
     QCoro::Task<bool> waitForShell(int timeoutMs);
     void selectPage(int index);
-    // Waits until the current page reports it has loaded its data.
+    // Waits until the current page reports it has loaded its data (true), or
+    // until it reports that it could not (see pageLoadError) or the time is up.
     QCoro::Task<bool> waitForPageReady(int timeoutMs);
+    // Why the current page could not read its records (its `loadError`); empty
+    // when it could, or when the page reads none.
+    QString pageLoadError() const;
 
 private:
     QQuickItem* shell() const;
+    QQuickItem* currentPage() const;
 
     QPointer<QQuickWindow> m_window;
 };

@@ -28,6 +28,16 @@ Item {
 
     objectName: "mainShell"
 
+    // A page whose records cannot be read points the user to the backup page.
+    Connections {
+        target: shell.currentPage
+        ignoreUnknownSignals: true
+
+        function onBackupRequested() {
+            shell.select(6) // the backup page, in the order of `pages`
+        }
+    }
+
     Component {
         id: dashboardPage
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,10 +16,11 @@ private:
         QString output;
     };
 
-    Outcome run(const QStringList& arguments) {
+    // In the Documents folder `documents`, by default one that is not there yet.
+    Outcome run(const QStringList& arguments, const QString& documents = QString()) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TESSALORAN_DOCUMENTS_DIR", m_dir.filePath("documents"));
+        environment.insert("TESSALORAN_DOCUMENTS_DIR", documents.isEmpty() ? m_dir.filePath("documents") : documents);
         environment.insert("TESSALORAN_SETTINGS_FILE", m_dir.filePath("settings.ini"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TESSALORAN_EXECUTABLE), arguments);
@@ -61,6 +63,41 @@ private slots:
         // The chosen dark theme is drawn: the page background is not light.
         QVERIFY(image.pixelColor(image.width() - 4, image.height() - 4).lightness() < 128);
         QVERIFY2(!QFile::exists(m_dir.filePath("settings.ini")), "the screenshot must not write settings");
+    }
+
+    // A clinic whose database file is a text file: the patients page cannot read
+    // its records, and both headless modes say why instead of waiting out their time.
+    void aPageThatCannotReadItsRecordsSaysWhy_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("self-test") << QStringList{"--self-test"};
+        QTest::newRow("screenshot") << QStringList{"--screenshot", "patients", "--locale", "en"};
+    }
+
+    void aPageThatCannotReadItsRecordsSaysWhy() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        const QString database = home.filePath("Documents/Tessaloran/tessaloran.db");
+        QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+        const QByteArray notes = QByteArray("These are the doctor's notes, not a database.\n").repeated(20);
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+        file.close();
+        const QString picture = home.filePath("patients.png");
+        if (arguments.first() == "--screenshot")
+            arguments.append(picture);
+
+        const Outcome outcome = run(arguments, home.filePath("Documents"));
+        QCOMPARE(outcome.exitCode, 1);
+        const QString cause = QStringLiteral("patients page could not read its records: The clinic database %1 could "
+                                             "not be opened: file is not a database")
+                                  .arg(QDir::toNativeSeparators(database));
+        QVERIFY2(outcome.output.contains(cause), qPrintable(outcome.output));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+        // The picture shows what the user sees: the page with its error panel.
+        if (arguments.first() == "--screenshot")
+            QCOMPARE(QImage(picture).size(), QSize(1280, 800));
     }
 };
 

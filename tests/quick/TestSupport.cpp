@@ -80,6 +80,15 @@ QString TestSupport::addPatient(const QVariantMap& fields) {
     return id;
 }
 
+void TestSupport::lockClinicDatabase() {
+    const QString file = QDir(DatabaseService::instance().documents().path()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
+    m_lock = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+    m_lock->exec("BEGIN EXCLUSIVE");
+}
+
+// Closing the connection ends its transaction and its lock.
+void TestSupport::unlockClinicDatabase() { m_lock.reset(); }
+
 QString TestSupport::writeScratchFile(const QString& name, const QString& content) {
     const QString path = QDir(m_scratch.path()).filePath(name);
     QFile file(path);

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <SQLiteCpp/Database.h>
+
+#include <memory>
+
 // What QML tests need to arrange a scene: settings, the desktop's theme.
 class TestSupport : public QObject {
     Q_OBJECT
@@ -25,6 +29,10 @@ public:
     // Stores a patient with the row values of `fields` ({"name": "Ali", "phone": "0100"}),
     // a new id and the current time; waits until it is written and returns the id.
     Q_INVOKABLE QString addPatient(const QVariantMap& fields);
+    // Holds an exclusive lock on the clinic database from a second connection, as
+    // another program would, so every read of the program fails until it is released.
+    Q_INVOKABLE void lockClinicDatabase();
+    Q_INVOKABLE void unlockClinicDatabase();
 
     // Writes `content` as UTF-8 to the file `name` in a scratch folder; returns its full path.
     Q_INVOKABLE QString writeScratchFile(const QString& name, const QString& content);
@@ -37,4 +45,5 @@ public:
 
 private:
     QTemporaryDir m_scratch;
+    std::unique_ptr<SQLite::Database> m_lock;
 };

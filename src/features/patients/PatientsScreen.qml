@@ -4,13 +4,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Page 1, the patient register: the header with the count of listed patients, the
-// search box, and the list (or the spinner, or an empty panel). It owns the page's
-// PatientsController and hands it to the dialogs it opens.
+// search box, and the list (or the spinner, an empty panel, or the error panel of a
+// clinic whose records cannot be read). It owns the page's PatientsController and
+// hands it to the dialogs it opens.
 Item {
     id: screen
 
     readonly property bool ready: controller.listLoaded
+    readonly property string loadError: controller.loadError
     readonly property PatientsController controller: controller
+    // Neither loading nor failed: the list, or the empty panel, is what there is.
+    readonly property bool listRead: !controller.isLoading && controller.loadError === ""
+
+    // The error panel sends the user to the backup page.
+    signal backupRequested()
 
     // With no properties the form adds a patient; with { patient } it edits that one.
     function openForm(properties) {
@@ -97,6 +104,8 @@ Item {
 
                 Label {
                     objectName: "countLine"
+                    // A count of unread records would say the clinic is empty.
+                    visible: controller.loadError === ""
                     text: controller.patientCount + " " + I18n.pick("مريض مسجل", "registered patients")
                     color: Theme.secondaryText
                     font.pixelSize: 14
@@ -162,10 +171,18 @@ Item {
                 visible: controller.isLoading
             }
 
+            LoadErrorPanel {
+                objectName: "loadErrorPanel"
+                anchors.fill: parent
+                visible: !controller.isLoading && controller.loadError !== ""
+                error: controller.loadError
+                onBackupRequested: screen.backupRequested()
+            }
+
             EmptyStatePanel {
                 objectName: "emptyPanel"
                 anchors.fill: parent
-                visible: !controller.isLoading && controller.patientCount === 0
+                visible: screen.listRead && controller.patientCount === 0
                 icon: "people_outline"
                 title: I18n.pick("لا يوجد مرضى", "No patients found")
                 message: controller.searchQuery !== ""
@@ -176,7 +193,7 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                visible: !controller.isLoading && controller.patientCount > 0
+                visible: screen.listRead && controller.patientCount > 0
                 radius: 16
                 color: Theme.cardSurface
                 border.width: 1

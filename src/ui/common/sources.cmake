@@ -11,6 +11,7 @@ list(APPEND CORE_QML_FILES
   ui/common/Spinner.qml
   ui/common/ActionButton.qml
   ui/common/EmptyStatePanel.qml
+  ui/common/LoadErrorPanel.qml
   ui/common/SectionCard.qml
   ui/common/EntranceEffect.qml
   ui/common/MessageBarHost.qml

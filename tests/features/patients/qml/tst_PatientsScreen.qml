@@ -29,6 +29,7 @@ TestCase {
     }
 
     function cleanup() {
+        TestSupport.unlockClinicDatabase()
         MessageBars.dismiss()
         TestSupport.useSystemClock()
     }
@@ -38,6 +39,17 @@ TestCase {
         root.visible = true
         const shell = findChild(root.contentItem, "mainShell")
         tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        return shell.currentPage
+    }
+
+    // The page of a clinic whose database another program holds locked: its first
+    // read fails.
+    function openLockedPage() {
+        TestSupport.lockClinicDatabase()
+        root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.loadError !== "" && !shell.switching)
         return shell.currentPage
     }
 
@@ -55,8 +67,11 @@ TestCase {
 
     function rowNames(list) {
         const names = []
-        for (let i = 0; i < list.count; ++i)
+        for (let i = 0; i < list.count; ++i) {
+            // The view builds its rows after the model has changed.
+            tryVerify(() => list.itemAtIndex(i) !== null)
             names.push(list.itemAtIndex(i).patient.name)
+        }
         return names
     }
 
@@ -92,6 +107,52 @@ TestCase {
         compare(findChild(panel, "emptyStateMessage").text, data.message)
         compare(findChild(panel, "emptyAddPatient") !== null, data.button)
         verify(!findChild(page, "patientList").visible)
+    }
+
+    function test_unreadable_records_show_the_error_panel_until_a_read_succeeds_data() {
+        return [
+            { tag: "English", locale: "en", title: "The clinic records could not be read",
+              pointer: "restore a backup from the Backup page" },
+            { tag: "Arabic", locale: "ar", title: "تعذر قراءة بيانات العيادة",
+              pointer: "استعادة نسخة احتياطية من صفحة النسخ الاحتياطي" }
+        ]
+    }
+
+    function test_unreadable_records_show_the_error_panel_until_a_read_succeeds(data) {
+        TestSupport.resetSettings({ "locale": data.locale })
+        addThreePatients()
+        const page = openLockedPage()
+        const panel = findChild(page, "loadErrorPanel")
+        tryVerify(() => panel.visible)
+        compare(findChild(panel, "loadErrorCause").text, page.loadError)
+        compare(findChild(panel, "loadErrorTitle").text, data.title)
+        verify(findChild(panel, "loadErrorAdvice").text.indexOf(data.pointer) >= 0,
+               findChild(panel, "loadErrorAdvice").text)
+        verify(!findChild(page, "emptyPanel").visible)
+        verify(!findChild(page, "patientList").visible)
+        verify(!findChild(page, "countLine").visible)
+        // The panel outlives the red bar.
+        MessageBars.dismiss()
+        verify(panel.visible)
+
+        // The next read, started by typing, succeeds once the lock is gone.
+        TestSupport.unlockClinicDatabase()
+        type(findChild(page, "searchField"), "Mona")
+        const list = listOf(page)
+        tryCompare(list, "count", 1)
+        verify(!panel.visible)
+        compare(page.loadError, "")
+        compare(findChild(page, "countLine").text, "1 " + (data.locale === "ar" ? "مريض مسجل" : "registered patients"))
+    }
+
+    function test_the_error_panel_leads_to_the_backup_page() {
+        const page = openLockedPage()
+        const shell = findChild(root.contentItem, "mainShell")
+        const button = findChild(page, "openBackupPage")
+        tryVerify(() => button.visible)
+        mouseClick(button)
+        tryVerify(() => shell.selectedIndex === 6 && !shell.switching)
+        verify(findChild(shell.currentPage, "backupTitle") !== null)
     }
 
     function test_typing_narrows_the_list_and_clearing_brings_everyone_back() {
