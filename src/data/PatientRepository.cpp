@@ -13,19 +13,19 @@ namespace {
 
 const QString kPatients = QStringLiteral("patients");
 
-QStringView textOf(sqlite3_value* value) {
-    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
-    return text ? QStringView(text, sqlite3_value_bytes16(value) / 2) : QStringView();
+QByteArrayView utf8Of(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
 }
 
 // patient_matches(name, phone, search): the search is prepared once a statement.
 void patientMatches(sqlite3_context* context, int, sqlite3_value** arguments) {
     if (const auto* prepared = static_cast<const PatientSearch*>(sqlite3_get_auxdata(context, 2))) {
-        sqlite3_result_int(context, prepared->matches(textOf(arguments[0]), textOf(arguments[1])));
+        sqlite3_result_int(context, prepared->matchesUtf8(utf8Of(arguments[0]), utf8Of(arguments[1])));
         return;
     }
-    auto search = std::make_unique<PatientSearch>(textOf(arguments[2]));
-    const bool match = search->matches(textOf(arguments[0]), textOf(arguments[1]));
+    auto search = std::make_unique<PatientSearch>(QString::fromUtf8(utf8Of(arguments[2])));
+    const bool match = search->matchesUtf8(utf8Of(arguments[0]), utf8Of(arguments[1]));
     // SQLite may drop it at once; it is not used here again.
     sqlite3_set_auxdata(context, 2, search.release(), [](void* prepared) { delete static_cast<PatientSearch*>(prepared); });
     sqlite3_result_int(context, match);

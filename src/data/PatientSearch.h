@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,6 +16,9 @@ public:
     explicit PatientSearch(QStringView text);
 
     bool matches(QStringView name, QStringView phone) const;
+    // The same for texts as SQLite stores them; folds into buffers of its own while
+    // it decodes, so a scan of the whole register allocates nothing per row.
+    bool matchesUtf8(QByteArrayView name, QByteArrayView phone) const;
 
     // `text` with the letters Arabic readers take as one made one, marks dropped,
     // and Latin case folded.
@@ -23,8 +27,12 @@ public:
     static QString digits(QStringView text);
 
 private:
+    bool matchesFolded(QStringView foldedName, QStringView phone, QStringView foldedPhone) const;
+
     QString m_text;      // as typed, for a text of spaces only
     QString m_folded;
     QStringList m_words; // of the folded text
     QString m_digits;    // empty when the text is not a phone number
+    mutable QString m_nameBuffer;
+    mutable QString m_phoneBuffer;
 };
