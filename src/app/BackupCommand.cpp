@@ -58,8 +58,10 @@ int run(QCoreApplication& app) {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
         BackupService& backup = DatabaseService::instance().backup();
         if (parser.isSet(kBackup)) {
-            const QString path = blockingWait(backup.createBackup());
-            QTextStream(stdout) << QDir::toNativeSeparators(path) << Qt::endl;
+            const BackupService::CreatedBackup created = blockingWait(backup.createBackup());
+            QTextStream(stdout) << QDir::toNativeSeparators(created.path) << Qt::endl;
+            if (created.warning)
+                errors << *created.warning << Qt::endl;
         } else {
             blockingWait(backup.restoreBackup(parser.value(kRestore)));
         }

@@ -15,7 +15,8 @@ QList<QCommandLineOption> options();
 bool isRequested(int argc, char** argv);
 
 // Writes the backup and prints its full path, or restores FILE; exit code 0.
-// A failure prints its text and gives 1; wrong arguments give 2.
+// A backup whose time could not be recorded prints the warning on stderr and
+// still gives 0. A failure prints its text and gives 1; wrong arguments give 2.
 int run(QCoreApplication& app);
 
 } // namespace BackupCommand

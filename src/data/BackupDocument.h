@@ -27,7 +27,9 @@ public:
     QByteArray value(const QString& key) const;
 
     // The whole document: two-space layout, UTF-8 without byte-order mark.
-    // Throws AppError when the device refuses a write.
+    // Throws AppError with the device's reason when it refuses a write; an
+    // unbuffered file device keeps the system's text (such as "No space left on
+    // device"), which a buffered one loses on a short write.
     void write(QIODevice& device) const;
     QByteArray toJson() const;
 

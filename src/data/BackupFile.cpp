@@ -4,13 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
-constexpr qsizetype kEagerLimit = 1 << 16; // members smaller than this are checked at once
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF"; // Windows editors start UTF-8 files with it
 
 class Scanner {
 public:
@@ -82,71 +85,103 @@ QJsonValue decode(const QByteArray& text, qsizetype begin, qsizetype end) {
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-// The reason a text the scanner could not take apart is refused.
-[[noreturn]] void refuse(const QByteArray& text) {
+// The reason a text the scanner could not take apart is refused; the text starts at `begin`.
+[[noreturn]] void refuse(const QByteArray& text, qsizetype begin) {
     QJsonParseError error;
-    QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + begin, text.size() - begin), &error);
+    if (error.error != QJsonParseError::NoError) {
+        throw AppError(
+            QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(begin + error.offset));
+    }
     throw AppError(BackupFile::notABackupMessage());
+}
+
+[[noreturn]] void refuseToRead(const QString& path, const QString& reason) {
+    throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The whole file. Only a regular file of at most `maxSize` bytes is opened: a
+// pipe would block the read, and a device such as /dev/zero would never end.
+QByteArray readWhole(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        refuseToRead(path, QStringLiteral("it is a folder, not a file"));
+    if (info.exists() && !info.isFile())
+        refuseToRead(path, QStringLiteral("it is not a regular file"));
+    const QString tooLarge = QStringLiteral("the file is larger than 1 GiB, more than any backup");
+    if (info.size() > BackupFile::maxSize)
+        refuseToRead(path, tooLarge);
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly))
+        refuseToRead(path, input.errorString());
+    QByteArray text = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        refuseToRead(path, input.errorString());
+    if (text.size() > BackupFile::maxSize) // it grew while it was read
+        refuseToRead(path, tooLarge);
+    return text;
 }
 
 } // namespace
 
+const QStringList& BackupFile::tables() {
+    static const QStringList names = {QStringLiteral("patients"), QStringLiteral("prescriptions"),
+                                      QStringLiteral("appointments")};
+    return names;
+}
+
 BackupFile BackupFile::read(const QString& path) {
     BackupFile file;
-    {
-        QFile input(path);
-        if (!input.open(QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), input.errorString()));
-        file.m_text = input.readAll();
-        if (input.error() != QFileDevice::NoError)
-            throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), input.errorString()));
-    }
+    file.m_text = readWhole(path);
     const QByteArray& text = file.m_text;
     if (!QByteArrayView(text).isValidUtf8())
         throw AppError(QStringLiteral("The file is not valid UTF-8 text"));
 
     const Scanner scanner(text);
-    qsizetype pos = scanner.skipSpace(0);
+    const qsizetype start = text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    qsizetype pos = scanner.skipSpace(start);
     if (!scanner.at(pos, '{'))
-        refuse(text);
+        refuse(text, start);
     pos = scanner.skipSpace(pos + 1);
     if (scanner.at(pos, '}')) {
         pos = scanner.skipSpace(pos + 1);
     } else {
         while (true) {
             if (!scanner.at(pos, '"'))
-                refuse(text);
+                refuse(text, start);
             const qsizetype keyEnd = scanner.skipString(pos);
             if (keyEnd < 0)
-                refuse(text);
-            const QJsonValue key = decode(text, pos, keyEnd);
+                refuse(text, start);
+            const QString key = decode(text, pos, keyEnd).toString();
             pos = scanner.skipSpace(keyEnd);
             if (!scanner.at(pos, ':'))
-                refuse(text);
+                refuse(text, start);
             const qsizetype begin = scanner.skipSpace(pos + 1);
             const qsizetype end = scanner.skipValue(begin);
             if (end <= begin)
-                refuse(text);
-            if (end - begin < kEagerLimit)
+                refuse(text, start);
+            // A table is decoded when it is restored; of a repeated key only the last
+            // counts, so an earlier table of the same name is checked now.
+            const auto earlier = file.m_members.constFind(key);
+            if (!tables().contains(key))
                 decode(text, begin, end);
-            file.m_members.insert(key.toString(), {begin, end}); // a repeated key: the last one counts
+            else if (earlier != file.m_members.cend())
+                decode(text, earlier->first, earlier->second);
+            file.m_members.insert(key, {begin, end});
             pos = scanner.skipSpace(end);
             if (scanner.at(pos, ',')) {
                 pos = scanner.skipSpace(pos + 1);
                 continue;
             }
             if (!scanner.at(pos, '}'))
-                refuse(text);
+                refuse(text, start);
             pos = scanner.skipSpace(pos + 1);
             break;
         }
     }
     if (pos != text.size())
-        refuse(text);
-    if (!file.contains(QStringLiteral("patients")) && !file.contains(QStringLiteral("prescriptions"))
-        && !file.contains(QStringLiteral("appointments")))
+        refuse(text, start);
+    if (std::none_of(tables().cbegin(), tables().cend(), [&file](const QString& table) { return file.contains(table); }))
         throw AppError(BackupFile::notABackupMessage());
     return file;
 }

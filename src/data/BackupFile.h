@@ -4,24 +4,33 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
-// A backup file read whole, its top-level members located but the three tables
-// not yet decoded: a restore decodes one table at a time, so it holds the file's
-// text and one decoded table instead of the whole decoded document (which takes
-// about three times the text).
+// A backup file read whole, its top-level members located and checked but the
+// three tables not yet decoded: a restore decodes one table at a time inside its
+// transaction, so it holds the file's text and one decoded table instead of the
+// whole decoded document (which takes about three times the text). Every other
+// member, whatever its size, is decoded once when the file is read, so a file
+// that is not JSON throughout is refused before anything is deleted.
 class BackupFile {
 public:
-    // Throws AppError for a file that cannot be read, is not UTF-8 or not JSON,
-    // and "Not a Tessaloran backup file" for JSON that is not an object or has
-    // none of "patients", "prescriptions", "appointments".
+    // The largest file read: a clinic's backup is far smaller.
+    static constexpr qint64 maxSize = qint64(1) << 30;
+
+    // Throws AppError, before reading anything, for a path that is a folder, a pipe
+    // or a device, or a file over 1 GiB; then for a file that cannot be read, is not
+    // UTF-8 (a leading byte-order mark is allowed) or not JSON; and "Not a Tessaloran
+    // backup file" for JSON that is not an object or has none of the tables.
     static BackupFile read(const QString& path);
     static QString notABackupMessage() { return QStringLiteral("Not a Tessaloran backup file"); }
+    // "patients", "prescriptions", "appointments": the members decoded only on demand.
+    static const QStringList& tables();
 
     bool contains(const QString& key) const { return m_members.contains(key); }
-    // The decoded value of `key`; undefined when absent. Throws AppError when the
-    // value is not valid JSON.
+    // The decoded value of `key`; undefined when absent. Throws AppError when a
+    // table's value is not valid JSON.
     QJsonValue value(const QString& key) const;
 
 private:

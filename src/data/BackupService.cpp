@@ -1,16 +1,20 @@
 #include "data/BackupService.h"
 
 #include "core/AppError.h"
+#include "data/Appointment.h"
 #include "data/BackupFile.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/JsonTextWriter.h"
+#include "data/Patient.h"
+#include "data/Prescription.h"
 #include "data/RowStatements.h"
 #include "data/TableInserter.h"
 #include "settings/AppServices.h"
 
 #include <QCoroFuture>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
 #include <QtConcurrent>
@@ -25,6 +29,24 @@ const QString kPatients = QStringLiteral("patients");
 const QString kPrescriptions = QStringLiteral("prescriptions");
 const QString kAppointments = QStringLiteral("appointments");
 const QString kSettings = QStringLiteral("settings");
+
+// The tables in the order they are restored, each with the reader its page uses:
+// a row that reader refuses would hide the whole list, so it is not restored.
+struct RestoredTable {
+    const QString& name;
+    void (*read)(const Row& row);
+};
+const RestoredTable kRestoredTables[] = {
+    {kPatients, [](const Row& row) { static_cast<void>(Patient::fromRow(row)); }},
+    {kPrescriptions, [](const Row& row) { static_cast<void>(Prescription::fromRow(row)); }},
+    {kAppointments, [](const Row& row) { static_cast<void>(Appointment::fromRow(row)); }},
+};
+
+// A backup written and the rows its tables had then, in the order of BackupFile::tables().
+struct WrittenBackup {
+    QString path;
+    QList<qint64> rowCounts;
+};
 
 // Every row of `table` as a JSON array at member depth, values exactly as stored,
 // handed to `sink` in pieces of about a megabyte.
@@ -115,51 +137,138 @@ BackupFile readBackupFile(const QString& path) {
     return file;
 }
 
+[[noreturn]] void refuseRow(const QString& table, qsizetype position, const QString& reason) {
+    throw AppError(QStringLiteral("Row %1 of \"%2\": %3").arg(position).arg(table, reason));
+}
+
+// SQLite's failures that come from the row's content rather than from the database.
+bool concernsTheRow(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
+}
+
 // In one transaction: empties the three tables and inserts the rows that
-// `rowsOf(table)` gives; a failure anywhere leaves all three as they were.
+// `rowsOf(table)` gives, each read as its record first; a failure anywhere
+// leaves all three as they were.
 void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QString&)>& rowsOf) {
     SQLite::Transaction transaction(db);
     RowStatements::deleteRows(db, kAppointments);
     RowStatements::deleteRows(db, kPrescriptions);
     RowStatements::deleteRows(db, kPatients);
-    for (const QString& table : {kPatients, kPrescriptions, kAppointments}) {
-        const QJsonValue rows = rowsOf(table);
+    for (const RestoredTable& table : kRestoredTables) {
+        const QJsonValue rows = rowsOf(table.name);
         if (rows.isUndefined() || rows.isNull())
             continue;
         if (!rows.isArray())
-            throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table));
-        TableInserter inserter(db, table);
+            throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table.name));
+        TableInserter inserter(db, table.name);
+        qsizetype position = 0;
         for (const QJsonValue& element : rows.toArray()) {
+            ++position;
             if (!element.isObject())
-                throw AppError(QStringLiteral("An element of \"%1\" in the backup is not an object").arg(table));
-            inserter.insert(Row::fromJson(element.toObject()));
+                throw AppError(QStringLiteral("Row %1 of \"%2\" is not an object").arg(position).arg(table.name));
+            try {
+                const Row row = Row::fromJson(element.toObject());
+                table.read(row);
+                inserter.insert(row);
+            } catch (const AppError& error) {
+                refuseRow(table.name, position, error.message());
+            } catch (const SQLite::Exception& error) {
+                if (!concernsTheRow(error))
+                    throw;
+                refuseRow(table.name, position, QString::fromUtf8(error.what()));
+            }
         }
     }
     transaction.commit();
 }
 
-void writeBackupFile(const BackupDocument& document, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    try {
-        document.write(file);
-    } catch (const AppError& error) {
-        file.cancelWriting();
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), error.message()));
-    }
-    if (!file.commit())
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+[[noreturn]] void refuseToWrite(const QString& path, const QString& reason) {
+    throw AppError(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// On the database thread, the tables streamed into the file. These are plain
+// The first free name of `stem` in `folder` ("-2", "-3"... before ".json"),
+// claimed by creating it empty: exclusive creation cannot take a name that
+// another backup, of this process or another, has taken meanwhile.
+QString claimFileName(const QString& folder, const QString& stem) {
+    for (int n = 1;; ++n) {
+        const QString path = folder + u'/' + stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n))
+                             + QStringLiteral(".json");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        const QFileInfo taken(path);
+        if (!taken.exists() && !taken.isSymLink())
+            refuseToWrite(path, file.errorString());
+    }
+}
+
+// Replaces the claimed, empty file at `path` through a temporary file, so a
+// failure leaves no partial backup; a failed backup gives its name back.
+void writeBackupFile(const BackupDocument& document, const QString& path) {
+    QSaveFile file(path);
+    try {
+        // Unbuffered: a buffered write loses the system's reason for a full disk.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            refuseToWrite(path, file.errorString());
+        try {
+            document.write(file);
+        } catch (const AppError& error) {
+            refuseToWrite(path, error.message());
+        }
+        if (!file.commit())
+            refuseToWrite(path, file.errorString());
+    } catch (...) {
+        file.cancelWriting();
+        QFile::remove(path);
+        throw;
+    }
+}
+
+qint64 rowCount(SQLite::Database& db, const QString& table) {
+    return db.execAndGet("SELECT COUNT(*) FROM " + table.toStdString()).getInt64();
+}
+
+// On the database thread, in one read transaction so the counts are those of the
+// rows written: the tables streamed into a newly claimed file. These are plain
 // functions because GCC 12 miscompiles lambdas that capture coroutine locals.
-QFuture<void> writeInBackground(DatabaseService& database, LocalTimestamp exportedAt, QByteArray settings,
-                                QString path) {
-    return database.run([exportedAt, settings = std::move(settings), path = std::move(path)](SQLite::Database& db) {
+QFuture<WrittenBackup> writeInBackground(DatabaseService& database, LocalTimestamp exportedAt, QByteArray settings,
+                                         QString folder, QString stem) {
+    return database.run([exportedAt, settings = std::move(settings), folder = std::move(folder),
+                         stem = std::move(stem)](SQLite::Database& db) {
+        SQLite::Transaction snapshot(db);
+        WrittenBackup written;
+        for (const QString& table : BackupFile::tables())
+            written.rowCounts.append(rowCount(db, table));
         BackupDocument document = tablesDocument(db, exportedAt);
         document.append(kSettings, settings);
-        writeBackupFile(document, path);
+        written.path = claimFileName(folder, stem);
+        writeBackupFile(document, written.path);
+        snapshot.commit();
+        return written;
+    });
+}
+
+// The file as a restore reads it: a backup that does not give back every row is removed.
+QFuture<QString> verifyInBackground(WrittenBackup written) {
+    return QtConcurrent::run([written = std::move(written)] {
+        try {
+            const BackupFile file = BackupFile::read(written.path);
+            for (qsizetype i = 0; i < BackupFile::tables().size(); ++i) {
+                const QString& table = BackupFile::tables().at(i);
+                const qint64 inFile = file.value(table).toArray().size();
+                if (inFile != written.rowCounts.at(i)) {
+                    throw AppError(QStringLiteral("\"%1\" has %2 rows in the file and %3 in the database")
+                                       .arg(table)
+                                       .arg(inFile)
+                                       .arg(written.rowCounts.at(i)));
+                }
+            }
+        } catch (const std::exception& error) {
+            QFile::remove(written.path);
+            throw AppError(QStringLiteral("Backup could not be verified: ") + QString::fromUtf8(error.what()));
+        }
+        return written.path;
     });
 }
 
@@ -193,19 +302,28 @@ QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
     });
 }
 
-QCoro::Task<QString> BackupService::createBackup() const {
+QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup() const {
     const LocalTimestamp exportedAt = Clock::nowTimestamp();
     QByteArray settings = encodeSettings(AppServices::instance().exportSettings());
-    const QString folder = m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
-    const QString path = folder + QStringLiteral("/tessaloran_backup_")
-                         + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".json");
-    co_await writeInBackground(m_database, exportedAt, std::move(settings), path);
-    co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    co_return path;
+    QString folder = m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
+    QString stem = QStringLiteral("tessaloran_backup_") + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    WrittenBackup written =
+        co_await writeInBackground(m_database, exportedAt, std::move(settings), std::move(folder), std::move(stem));
+    const QString path = co_await verifyInBackground(std::move(written));
+    std::optional<QString> warning;
+    try {
+        co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    } catch (const std::exception& error) {
+        warning = QStringLiteral("The backup is complete, but its time could not be recorded: ")
+                  + QString::fromUtf8(error.what());
+    }
+    co_return CreatedBackup{path, warning};
 }
 
 QCoro::Task<> BackupService::restoreBackup(QString path) const {
     const BackupFile file = co_await readInBackground(path);
+    // The records are replaced only when the settings that go with them can be saved too.
+    AppServices::instance().requireWritable();
     co_await replaceInBackground(m_database, file);
     if (file.contains(kSettings))
         co_await AppServices::instance().importSettings(file.value(kSettings).toObject());

@@ -7,23 +7,38 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class DatabaseService;
 
 // Writes all clinic records and the clinic settings to one JSON file, and
 // replaces them from such a file.
 //
 // Backup file: "Tessaloran/backups/tessaloran_backup_yyyy-MM-dd_HH-mm-ss.json"
-// under the Documents folder, written through a temporary file so a failed write
-// leaves no partial file and never replaces an older backup of the same name.
+// under the Documents folder; when that name is taken (two backups in one
+// second) "-2", "-3"... go before ".json". The name is claimed by creating the
+// file exclusively, so no backup ever replaces another, even one written by
+// another process. The content goes through a temporary file, so a failed write
+// leaves no partial file. The written file is then read back and its rows counted
+// against the tables' (counted while it was written); a backup that does not
+// match is removed and reported. Only a verified backup sets "last_backup".
 //
-// Restore is all or nothing for the records: before anything is deleted the file
-// is read and checked (UTF-8, a JSON object with at least one of "patients",
-// "prescriptions", "appointments", a "settings" object whose imported keys hold
-// text); the tables are then replaced in one transaction, each decoded while it
-// is inserted, so a damaged table changes nothing either. The settings are
-// written after the records.
+// Restore is all or nothing for the records and settings: before anything is
+// deleted the file is read and checked (a regular file of at most 1 GiB, UTF-8,
+// JSON throughout, an object with at least one of "patients", "prescriptions",
+// "appointments", a "settings" object whose imported keys hold text) and the
+// settings file must be writable; the tables are then replaced in one
+// transaction, each decoded while it is inserted and every row read as the pages
+// read their records, so a damaged table or a row the program could not show
+// changes nothing either. The settings are written after the records.
 class BackupService {
 public:
+    struct CreatedBackup {
+        QString path;
+        // Set when the backup is complete but "last_backup" could not be saved.
+        std::optional<QString> warning;
+    };
+
     explicit BackupService(DatabaseService& database) : m_database(database) {}
 
     // "version", "exported_at", "app", "patients", "prescriptions", "appointments":
@@ -31,12 +46,14 @@ public:
     QFuture<BackupDocument> exportAllTables() const;
     // In one transaction: empties the three tables and inserts the rows of the
     // document's arrays (absent or null counts as empty) with their keys as
-    // columns. Any failure leaves all three tables as they were; a document with
-    // none of the three arrays is refused ("Not a Tessaloran backup file").
+    // columns, each row first read as its record (Patient, Prescription,
+    // Appointment). Any failure, named by table and 1-based row, leaves all three
+    // tables as they were; a document with none of the three arrays is refused
+    // ("Not a Tessaloran backup file").
     QFuture<void> replaceAllTables(QJsonObject document) const;
 
-    // Writes the backup with the settings, sets "last_backup", returns the full path.
-    QCoro::Task<QString> createBackup() const;
+    // Writes and verifies the backup with the settings, then sets "last_backup".
+    QCoro::Task<CreatedBackup> createBackup() const;
     QCoro::Task<> restoreBackup(QString path) const;
 
 private:

@@ -4,15 +4,22 @@
 #include "data/Clock.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
+#include "data/BackupFile.h"
 #include "settings/AppServices.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -43,6 +50,14 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString backupOf(ClinicFixture& clinic) {
+    const BackupService::CreatedBackup created = resultOf(clinic.database().backup().createBackup());
+    if (created.warning)
+        qFatal("unexpected backup warning: %s", qPrintable(*created.warning));
+    return created.path;
+}
+
+// A file the user picks: anywhere, here in a folder of the test's own.
 QString writeFile(const QString& folder, const QByteArray& content) {
     const QString path = QDir(folder).filePath(QStringLiteral("chosen.json"));
     QFile file(path);
@@ -72,13 +87,19 @@ class BackupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Clock::setFixed(kNow); }
-    void cleanup() { Clock::useSystemTime(); }
+    void init() {
+        Clock::setFixed(kNow);
+        QVERIFY(m_chosen.emplace().isValid());
+    }
+    void cleanup() {
+        Clock::useSystemTime();
+        m_chosen.reset();
+    }
 
     void backupFileLayout() {
         ClinicFixture clinic(kSettings);
         addSampleRecords(clinic.database());
-        const QString path = resultOf(clinic.database().backup().createBackup());
+        const QString path = backupOf(clinic);
         QCOMPARE(path, clinic.documentsPath() + "/Tessaloran/backups/tessaloran_backup_2025-03-07_09-05-02.json");
         const QByteArray expected = readFile(QStringLiteral(DATA_FIXTURES_DIR "/backup_layout.json"));
         QVERIFY(!expected.isEmpty());
@@ -88,7 +109,7 @@ private slots:
 
     void emptyDatabaseBackup() {
         ClinicFixture clinic;
-        const QByteArray text = readFile(resultOf(clinic.database().backup().createBackup()));
+        const QByteArray text = readFile(backupOf(clinic));
         for (const char* line : {"\n  \"patients\": [],\n", "\n  \"prescriptions\": [],\n", "\n  \"appointments\": [],\n",
                                  "\n    \"clinic_name\": \"My Clinic\",\n", "\n    \"doctor_name\": \"Dr. \",\n",
                                  "\n    \"theme_mode\": \"system\",\n", "\n    \"locale\": \"ar\"\n  }\n}"})
@@ -99,7 +120,7 @@ private slots:
         ClinicFixture clinic(kSettings);
         addSampleRecords(clinic.database());
         const ClinicSnapshot before = snapshot(clinic);
-        const QString path = resultOf(clinic.database().backup().createBackup());
+        const QString path = backupOf(clinic);
         const QString lastBackup = AppServices::instance().lastBackup();
 
         resultOf(clinic.database().clearAllData());
@@ -121,54 +142,103 @@ private slots:
         QCOMPARE(after.settings, before.settings);
     }
 
+    // Every file a restore refuses: its message, and records and settings as they were.
     void failedRestoreChangesNothing_data() {
+        QTest::addColumn<QString>("source"); // "text" for `content`, otherwise what the chosen path is
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("messageStart");
+        QTest::addColumn<QString>("messageStart"); // "<path>" stands for the chosen path
         const QByteArray patient = R"({"id": "n1", "name": "New", "created_at": "2025-01-01", "updated_at": "2025-01-01"})";
-        QTest::newRow("duplicate id") << "{\"patients\": [" + patient + ", " + patient + "]}"
-                                      << "UNIQUE constraint failed: patients.id";
-        QTest::newRow("JSON array") << QByteArray("[{\"patients\": []}]") << "Not a Tessaloran backup file";
-        QTest::newRow("none of the tables") << QByteArray(R"({"version": 1, "app": "Tessaloran"})")
-                                            << "Not a Tessaloran backup file";
-        QTest::newRow("extra key") << QByteArray(R"({"patients": [{"id": "n1", "name": "New", "age": 40}]})")
-                                   << "table patients has no column named age";
-        QTest::newRow("key written as SQL")
-            << QByteArray("{\"patients\": [{\"id\": \"n1\", \"name\\\") VALUES ('x'); DELETE FROM appointments; --\": \"x\"}]}")
-            << "table patients has no column named name\") VALUES ('x'); DELETE FROM appointments; --";
-        QTest::newRow("empty object") << QByteArray(R"({"patients": [{}]})") << "NOT NULL constraint failed: patients.name";
-        QTest::newRow("missing required column")
-            << QByteArray(R"({"appointments": [{"id": "x", "patient_id": "p1"}]})") << "NOT NULL constraint failed: appointments.date";
-        QTest::newRow("failure in the last table") << "{\"patients\": [" + patient + "], \"appointments\": [7]}"
-                                                   << "An element of \"appointments\" in the backup is not an object";
-        QTest::newRow("table not an array") << QByteArray(R"({"patients": {"id": "n1"}})")
-                                            << "\"patients\" of the backup is not an array";
-        QTest::newRow("value that is a list") << QByteArray(R"({"patients": [{"id": "n1", "name": ["a"]}]})")
-                                              << "A value of type QVariantList cannot be stored in a column";
-        QTest::newRow("settings value a number") << "{\"patients\": [" + patient + "], \"settings\": {\"clinic_name\": 5}}"
-                                                 << "Setting \"clinic_name\" must be text";
-        QTest::newRow("later setting null") << "{\"patients\": [" + patient
-                                                   + "], \"settings\": {\"clinic_name\": \"X\", \"locale\": null}}"
-                                            << "Setting \"locale\" must be text";
-        QTest::newRow("settings not an object") << QByteArray("{\"patients\": [], \"settings\": \"ar\"}")
-                                                << "The \"settings\" value of the backup is not an object";
-        QTest::newRow("invalid UTF-8") << QByteArray("{\"patients\": [{\"id\": \"n1\", \"name\": \"\xff\"}]}")
-                                       << "The file is not valid UTF-8 text";
-        QTest::newRow("not JSON") << QByteArray("{\"patients\": [") << "The file is not valid JSON: ";
-        QTest::newRow("not JSON inside a table") << QByteArray("{\"patients\": [], \"appointments\": [{\"id\": 1x}]}")
-                                                 << "The file is not valid JSON: ";
-        QTest::newRow("text after the object") << QByteArray("{\"patients\": []} []") << "The file is not valid JSON: ";
-        QTest::newRow("unreadable file") << QByteArray() << "Could not read ";
+        const auto patientWith = [](const QByteArray& fields) {
+            return R"({"name": "New", "created_at": "2025-01-01", "updated_at": "2025-01-01", )" + fields + '}';
+        };
+        const auto patients = [](const QByteArrayList& rows) { return "{\"patients\": [" + rows.join(", ") + "]}"; };
+        const auto text = [](const char* name, const QByteArray& content, const QString& message) {
+            QTest::newRow(name) << "text" << content << message;
+        };
+        // A string long enough that a member holding it is not a small one.
+        const QByteArray longText = '"' + QByteArray(70 * 1024, 'x') + '"';
+
+        text("duplicate id", patients({patient, patient}), "Row 2 of \"patients\": UNIQUE constraint failed: patients.id");
+        text("JSON array", "[{\"patients\": []}]", "Not a Tessaloran backup file");
+        text("none of the tables", R"({"version": 1, "app": "Tessaloran"})", "Not a Tessaloran backup file");
+        text("extra key", patients({patientWith(R"("id": "n1", "age": 40)")}),
+             "Row 1 of \"patients\": table patients has no column named age");
+        text("key written as SQL",
+             patients({patientWith("\"id\": \"n1\", \"notes\\\") VALUES ('x'); DELETE FROM appointments; --\": \"x\"")}),
+             "Row 1 of \"patients\": table patients has no column named notes\") VALUES ('x'); DELETE FROM appointments; --");
+        text("empty object", patients({"{}"}), "Row 1 of \"patients\": Patient field \"id\" must be text");
+        text("no id", patients({patientWith(R"("phone": "0100")")}), "Row 1 of \"patients\": Patient field \"id\" must be text");
+        text("null id", patients({patientWith(R"("id": null)")}), "Row 1 of \"patients\": Patient field \"id\" must be text");
+        text("day that does not exist", patients({QByteArray(patient).replace("n1", "n2"), patientWith(R"("id": "n3")"),
+                                                  R"({"id": "n4", "name": "New", "created_at": "2024-02-30 10:00:00", "updated_at": "2025-01-01"})"}),
+             "Row 3 of \"patients\": Patient field \"created_at\" must be a date and time");
+        text("timestamp in words",
+             patients({R"({"id": "n1", "name": "New", "created_at": "2025-01-01", "updated_at": "yesterday"})"}),
+             "Row 1 of \"patients\": Patient field \"updated_at\" must be a date and time");
+        text("timestamp a number", patients({R"({"id": "n1", "name": "New", "created_at": 1.5, "updated_at": "2025-01-01"})"}),
+             "Row 1 of \"patients\": Patient field \"created_at\" must be a date and time");
+        text("text that is a list", patients({patientWith(R"("id": "n1", "notes": ["a"])")}),
+             "Row 1 of \"patients\": Patient field \"notes\" must be text or none");
+        text("prescription without a time", R"({"prescriptions": [{"id": "r1", "patient_id": "p1"}]})",
+             "Row 1 of \"prescriptions\": Prescription field \"created_at\" must be a date and time");
+        text("appointment without a date", R"({"appointments": [{"id": "x", "patient_id": "p1"}]})",
+             "Row 1 of \"appointments\": Appointment field \"date\" must be text");
+        text("duration in words",
+             R"({"appointments": [{"id": "x", "patient_id": "p1", "date": "2025-05-01", "time": "08:00", "duration_minutes": "long", "created_at": "2025-01-01"}]})",
+             "Row 1 of \"appointments\": Appointment field \"duration_minutes\" must be an integer or none");
+        text("failure in the last table", "{\"patients\": [" + patient + "], \"appointments\": [7]}",
+             "Row 1 of \"appointments\" is not an object");
+        text("table not an array", R"({"patients": {"id": "n1"}})", "\"patients\" of the backup is not an array");
+        text("settings value a number", "{\"patients\": [" + patient + "], \"settings\": {\"clinic_name\": 5}}",
+             "Setting \"clinic_name\" must be text");
+        text("later setting null",
+             "{\"patients\": [" + patient + "], \"settings\": {\"clinic_name\": \"X\", \"locale\": null}}",
+             "Setting \"locale\" must be text");
+        text("settings not an object", "{\"patients\": [], \"settings\": \"ar\"}",
+             "The \"settings\" value of the backup is not an object");
+        text("invalid UTF-8", "{\"patients\": [{\"id\": \"n1\", \"name\": \"\xff\"}]}", "The file is not valid UTF-8 text");
+        text("not JSON", "{\"patients\": [", "The file is not valid JSON: ");
+        text("not JSON inside a table", "{\"patients\": [], \"appointments\": [{\"id\": 1x}]}", "The file is not valid JSON: ");
+        text("not JSON inside a large unknown member",
+             "{\"patients\": [" + patient + "], \"attachments\": [" + longText + ", 1x]}", "The file is not valid JSON: ");
+        text("not JSON in an earlier table of the same name",
+             "{\"patients\": [" + longText + ", 1x], \"patients\": [" + patient + "]}", "The file is not valid JSON: ");
+        text("text after the object", "{\"patients\": []} []", "The file is not valid JSON: ");
+
+        QTest::newRow("missing file") << "missing" << QByteArray() << "Could not read <path>: ";
+        QTest::newRow("folder") << "folder" << QByteArray() << "Could not read <path>: it is a folder, not a file";
+        QTest::newRow("over 1 GiB") << "oversized" << QByteArray()
+                                   << "Could not read <path>: the file is larger than 1 GiB, more than any backup";
+#ifdef Q_OS_UNIX
+        // Reading these would never end, or never begin.
+        QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "Could not read /dev/zero: it is not a regular file";
+        QTest::newRow("named pipe") << "pipe" << QByteArray() << "Could not read <path>: it is not a regular file";
+#endif
     }
     void failedRestoreChangesNothing() {
+        QFETCH(QString, source);
         QFETCH(QByteArray, content);
         QFETCH(QString, messageStart);
         ClinicFixture clinic(kSettings);
         addSampleRecords(clinic.database());
         const ClinicSnapshot before = snapshot(clinic);
-        const QString path = content.isNull() ? clinic.documentsPath() + "/missing.json"
-                                              : writeFile(clinic.documentsPath(), content);
+        QString path = source.startsWith('/') ? source : m_chosen->filePath(source);
+        if (source == "text") {
+            path = writeFile(m_chosen->path(), content);
+        } else if (source == "folder") {
+            QVERIFY(QDir(m_chosen->path()).mkdir(source));
+        } else if (source == "oversized") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(BackupFile::maxSize + 1)); // sparse: no disk space is used
+#ifdef Q_OS_UNIX
+        } else if (source == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        }
         const QString message = failureOf([&] { resultOf(clinic.database().backup().restoreBackup(path)); });
-        QVERIFY2(message.startsWith(messageStart), qPrintable(message));
+        const QString expected = QString(messageStart).replace("<path>", QDir::toNativeSeparators(path));
+        QVERIFY2(message.startsWith(expected), qPrintable(message));
         QCOMPARE(snapshot(clinic), before);
     }
 
@@ -177,7 +247,7 @@ private slots:
         addSampleRecords(clinic.database());
         const QMap<QString, QString> settings = clinic.settings();
         // No prescriptions key, no settings, and an appointment whose patient does not exist.
-        const QString path = writeFile(clinic.documentsPath(), QStringLiteral(R"({
+        const QString path = writeFile(m_chosen->path(), QStringLiteral(R"({
   "patients": null,
   "appointments": [{"id": "a9", "patient_id": "gone", "date": "2025-05-01", "time": "08:00", "created_at": "2025-01-01", "extra_text": null}]
 })").toUtf8().replace("\"extra_text\": null", "\"notes\": \"ملاحظة\""));
@@ -189,30 +259,65 @@ private slots:
         QCOMPARE(clinic.settings(), settings);
     }
 
-    void restoreReadsAnyJsonLayout() {
-        ClinicFixture clinic;
+    void restoreReadsAnyJsonLayout_data() {
+        QTest::addColumn<QByteArray>("content");
         // One line, keys in another order, a repeated key (the last counts), and texts full of JSON punctuation.
-        const QString path = writeFile(clinic.documentsPath(), QByteArray(
+        QTest::newRow("any layout") << QByteArray(
             "{\"app\":\"x\",\"patients\":[],\"patients\"\t:\r\n[{\"updated_at\":\"2025-01-01\",\"name\":\"a}]\\\"{[,:b\\\\\","
-            "\"id\":\"p\\u0031\",\"created_at\":\"2025-01-01\"}],\"version\":[1,{\"x\":\"]\"}]}"));
-        resultOf(clinic.database().backup().restoreBackup(path));
+            "\"id\":\"p\\u0031\",\"created_at\":\"2025-01-01\"}],\"version\":[1,{\"x\":\"]\"}]}");
+        // As a Windows editor saves it: a byte-order mark first.
+        QTest::newRow("byte-order mark") << QByteArray(
+            "\xEF\xBB\xBF{\"patients\": [{\"id\": \"p1\", \"name\": \"a}]\\\"{[,:b\\\\\", \"created_at\": \"2025-01-01\", "
+            "\"updated_at\": \"2025-01-01\"}]}");
+    }
+    void restoreReadsAnyJsonLayout() {
+        QFETCH(QByteArray, content);
+        ClinicFixture clinic;
+        resultOf(clinic.database().backup().restoreBackup(writeFile(m_chosen->path(), content)));
         QCOMPARE(clinic.dump("patients"), QStringList("'p1','a}]\"{[,:b\\',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2025-01-01','2025-01-01'"));
     }
 
-    void backupsInOneSecondShareTheFile() {
+    void backupsInOneSecondKeepEachOther() {
         ClinicFixture clinic;
-        const QString first = resultOf(clinic.database().backup().createBackup());
+        const QString first = backupOf(clinic);
         addSampleRecords(clinic.database());
-        const QString second = resultOf(clinic.database().backup().createBackup());
-        QCOMPARE(second, first);
-        QVERIFY(readFile(first).contains("علي حسن"));
-        QCOMPARE(QDir(QFileInfo(first).path()).entryList(QDir::Files), QStringList(QFileInfo(first).fileName()));
+        const QString second = backupOf(clinic);
+        const QString third = backupOf(clinic);
+        const QString folder = clinic.documentsPath() + "/Tessaloran/backups/";
+        QCOMPARE(first, folder + "tessaloran_backup_2025-03-07_09-05-02.json");
+        QCOMPARE(second, folder + "tessaloran_backup_2025-03-07_09-05-02-2.json");
+        QCOMPARE(third, folder + "tessaloran_backup_2025-03-07_09-05-02-3.json");
+        QVERIFY(!readFile(first).contains("علي حسن"));
+        QVERIFY(readFile(second).contains("علي حسن"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    // The rows are counted with the writing, so a write that follows at once is no mismatch.
+    void aWriteDuringTheCheckIsNoMismatch() {
+        ClinicFixture clinic;
+        addSampleRecords(clinic.database());
+        QCoro::Task<BackupService::CreatedBackup> backup = clinic.database().backup().createBackup();
+        // Queued behind the writing; done before the written file is read back.
+        resultOf(clinic.database().patients().insertPatientRow(
+            Patient({.id = "late", .name = "Late", .createdAt = at("2025-01-01"), .updatedAt = at("2025-01-01")}).toRow()));
+        const BackupService::CreatedBackup created = resultOf(std::move(backup));
+        QVERIFY(!created.warning);
+        QVERIFY(!readFile(created.path).contains("\"late\""));
+        QCOMPARE(AppServices::instance().lastBackup(), QStringLiteral("2025-03-07 09:05"));
     }
 
 #ifdef Q_OS_UNIX
+    // The file system refuses to grow any file past a limit while the backup is
+    // written: a short write, then the system's reason, as on a full disk.
+    void failedWriteKeepsTheOlderBackup_data() {
+        QTest::addColumn<rlim_t>("limit");
+        QTest::newRow("full in a table") << rlim_t(16 * 1024);
+        QTest::newRow("full in the first lines") << rlim_t(64);
+    }
     void failedWriteKeepsTheOlderBackup() {
+        QFETCH(rlim_t, limit);
         ClinicFixture clinic;
-        const QString path = resultOf(clinic.database().backup().createBackup());
+        const QString path = backupOf(clinic);
         const QByteArray older = readFile(path);
         for (int i = 0; i < 300; ++i) {
             resultOf(clinic.database().patients().insertPatientRow(
@@ -221,22 +326,26 @@ private slots:
         }
         resultOf(AppServices::instance().setLastBackup("before"));
 
-        // The file system refuses to grow any file past 16 KiB while the backup is written.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
         rlimit limited = original;
-        limited.rlim_cur = 16 * 1024;
+        limited.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &limited);
         const QString message = failureOf([&] { resultOf(clinic.database().backup().createBackup()); });
         setrlimit(RLIMIT_FSIZE, &original);
 
-        QVERIFY2(message.startsWith("Could not write " + path), qPrintable(message));
+        const QString expected = QStringLiteral("Could not write %1-2.json: %2")
+                                     .arg(path.chopped(5), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(message, expected);
         QCOMPARE(readFile(path), older);
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(path).fileName()));
         QCOMPARE(AppServices::instance().lastBackup(), QStringLiteral("before"));
     }
 #endif
+
+private:
+    std::optional<QTemporaryDir> m_chosen; // where the user keeps the files picked for a restore
 };
 
 QTEST_GUILESS_MAIN(BackupTest)

@@ -47,7 +47,6 @@ private slots:
         QTemporaryDir scratch;
         const QString documents = scratch.filePath(QStringLiteral("Documents"));
         const QString settingsFile = scratch.filePath(QStringLiteral("settings.ini"));
-        QVERIFY(QDir().mkpath(documents));
         {
             QSettings settings(settingsFile, QSettings::IniFormat);
             settings.setValue(QStringLiteral("clinic_name"), QStringLiteral("عيادة النور"));
@@ -80,29 +79,75 @@ private slots:
                  QStringLiteral("عيادة النور"));
     }
 
+    // The records are replaced only when the settings that go with them can be saved.
+    void restoreWithSettingsThatCannotBeSavedChangesNothing() {
+        QTemporaryDir scratch;
+        const QString documents = scratch.filePath(QStringLiteral("Documents"));
+        DatabaseService database(DocumentsFolder::at(documents));
+        resultOf(database.patients().insertPatientRow(patient("p1", "علي")));
+        const Outcome backup = runProgram(documents, scratch.filePath(QStringLiteral("settings.ini")), {"--backup"});
+        QCOMPARE(backup.exitCode, 0);
+        resultOf(database.patients().deletePatientWithRecords("p1"));
+        resultOf(database.patients().insertPatientRow(patient("p2", "Sara")));
+
+        const QString settingsFile = blockedSettingsFile(scratch);
+        const Outcome restore = runProgram(documents, settingsFile, {"--restore", backup.output.trimmed()});
+        QCOMPARE(restore.exitCode, 1);
+        QVERIFY2(restore.errors.startsWith("Could not save the settings file " + QDir::toNativeSeparators(settingsFile)),
+                 qPrintable(restore.errors));
+        QCOMPARE(resultOf(database.patients().queryPatients()), QList<Row>{patient("p2", "Sara")});
+    }
+
+    // The backup is whole and kept: only the time of the last backup is missing.
+    void backupWhoseTimeCannotBeSavedSucceedsWithAWarning() {
+        QTemporaryDir scratch;
+        const QString documents = scratch.filePath(QStringLiteral("Documents"));
+        const QString settingsFile = blockedSettingsFile(scratch);
+        const Outcome backup = runProgram(documents, settingsFile, {"--backup"});
+        QCOMPARE(backup.exitCode, 0);
+        QVERIFY2(backup.errors.startsWith("The backup is complete, but its time could not be recorded: Could not save the "
+                                          "settings file " + QDir::toNativeSeparators(settingsFile)),
+                 qPrintable(backup.errors));
+        QFile written(backup.output.trimmed());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("\"settings\": {"));
+    }
+
     void failures_data() {
-        QTest::addColumn<bool>("documentsExist");
+        QTest::addColumn<bool>("documentsIsAFile");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errorStart");
-        QTest::newRow("restore of a missing file") << true << QStringList{"--restore", "missing.json"} << 1
+        QTest::newRow("restore of a missing file") << false << QStringList{"--restore", "missing.json"} << 1
                                                    << "Could not read missing.json";
-        QTest::newRow("no Documents folder") << false << QStringList{"--backup"} << 1 << "The Documents folder ";
-        QTest::newRow("both at once") << true << QStringList{"--backup", "--restore", "x.json"} << 2 << "Give either";
+        QTest::newRow("a file in the Documents folder's place") << true << QStringList{"--backup"} << 1
+                                                                << "The folder ";
+        QTest::newRow("both at once") << false << QStringList{"--backup", "--restore", "x.json"} << 2 << "Give either";
     }
     void failures() {
-        QFETCH(bool, documentsExist);
+        QFETCH(bool, documentsIsAFile);
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, errorStart);
         QTemporaryDir scratch;
         const QString documents = scratch.filePath(QStringLiteral("Documents"));
-        if (documentsExist)
-            QVERIFY(QDir().mkpath(documents));
+        if (documentsIsAFile) {
+            QFile file(documents);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         const Outcome outcome = runProgram(documents, scratch.filePath(QStringLiteral("settings.ini")), arguments);
         QCOMPARE(outcome.exitCode, exitCode);
         QVERIFY2(outcome.errors.startsWith(errorStart), qPrintable(outcome.errors));
         QCOMPARE(outcome.output, QString());
+    }
+
+private:
+    // A settings file that cannot be saved: a file stands where its folder should be.
+    static QString blockedSettingsFile(const QTemporaryDir& scratch) {
+        QFile blocker(scratch.filePath(QStringLiteral("config")));
+        if (!blocker.open(QIODevice::WriteOnly))
+            qFatal("cannot write the blocking file");
+        return scratch.filePath(QStringLiteral("config/settings.ini"));
     }
 };
 

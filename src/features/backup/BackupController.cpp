@@ -4,7 +4,10 @@
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
+#include <QCoroSignal>
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -37,13 +40,15 @@ void BackupController::restoreFrom(const QString& path) { runRestore(path); }
 QCoro::Task<> BackupController::runBackup() {
     const QPointer<BackupController> alive(this);
     publish(m_state.withBackingUp(true));
+    std::optional<QString> warning;
     try {
-        const QString path = co_await DatabaseService::instance().backup().createBackup();
+        const BackupService::CreatedBackup created = co_await DatabaseService::instance().backup().createBackup();
+        warning = created.warning;
         if (alive)
             MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
                                                                    QStringLiteral("Backup created successfully!"))
                                                     // Isolated, so a right-to-left line keeps the path in its own order.
-                                                    + u'\n' + QChar(0x2066) + path + QChar(0x2069),
+                                                    + u'\n' + QChar(0x2066) + created.path + QChar(0x2069),
                                                 backupSuccessDurationMs);
     } catch (const std::exception& error) {
         if (alive)
@@ -52,6 +57,13 @@ QCoro::Task<> BackupController::runBackup() {
     }
     if (alive)
         publish(m_state.withBackingUp(false));
+    // The warning follows the success bar, so the path stays readable for its full time.
+    while (alive && warning && MessageBars::instance().showing())
+        co_await qCoro(&MessageBars::instance(), &MessageBars::changed);
+    if (alive && warning)
+        MessageBars::instance().showWarning(
+            Language::pickText(QStringLiteral("تنبيه النسخ الاحتياطي:"), QStringLiteral("Backup warning:")) + u' '
+            + *warning);
 }
 
 QCoro::Task<> BackupController::runRestore(QString path) {

@@ -7,9 +7,10 @@
 #include <QQmlEngine>
 
 // The backup page's two flows: writing a backup file and restoring from one, with
-// their busy flags and their message bars. Created with the page and discarded
-// with it: a flow still running then finishes its work, but shows no message and
-// changes no flag.
+// their busy flags and their message bars. A backup whose time could not be
+// recorded shows its green bar and then an amber one with the reason. Created
+// with the page and discarded with it: a flow still running then finishes its
+// work, but shows no message and changes no flag.
 class BackupController : public QObject {
     Q_OBJECT
     QML_ELEMENT
