@@ -1,3 +1,4 @@
+#include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
@@ -12,6 +13,19 @@
 
 #include <memory>
 
+namespace {
+
+// Settings that are read but can no longer be saved, as on a full or read-only disk.
+class UnsavableStore : public MemoryPreferenceStore {
+public:
+    using MemoryPreferenceStore::MemoryPreferenceStore;
+    QFuture<void> persist(const QString&, const QString&) override {
+        return QtFuture::makeExceptionalFuture<void>(AppError(QStringLiteral("Could not save the settings file")));
+    }
+};
+
+} // namespace
+
 // The backup page's flows without the page: their flags and bars, and that a flow
 // outliving its page finishes its work but shows and changes nothing.
 class BackupControllerTest : public QObject {
@@ -23,6 +37,7 @@ private slots:
     void cleanup();
 
     void aBackupRaisesItsFlagAndShowsThePathForFiveSeconds();
+    void aBackupWhoseTimeCannotBeSavedShowsItsPathThenAWarning();
     void aBackupOutlivingItsPageIsWrittenWithoutAMessage();
     void aRestoreOutlivingItsPageReplacesTheRecordsWithoutAMessage();
     void aCancelledPickerEndsTheRestoreSilently();
@@ -88,6 +103,23 @@ void BackupControllerTest::aBackupRaisesItsFlagAndShowsThePathForFiveSeconds() {
     QTest::qWait(4500);
     QVERIFY(MessageBars::instance().showing());
     QTRY_VERIFY_WITH_TIMEOUT(!MessageBars::instance().showing(), 1500);
+}
+
+void BackupControllerTest::aBackupWhoseTimeCannotBeSavedShowsItsPathThenAWarning() {
+    AppServices::instance().open(std::make_unique<UnsavableStore>(QMap<QString, QString>{{"locale", "en"}}));
+    BackupController controller;
+    controller.createBackup();
+    QTRY_VERIFY(!controller.isBackingUp());
+    QCOMPARE(MessageBars::instance().kind(), MessageBars::Kind::Success);
+    QVERIFY(MessageBars::instance().text().startsWith("Backup created successfully!\n"));
+    QCOMPARE(QDir(backupFolder()).entryList(QDir::Files).size(), 1);
+
+    // The amber bar waits until the green one is gone, here closed by the user.
+    MessageBars::instance().dismiss();
+    QTRY_COMPARE(MessageBars::instance().kind(), MessageBars::Kind::Warning);
+    QCOMPARE(MessageBars::instance().text(),
+             "Backup warning: The backup is complete, but its time could not be recorded: Could not save the settings file");
+    QVERIFY(MessageBars::instance().showing());
 }
 
 void BackupControllerTest::aBackupOutlivingItsPageIsWrittenWithoutAMessage() {
