@@ -8,11 +8,11 @@ const QLocale kFixed = QLocale::c();
 } // namespace
 
 QString DateFormatter::format(const QDate& date, const QString& pattern, const QString& code) {
-    return Language::localeFor(code).toString(date, pattern);
+    return Language::latinDigits(Language::localeFor(code).toString(date, pattern));
 }
 
 QString DateFormatter::formatDateTime(const QDateTime& moment, const QString& pattern, const QString& code) {
-    return Language::localeFor(code).toString(moment, pattern);
+    return Language::latinDigits(Language::localeFor(code).toString(moment, pattern));
 }
 
 QString DateFormatter::dateText(const QDate& date) { return kFixed.toString(date, QStringLiteral("yyyy-MM-dd")); }

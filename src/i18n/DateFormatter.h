@@ -13,7 +13,8 @@ class DateFormatter : public QObject {
     QML_SINGLETON
 
 public:
-    // Qt date patterns ("dddd, d MMMM yyyy"); names follow the language code.
+    // Qt date patterns ("dddd, d MMMM yyyy"); names follow the language code, digits
+    // are Latin in both languages.
     Q_INVOKABLE static QString format(const QDate& date, const QString& pattern, const QString& code);
     Q_INVOKABLE static QString formatDateTime(const QDateTime& moment, const QString& pattern,
                                               const QString& code);

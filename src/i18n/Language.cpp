@@ -15,4 +15,12 @@ QLocale localeFor(const QString& code) {
                                        : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+QString latinDigits(QString text) {
+    for (QChar& character : text) {
+        if (character.isDigit())
+            character = QChar(u'0' + character.digitValue());
+    }
+    return text;
+}
+
 } // namespace Language

@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("ar weekday and month") << "ar" << "dddd, d MMMM yyyy" << "الأربعاء";
         QTest::newRow("en weekday and month") << "en" << "dddd, d MMMM yyyy" << "Wednesday, 5 March 2025";
         QTest::newRow("en month and year") << "en" << "MMMM yyyy" << "March 2025";
+        // Arabic names, Latin digits: one digit style in both languages.
+        QTest::newRow("ar digits are Latin") << "ar" << "dddd، d MMMM yyyy" << "الأربعاء، 5 مارس 2025";
         QTest::newRow("other code is English") << "fr" << "MMMM" << "March";
     }
 

@@ -1,6 +1,7 @@
 #include "features/patients/PatientForm.h"
 
 #include "data/Clock.h"
+#include "ui/common/TypedDate.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void PatientForm::setPatient(const PatientEntry& patient) {
     m_allergies = stored.allergies().value_or(QString());
     m_notes = stored.notes().value_or(QString());
     setNameMissing(false);
+    setDateOfBirthInvalid(false);
     emit patientChanged();
     emit fieldsChanged();
 }
@@ -77,16 +79,6 @@ void PatientForm::choose(std::optional<QString>& selection, const QStringList& c
     emit fieldsChanged();
 }
 
-void PatientForm::pickDateOfBirth(QDate date) {
-    if (!date.isValid())
-        return;
-    m_dateOfBirth = QStringLiteral("%1-%2-%3")
-                        .arg(date.year())
-                        .arg(date.month(), 2, 10, QLatin1Char('0'))
-                        .arg(date.day(), 2, 10, QLatin1Char('0'));
-    emit fieldsChanged();
-}
-
 void PatientForm::setNameMissing(bool missing) {
     if (missing == m_nameMissing)
         return;
@@ -94,12 +86,19 @@ void PatientForm::setNameMissing(bool missing) {
     emit nameMissingChanged();
 }
 
+void PatientForm::setDateOfBirthInvalid(bool invalid) {
+    if (invalid == m_dateOfBirthInvalid)
+        return;
+    m_dateOfBirthInvalid = invalid;
+    emit dateOfBirthInvalidChanged();
+}
+
 bool PatientForm::save() {
     PatientsController::NewPatient values{
         .name = m_name.trimmed(),
         .phone = m_phone.trimmed(),
         .email = m_email.trimmed(),
-        .dateOfBirth = m_dateOfBirth.trimmed(),
+        .dateOfBirth = TypedDate::storedText(m_dateOfBirth),
         .gender = m_gender,
         .bloodType = m_bloodType,
         .address = m_address.trimmed(),
@@ -108,7 +107,8 @@ bool PatientForm::save() {
         .notes = m_notes.trimmed(),
     };
     setNameMissing(values.name.isEmpty());
-    if (m_nameMissing || !m_controller)
+    setDateOfBirthInvalid(!TypedDate::acceptable(m_dateOfBirth, birthDateFirst(), birthDateLast()));
+    if (m_nameMissing || m_dateOfBirthInvalid || !m_controller)
         return false;
     if (!editing()) {
         m_controller->addPatient(std::move(values));

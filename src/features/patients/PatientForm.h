@@ -25,7 +25,7 @@ class PatientForm : public QObject {
     Q_PROPERTY(QString name MEMBER m_name NOTIFY fieldsChanged)
     Q_PROPERTY(QString phone MEMBER m_phone NOTIFY fieldsChanged)
     Q_PROPERTY(QString email MEMBER m_email NOTIFY fieldsChanged)
-    Q_PROPERTY(QString dateOfBirth READ dateOfBirth NOTIFY fieldsChanged)
+    Q_PROPERTY(QString dateOfBirth MEMBER m_dateOfBirth NOTIFY fieldsChanged)
     Q_PROPERTY(QString address MEMBER m_address NOTIFY fieldsChanged)
     Q_PROPERTY(QString medicalHistory MEMBER m_medicalHistory NOTIFY fieldsChanged)
     Q_PROPERTY(QString allergies MEMBER m_allergies NOTIFY fieldsChanged)
@@ -41,9 +41,11 @@ class PatientForm : public QObject {
 
     // Set by a save whose trimmed name is empty.
     Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameMissingChanged)
+    // Set by a save whose date of birth is neither empty nor a date between the limits.
+    Q_PROPERTY(bool dateOfBirthInvalid READ dateOfBirthInvalid NOTIFY dateOfBirthInvalidChanged)
 
-    // Limits of the date-of-birth picker: 1 January 1900 to today, opening 25 × 365
-    // days before today.
+    // Limits of the date of birth: 1 January 1900 to today; an empty field's picker
+    // opens 25 × 365 days before today.
     Q_PROPERTY(QDate birthDateFirst READ birthDateFirst CONSTANT)
     Q_PROPERTY(QDate birthDateLast READ birthDateLast CONSTANT)
     Q_PROPERTY(QDate birthDateInitial READ birthDateInitial CONSTANT)
@@ -60,23 +62,23 @@ public:
     void setPatient(const PatientEntry& patient);
     bool editing() const { return m_patient.isValid(); }
 
-    QString dateOfBirth() const { return m_dateOfBirth; }
     QStringList genderChoices() const { return withStored(genderOptions(), m_patient.patient().gender()); }
     int genderIndex() const { return indexIn(genderChoices(), m_gender); }
     QStringList bloodTypeChoices() const { return withStored(bloodTypeOptions(), m_patient.patient().bloodType()); }
     int bloodTypeIndex() const { return indexIn(bloodTypeChoices(), m_bloodType); }
     bool nameMissing() const { return m_nameMissing; }
+    bool dateOfBirthInvalid() const { return m_dateOfBirthInvalid; }
     QDate birthDateFirst() const;
     QDate birthDateLast() const;
     QDate birthDateInitial() const;
 
     Q_INVOKABLE void chooseGender(int index);
     Q_INVOKABLE void chooseBloodType(int index);
-    // The picked date as year, "-", two-digit month, "-", two-digit day.
-    Q_INVOKABLE void pickDateOfBirth(QDate date);
 
-    // Returns false (and sets nameMissing) when the trimmed name is empty; otherwise
-    // starts the add or the update and returns true so the dialog can close.
+    // Returns false (and sets nameMissing or dateOfBirthInvalid) when the trimmed name
+    // is empty or the date of birth is not a date; otherwise starts the add or the
+    // update, the date stored as "yyyy-MM-dd" in Latin digits, and returns true so the
+    // dialog can close.
     Q_INVOKABLE bool save();
 
 signals:
@@ -84,12 +86,14 @@ signals:
     void patientChanged();
     void fieldsChanged();
     void nameMissingChanged();
+    void dateOfBirthInvalidChanged();
 
 private:
     static QStringList withStored(const QStringList& options, const std::optional<QString>& stored);
     static int indexIn(const QStringList& choices, const std::optional<QString>& value);
     void choose(std::optional<QString>& selection, const QStringList& choices, int index);
     void setNameMissing(bool missing);
+    void setDateOfBirthInvalid(bool invalid);
 
     QPointer<PatientsController> m_controller;
     PatientEntry m_patient;
@@ -104,4 +108,5 @@ private:
     QString m_allergies;
     QString m_notes;
     bool m_nameMissing = false;
+    bool m_dateOfBirthInvalid = false;
 };

@@ -31,14 +31,6 @@ FormDialog {
         id: form
     }
 
-    DatePickerDialog {
-        id: birthDatePicker
-
-        firstDate: form.birthDateFirst
-        lastDate: form.birthDateLast
-        onPicked: form.pickDateOfBirth(calendar.selectedDate)
-    }
-
     contentItem: Flickable {
         id: body
 
@@ -103,17 +95,19 @@ FormDialog {
                 Layout.fillWidth: true
                 spacing: 14
 
-                PatientFormField {
+                DateField {
                     objectName: "dateOfBirthField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     label: I18n.pick("تاريخ الميلاد", "Date of Birth")
                     iconName: "cake"
-                    placeholderText: "YYYY-MM-DD"
-                    readOnly: true
                     text: form.dateOfBirth
-                    onTapped: birthDatePicker.openAt(form.birthDateInitial)
+                    firstDate: form.birthDateFirst
+                    lastDate: form.birthDateLast
+                    defaultDate: form.birthDateInitial
+                    refused: form.dateOfBirthInvalid
+                    onEdited: text => form.dateOfBirth = text
                 }
 
                 PatientFormChoice {

@@ -1,7 +1,10 @@
 #include "ui/common/CalendarMonthModel.h"
 
 #include "data/Clock.h"
+#include "i18n/DateFormatter.h"
 #include "i18n/Language.h"
+
+#include <QVariantMap>
 
 CalendarMonthModel::CalendarMonthModel(QObject* parent) : QAbstractListModel(parent) {
     start(Clock::now().date());
@@ -40,7 +43,9 @@ QDate CalendarMonthModel::clamped(QDate date) const {
     return qMax(m_firstDate, qMin(date, qMax(m_firstDate, m_lastDate)));
 }
 
-void CalendarMonthModel::start(QDate date) {
+void CalendarMonthModel::start(QDate date) { select(date); }
+
+void CalendarMonthModel::select(QDate date) {
     const QDate selected = clamped(date);
     if (selected != m_selectedDate) {
         m_selectedDate = selected;
@@ -73,16 +78,26 @@ void CalendarMonthModel::showNextMonth() {
         showMonthOf(m_shownMonth.addMonths(1));
 }
 
-void CalendarMonthModel::showYear(int year) {
-    const QDate inYear(year, m_shownMonth.month(), 1);
-    if (!inYear.isValid())
-        return;
-    // Within the limits month by month: the first or last month when the shown
-    // month of that year lies beyond them.
-    const QDate firstMonth(m_firstDate.year(), m_firstDate.month(), 1);
-    const QDate lastMonth(m_lastDate.year(), m_lastDate.month(), 1);
-    showMonthOf(qMax(firstMonth, qMin(inYear, qMax(firstMonth, lastMonth))));
+QDate CalendarMonthModel::selectedDayIn(int year, int month) const {
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.addDays(qMin(m_selectedDate.day(), first.daysInMonth()) - 1) : QDate();
 }
+
+void CalendarMonthModel::chooseYear(int year) {
+    const QDate date = selectedDayIn(year, shownMonth());
+    if (date.isValid())
+        select(date);
+}
+
+void CalendarMonthModel::chooseMonth(int month) {
+    const QDate date = selectedDayIn(shownYear(), month);
+    if (date.isValid())
+        select(date);
+}
+
+void CalendarMonthModel::moveSelection(int days) { select(m_selectedDate.addDays(days)); }
+
+void CalendarMonthModel::moveSelectionByMonths(int months) { select(m_selectedDate.addMonths(months)); }
 
 QDate CalendarMonthModel::cellDate(int index) const {
     const int firstWeekday = Language::localeFor(m_languageCode).firstDayOfWeek();
@@ -96,25 +111,24 @@ void CalendarMonthModel::selectCell(int index) {
     if (index < 0 || index >= kCells)
         return;
     const QDate date = cellDate(index);
-    if (!selectable(date) || date == m_selectedDate)
-        return;
-    m_selectedDate = date;
-    emit selectedDateChanged();
-    showMonthOf(date);
-    refreshCells();
+    if (selectable(date))
+        select(date);
 }
 
 void CalendarMonthModel::refreshCells() { emit dataChanged(index(0), index(kCells - 1)); }
 
 QString CalendarMonthModel::monthTitle() const {
-    return Language::localeFor(m_languageCode).toString(m_shownMonth, QStringLiteral("MMMM yyyy"));
+    return DateFormatter::format(m_shownMonth, QStringLiteral("MMMM yyyy"), m_languageCode);
 }
 
 QString CalendarMonthModel::selectedTitle() const {
     const bool arabic = m_languageCode == QLatin1String("ar");
-    return Language::localeFor(m_languageCode)
-        .toString(m_selectedDate, arabic ? QStringLiteral("dddd، d MMMM yyyy") : QStringLiteral("ddd, MMM d, yyyy"));
+    return DateFormatter::format(m_selectedDate,
+                                 arabic ? QStringLiteral("dddd، d MMMM yyyy") : QStringLiteral("ddd, MMM d, yyyy"),
+                                 m_languageCode);
 }
+
+QString CalendarMonthModel::selectedText() const { return DateFormatter::dateText(m_selectedDate); }
 
 QStringList CalendarMonthModel::weekdayNames() const {
     const QLocale locale = Language::localeFor(m_languageCode);
@@ -131,10 +145,17 @@ QList<int> CalendarMonthModel::years() const {
     return list;
 }
 
-QString CalendarMonthModel::numberText(int number) const {
-    QLocale locale = Language::localeFor(m_languageCode);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(number);
+QVariantList CalendarMonthModel::monthsOfShownYear() const {
+    const QLocale locale = Language::localeFor(m_languageCode);
+    QVariantList months;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(shownYear(), month, 1);
+        months.append(QVariantMap{
+            {QStringLiteral("name"), locale.standaloneMonthName(month)},
+            {QStringLiteral("selectable"), first <= m_lastDate && first.addMonths(1) > m_firstDate},
+        });
+    }
+    return months;
 }
 
 int CalendarMonthModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kCells; }
@@ -145,7 +166,7 @@ QVariant CalendarMonthModel::data(const QModelIndex& index, int role) const {
     const QDate date = cellDate(index.row());
     switch (role) {
     case DayRole:
-        return numberText(date.day());
+        return QString::number(date.day());
     case DateRole:
         return date;
     case InMonthRole:

@@ -2,12 +2,13 @@ import QtQuick
 import Tessaloran
 import QtQuick.Controls
 
-// A month arrow of the date picker.
+// A month arrow of the date picker; reached by Tab, a click leaves the keyboard on the days.
 ToolButton {
     id: arrow
 
     property string iconName
 
+    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.3
     contentItem: Icon {
         name: arrow.iconName

@@ -2,7 +2,8 @@ import QtQuick
 import Tessaloran
 import QtQuick.Controls
 
-// One day cell of the date picker's month grid; blank outside the shown month.
+// One day cell of the date picker's month grid; blank outside the shown month. The
+// keyboard stays on the grid, whose selected day is the one it moves.
 AbstractButton {
     id: cell
 
@@ -17,6 +18,7 @@ AbstractButton {
     height: 42
     enabled: inMonth && selectable
     hoverEnabled: true
+    focusPolicy: Qt.NoFocus
 
     contentItem: Label {
         text: cell.inMonth ? cell.day : ""

@@ -4,32 +4,55 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A calendar date picker: the selected date in the header, the month grid with its
-// weekday row, month arrows, and a year list (a tap on the month title) to travel
-// far at once. Dates outside firstDate..lastDate cannot be picked. OK emits
-// `picked` (read calendar.selectedDate); Cancel, Escape and a click outside pick
-// nothing.
+// weekday row and month arrows; a tap on the month title lists the years, a year
+// lists the twelve months, a month shows its days, so any date is a few taps away.
+// Keyboard: arrows move the day (in reading order), Page Up/Down the month, Enter
+// confirms, Escape cancels; the year and month lists take arrows and Enter. Dates
+// outside firstDate..lastDate cannot be picked. OK emits `picked` (read
+// calendar.selectedText); Cancel, Escape and a click outside pick nothing.
 //   DatePickerDialog { id: picker; firstDate: ...; lastDate: ...
-//                      onPicked: use(calendar.selectedDate) }   ...   picker.openAt(date)
+//                      onPicked: use(calendar.selectedText) }   ...   picker.openAt(date)
 ModalDialog {
     id: dialog
+
+    enum View { Days, Years, Months }
 
     property alias firstDate: calendarModel.firstDate
     property alias lastDate: calendarModel.lastDate
     readonly property CalendarMonthModel calendar: calendarModel
-    property bool choosingYear: false
+    property int view: DatePickerDialog.Days
 
     signal picked
 
+    // The keyboard starts on the days, wherever it was when the picker last closed.
     function openAt(date) {
         calendarModel.start(date)
-        choosingYear = false
+        showView(DatePickerDialog.Days)
         open()
+        dayPage.forceActiveFocus()
+    }
+
+    // Each list opens with the shown year or month as its keyboard current item.
+    function showView(next) {
+        view = next
+        if (next === DatePickerDialog.Years) {
+            yearGrid.currentIndex = calendarModel.shownYearIndex
+            yearGrid.positionViewAtIndex(calendarModel.shownYearIndex, GridView.Center)
+        } else if (next === DatePickerDialog.Months) {
+            monthGrid.currentIndex = calendarModel.shownMonth - 1
+        }
+    }
+
+    function confirm() {
+        close()
+        picked()
     }
 
     objectName: "datePicker"
     width: 360
     padding: 12
     topPadding: 8
+    focus: true
 
     CalendarMonthModel {
         id: calendarModel
@@ -79,22 +102,22 @@ ModalDialog {
     contentItem: ColumnLayout {
         spacing: 4
 
+        Keys.onReturnPressed: dialog.confirm()
+        Keys.onEnterPressed: dialog.confirm()
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 0
 
             AbstractButton {
-                id: yearToggle
-
                 objectName: "yearToggle"
                 Layout.fillWidth: true
                 padding: 8
                 hoverEnabled: true
-                onClicked: {
-                    dialog.choosingYear = !dialog.choosingYear
-                    if (dialog.choosingYear)
-                        yearGrid.positionViewAtIndex(calendarModel.shownYearIndex, GridView.Center)
-                }
+                // Reached by Tab; a click leaves the keyboard on the days or the list.
+                focusPolicy: Qt.TabFocus
+                onClicked: dialog.showView(dialog.view === DatePickerDialog.Days ? DatePickerDialog.Years
+                                                                                : DatePickerDialog.Days)
 
                 contentItem: RowLayout {
                     spacing: 4
@@ -108,18 +131,24 @@ ModalDialog {
                     }
 
                     Icon {
-                        name: dialog.choosingYear ? "arrow_drop_up" : "arrow_drop_down"
+                        name: dialog.view === DatePickerDialog.Days ? "arrow_drop_down" : "arrow_drop_up"
                         size: 24
                         color: Theme.secondaryText
                     }
 
                     Item { Layout.fillWidth: true }
                 }
+
+                background: Rectangle {
+                    radius: 8
+                    color: parent.visualFocus ? Theme.withAlpha(Theme.brand, 0.12)
+                         : parent.hovered ? Theme.withAlpha(Theme.brand, 0.06) : "transparent"
+                }
             }
 
             DatePickerArrow {
                 objectName: "previousMonth"
-                visible: !dialog.choosingYear
+                visible: dialog.view === DatePickerDialog.Days
                 enabled: calendarModel.canShowPrevious
                 iconName: I18n.arabic ? "chevron_right" : "chevron_left"
                 onClicked: calendarModel.showPreviousMonth()
@@ -127,7 +156,7 @@ ModalDialog {
 
             DatePickerArrow {
                 objectName: "nextMonth"
-                visible: !dialog.choosingYear
+                visible: dialog.view === DatePickerDialog.Days
                 enabled: calendarModel.canShowNext
                 iconName: I18n.arabic ? "chevron_left" : "chevron_right"
                 onClicked: calendarModel.showNextMonth()
@@ -137,10 +166,36 @@ ModalDialog {
         StackLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 7 * 42
-            currentIndex: dialog.choosingYear ? 1 : 0
+            currentIndex: dialog.view
 
             ColumnLayout {
+                id: dayPage
+
+                objectName: "dayPage"
                 spacing: 0
+                focus: dialog.view === DatePickerDialog.Days
+
+                // Left and Right follow the grid's reading direction: in Arabic Left is
+                // the next day.
+                Keys.onPressed: event => {
+                    const next = dayGrid.effectiveLayoutDirection === Qt.RightToLeft ? Qt.Key_Left : Qt.Key_Right
+                    const previous = next === Qt.Key_Left ? Qt.Key_Right : Qt.Key_Left
+                    if (event.key === next)
+                        calendarModel.moveSelection(1)
+                    else if (event.key === previous)
+                        calendarModel.moveSelection(-1)
+                    else if (event.key === Qt.Key_Down)
+                        calendarModel.moveSelection(7)
+                    else if (event.key === Qt.Key_Up)
+                        calendarModel.moveSelection(-7)
+                    else if (event.key === Qt.Key_PageDown)
+                        calendarModel.moveSelectionByMonths(1)
+                    else if (event.key === Qt.Key_PageUp)
+                        calendarModel.moveSelectionByMonths(-1)
+                    else
+                        return
+                    event.accepted = true
+                }
 
                 Grid {
                     columns: 7
@@ -165,6 +220,8 @@ ModalDialog {
                 }
 
                 Grid {
+                    id: dayGrid
+
                     objectName: "dayGrid"
                     columns: 7
                     Layout.alignment: Qt.AlignHCenter
@@ -183,45 +240,65 @@ ModalDialog {
                 id: yearGrid
 
                 objectName: "yearGrid"
+                focus: dialog.view === DatePickerDialog.Years
                 clip: true
-                cellWidth: width / 3
-                cellHeight: 48
+                cellWidth: width / 4
+                cellHeight: 42
                 model: calendarModel.years
                 boundsBehavior: Flickable.StopAtBounds
+                highlightFollowsCurrentItem: false
+                keyNavigationWraps: false
 
                 ScrollBar.vertical: ScrollBar {}
 
-                delegate: AbstractButton {
-                    id: yearButton
+                Keys.onReturnPressed: currentItem.clicked()
+                Keys.onEnterPressed: currentItem.clicked()
+                Keys.onSpacePressed: currentItem.clicked()
 
+                delegate: DatePickerChoice {
                     required property int modelData
-                    readonly property bool shown: modelData === calendarModel.shownYear
 
                     width: yearGrid.cellWidth
                     height: yearGrid.cellHeight
-                    hoverEnabled: true
+                    text: modelData
+                    chosen: modelData === calendarModel.shownYear
+                    keyboardCurrent: GridView.isCurrentItem && yearGrid.activeFocus
                     onClicked: {
-                        calendarModel.showYear(modelData)
-                        dialog.choosingYear = false
+                        calendarModel.chooseYear(modelData)
+                        dialog.showView(DatePickerDialog.Months)
                     }
+                }
+            }
 
-                    contentItem: Label {
-                        text: calendarModel.numberText(yearButton.modelData)
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: yearButton.shown ? "white" : Theme.mainText
-                        font.pixelSize: 15
-                        font.weight: yearButton.shown ? 700 : 400
-                    }
+            GridView {
+                id: monthGrid
 
-                    background: Rectangle {
-                        anchors.centerIn: parent
-                        width: 72
-                        height: 36
-                        radius: 18
-                        color: yearButton.shown ? Theme.brand
-                             : yearButton.hovered ? Theme.withAlpha(Theme.brand, 0.08)
-                             : "transparent"
+                objectName: "monthGrid"
+                focus: dialog.view === DatePickerDialog.Months
+                interactive: false
+                keyNavigationEnabled: true
+                cellWidth: width / 3
+                cellHeight: height / 4
+                model: calendarModel.monthsOfShownYear
+                highlightFollowsCurrentItem: false
+
+                Keys.onReturnPressed: currentItem.clicked()
+                Keys.onEnterPressed: currentItem.clicked()
+                Keys.onSpacePressed: currentItem.clicked()
+
+                delegate: DatePickerChoice {
+                    required property int index
+                    required property var modelData
+
+                    width: monthGrid.cellWidth
+                    height: monthGrid.cellHeight
+                    text: modelData.name
+                    enabled: modelData.selectable
+                    chosen: index + 1 === calendarModel.shownMonth
+                    keyboardCurrent: GridView.isCurrentItem && monthGrid.activeFocus
+                    onClicked: {
+                        calendarModel.chooseMonth(index + 1)
+                        dialog.showView(DatePickerDialog.Days)
                     }
                 }
             }
@@ -250,10 +327,7 @@ ModalDialog {
                 objectName: "datePickerConfirm"
                 look: ActionButton.Text
                 text: I18n.pick("موافق", "OK")
-                onClicked: {
-                    dialog.close()
-                    dialog.picked()
-                }
+                onClicked: dialog.confirm()
             }
         }
     }

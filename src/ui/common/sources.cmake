@@ -20,4 +20,8 @@ list(APPEND CORE_QML_FILES
   ui/common/FormDialog.qml)
 # The calendar date picker.
 list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp)
-list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml)
+list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml
+  ui/common/DatePickerChoice.qml)
+# The date field of the forms: typed, or picked from the calendar.
+list(APPEND CORE_SOURCES ui/common/TypedDate.h ui/common/TypedDate.cpp)
+list(APPEND CORE_QML_FILES ui/common/DateField.qml)

@@ -38,8 +38,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("English: Sunday first") << "en" << QStringList{"S", "M", "T", "W", "T", "F", "S"}
                                                << QDate(1990, 2, 25) << "March 1990";
+        // Arabic names with the Latin digits of the whole interface.
         QTest::newRow("Arabic: Saturday first") << "ar" << QStringList{"س", "ح", "ن", "ث", "ر", "خ", "ج"}
-                                                << QDate(1990, 2, 24) << "مارس ١٩٩٠";
+                                                << QDate(1990, 2, 24) << "مارس 1990";
     }
     void monthGridStartsOnTheLanguagesFirstWeekday() {
         QFETCH(QString, code);
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(cellFlag(model, fifth, CalendarMonthModel::SelectedRole));
         QVERIFY(cellFlag(model, fifth, CalendarMonthModel::InMonthRole));
         QVERIFY(!cellFlag(model, 0, CalendarMonthModel::InMonthRole));
-        QCOMPARE(model.data(model.index(fifth), CalendarMonthModel::DayRole).toString(), code == "ar" ? "٥" : "5");
+        QCOMPARE(model.data(model.index(fifth), CalendarMonthModel::DayRole).toString(), "5");
+        QCOMPARE(model.selectedTitle(), code == "ar" ? "الاثنين، 5 مارس 1990" : "Mon, Mar 5, 1990");
     }
 
     void datesOutsideTheLimitsCannotBePickedOrShown() {
@@ -88,26 +90,70 @@ private slots:
         QVERIFY(!cellFlag(model, cellOf(model, QDate(1899, 12, 31)), CalendarMonthModel::SelectableRole));
     }
 
-    void theYearListReaches1900AtOnce() {
+    // A year, then a month, from the lists: the selected day follows, shortened to the
+    // month and kept inside the limits, so OK right after gives what the title shows.
+    void yearAndMonthListsCarryTheSelectedDay() {
         CalendarMonthModel model;
+        model.setLanguageCode("en");
         model.setFirstDate(QDate(1900, 1, 1));
         model.setLastDate(QDate(2025, 6, 15));
-        model.start(QDate(2000, 8, 20));
+        model.start(QDate(2000, 8, 31));
         QCOMPARE(model.years().size(), 126);
         QCOMPARE(model.years().first(), 1900);
         QCOMPARE(model.shownYearIndex(), 100);
 
-        model.showYear(1900);
-        QCOMPARE(model.shownYear(), 1900);
-        QCOMPARE(model.shownMonth(), 8);
-        // The selection stays until a day is picked.
-        QCOMPARE(model.selectedDate(), QDate(2000, 8, 20));
-        model.selectCell(cellOf(model, QDate(1900, 8, 3)));
-        QCOMPARE(model.selectedDate(), QDate(1900, 8, 3));
+        model.chooseYear(1950);
+        QCOMPARE(model.selectedDate(), QDate(1950, 8, 31));
+        QCOMPARE(model.shownYearIndex(), 50);
+        model.chooseMonth(2);
+        QCOMPARE(model.selectedDate(), QDate(1950, 2, 28));
+        QCOMPARE(model.monthTitle(), "February 1950");
+        model.selectCell(cellOf(model, QDate(1950, 2, 5)));
+        QCOMPARE(model.selectedText(), "1950-02-05");
 
-        // The shown month of a year beyond the last month stops at the last month.
-        model.showYear(2025);
-        QCOMPARE(model.shownMonth(), 6);
+        // The last year offers its months up to the last date only.
+        model.chooseYear(2025);
+        const QVariantList months = model.monthsOfShownYear();
+        QCOMPARE(months.size(), 12);
+        QCOMPARE(months.at(0).toMap().value("name").toString(), "January");
+        QVERIFY(months.at(5).toMap().value("selectable").toBool());
+        QVERIFY(!months.at(6).toMap().value("selectable").toBool());
+        model.chooseMonth(8);
+        QCOMPARE(model.selectedDate(), QDate(2025, 6, 15));
+        model.setLanguageCode("ar");
+        QCOMPARE(model.monthsOfShownYear().at(2).toMap().value("name").toString(), "مارس");
+    }
+
+    // The keyboard's steps: a day, a week, a month; the month keeps the day when it can.
+    void theSelectionMovesByDaysAndMonthsWithinTheLimits_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("next day across a month") << QDate(2000, 2, 29) << 1 << 0 << QDate(2000, 3, 1);
+        QTest::newRow("week back across a year") << QDate(2000, 1, 3) << -7 << 0 << QDate(1999, 12, 27);
+        QTest::newRow("month back keeps the day") << QDate(1990, 3, 5) << 0 << -1 << QDate(1990, 2, 5);
+        QTest::newRow("month on shortens the day") << QDate(2001, 1, 31) << 0 << 1 << QDate(2001, 2, 28);
+        QTest::newRow("stops at the last date") << QDate(2025, 6, 14) << 7 << 0 << QDate(2025, 6, 15);
+        QTest::newRow("stops at the first date") << QDate(1900, 1, 20) << 0 << -1 << QDate(1900, 1, 1);
+    }
+    void theSelectionMovesByDaysAndMonthsWithinTheLimits() {
+        QFETCH(QDate, from);
+        QFETCH(int, days);
+        QFETCH(int, months);
+        QFETCH(QDate, to);
+        CalendarMonthModel model;
+        model.setFirstDate(QDate(1900, 1, 1));
+        model.setLastDate(QDate(2025, 6, 15));
+        model.start(from);
+        if (days != 0)
+            model.moveSelection(days);
+        else
+            model.moveSelectionByMonths(months);
+        QCOMPARE(model.selectedDate(), to);
+        QCOMPARE(model.shownYear(), to.year());
+        QCOMPARE(model.shownMonth(), to.month());
+        QVERIFY(cellFlag(model, cellOf(model, to), CalendarMonthModel::SelectedRole));
     }
 
     void monthArrowsCrossYears() {

@@ -252,51 +252,65 @@ TestCase {
         tryVerify(() => findChild(page, "patientDetails") === null)
     }
 
-    function test_the_date_picker_writes_the_picked_day_and_cancel_keeps_the_field() {
-        TestSupport.fixClock(new Date(2025, 5, 15, 10, 0))
-        const page = openPage()
-        mouseClick(findChild(page, "addPatient"))
-        const form = openDialog(page, "patientForm")
-        const field = findChild(form.contentItem, "dateOfBirthField")
-        const input = findChild(field, "fieldInput")
+    function detailOf(patient, label) {
+        const row = patient.personalDetails.find(detail => detail.label === label)
+        return row ? row.value : ""
+    }
 
-        mouseClick(input)
-        const picker = openDialog(form, "datePicker")
-        // 25 × 365 days before today.
+    // The picker of a stored birth date opens on it, so a stray OK keeps it; a typed
+    // date is saved in Latin digits, an impossible one is refused like a missing name.
+    function test_the_birth_date_opens_its_picker_and_a_typed_one_is_saved_or_refused() {
+        TestSupport.fixClock(new Date(2025, 5, 15, 10, 0))
+        TestSupport.addPatient({ "name": "Sara Williams", "date_of_birth": "1950-03-05" })
+        const page = openPage()
+        const list = listOf(page)
+        tryCompare(list, "count", 1)
+
+        // A new patient's picker opens 25 × 365 days before today.
+        mouseClick(findChild(page, "addPatient"))
+        let form = openDialog(page, "patientForm")
+        mouseClick(findChild(findChild(form.contentItem, "dateOfBirthField"), "openPicker"))
+        let picker = openDialog(form, "datePicker")
         compare(findChild(picker.contentItem, "monthTitle").text, "June 2000")
         mouseClick(findChild(picker.footer, "datePickerCancel"))
         tryVerify(() => !picker.visible)
-        compare(input.text, "")
+        mouseClick(findChild(form.footer, "formCancel"))
+        tryVerify(() => findChild(page, "patientForm") === null)
 
-        mouseClick(input)
-        tryVerify(() => picker.opened)
-        mouseClick(findChild(picker.contentItem, "yearToggle"))
-        const years = findChild(picker.contentItem, "yearGrid")
-        tryVerify(() => years.visible)
-        years.positionViewAtIndex(90, GridView.Center)
-        let year1990 = null
-        tryVerify(() => {
-            year1990 = years.itemAtIndex(90)
-            return year1990 !== null
-        })
-        mouseClick(year1990)
-        for (let i = 0; i < 3; ++i)
-            mouseClick(findChild(picker.contentItem, "previousMonth"))
-        compare(findChild(picker.contentItem, "monthTitle").text, "March 1990")
-        const days = findChild(picker.contentItem, "dayGrid")
-        let fifth = null
-        for (let i = 0; i < days.children.length; ++i) {
-            if (days.children[i].inMonth && days.children[i].day === "5")
-                fifth = days.children[i]
-        }
-        mouseClick(fifth)
-        mouseClick(findChild(picker.footer, "datePickerConfirm"))
-        tryVerify(() => !picker.visible)
-        compare(input.text, "1990-03-05")
-        // The next month of today cannot be shown.
-        mouseClick(input)
-        tryVerify(() => picker.opened)
+        mouseClick(findChild(list.itemAtIndex(0), "editPatient"))
+        form = openDialog(page, "patientForm")
+        const field = findChild(form.contentItem, "dateOfBirthField")
+        mouseClick(findChild(field, "openPicker"))
+        picker = openDialog(form, "datePicker")
+        compare(findChild(picker.contentItem, "monthTitle").text, "March 1950")
+        // Nothing after today.
         picker.calendar.start(new Date(2025, 5, 1))
         verify(!findChild(picker.contentItem, "nextMonth").enabled)
+        mouseClick(findChild(picker.footer, "datePickerCancel"))
+        tryVerify(() => !picker.visible)
+
+        const input = findChild(field, "fieldInput")
+        const hint = findChild(field, "fieldError")
+        mouseClick(input)
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Backspace)
+        for (const character of "2023-02-30")
+            keyClick(character)
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => hint.visible)
+        compare(hint.text, "Invalid date")
+        verify(form.opened)
+
+        mouseClick(input)
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Backspace)
+        // As an Arabic keyboard types them: Qt Test's keys are Latin only.
+        for (const character of "١٩٥١-٠٤-٠٦")
+            input.insert(input.cursorPosition, character)
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => !form.visible)
+        tryCompare(MessageBars, "text", "Patient updated successfully")
+        tryVerify(() => !page.controller.isLoading
+                  && detailOf(list.itemAtIndex(0).patient, "Date of Birth") === "1951-04-06")
     }
 }
