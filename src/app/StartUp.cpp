@@ -4,6 +4,7 @@
 #include "app/BuildInfo.h"
 #include "ui/FontLibrary.h"
 #include "i18n/Language.h"
+#include "i18n/QtTranslations.h"
 #include "settings/AppServices.h"
 #include "settings/IniPreferenceStore.h"
 #include "ui/common/MessageBars.h"
@@ -24,7 +25,9 @@ namespace {
 constexpr int kSetAsideNoticeMs = 12000;
 
 void followLanguage() {
-    QLocale::setDefault(Language::localeFor(AppServices::instance().locale()));
+    const QString code = AppServices::instance().locale();
+    QLocale::setDefault(Language::localeFor(code));
+    QtTranslations::follow(code);
 }
 
 } // namespace
@@ -34,7 +37,7 @@ void prepareServices(std::unique_ptr<PreferenceStore> store) {
         throw AppError(QStringLiteral("The SQLite library could not be initialised."));
     FontLibrary::load();
     AppServices::instance().open(std::move(store));
-    // The toolkit's own texts (pickers, text editing) follow the language setting.
+    // The toolkit's own texts (pickers, text editing, Qt's dialogs) follow the language setting.
     followLanguage();
     QObject::connect(&AppServices::instance(), &AppServices::changed, qApp, &followLanguage);
     QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -20,7 +20,7 @@ Rectangle {
         { arabic: "المواعيد", english: "Appointments", icon: "calendar_month" },
         { arabic: "التقارير", english: "Reports", icon: "bar_chart" },
         { arabic: "الإعدادات", english: "Settings", icon: "settings" },
-        { arabic: "النسخ الاحتياطي", english: "Backup", icon: "backup" },
+        { arabic: "النسخ الاحتياطي", english: "Backup", icon: "backup", remindsToBackUp: true },
         { arabic: "حول التطبيق", english: "About", icon: "info" }
     ]
     readonly property var mainSection: [0, 1, 2, 3, 4]
@@ -41,6 +41,7 @@ Rectangle {
             text: I18n.pick(sidebar.entries[modelData].arabic, sidebar.entries[modelData].english)
             iconName: sidebar.entries[modelData].icon
             selected: sidebar.selectedIndex === modelData
+            attention: sidebar.entries[modelData].remindsToBackUp === true && BackupReminder.due
             onClicked: sidebar.entryClicked(modelData)
         }
     }

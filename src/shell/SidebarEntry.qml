@@ -5,12 +5,15 @@ import QtQuick.Layouts
 import QtQuick.Controls.Material.impl
 
 // One page of the sidebar: its icon and label; the selected entry is tinted, bold,
-// filled and marked with a dot at the end of the row.
+// filled and marked with a dot at the end of the row. An amber dot on the icon
+// asks for attention.
 AbstractButton {
     id: entry
 
     property string iconName
     property bool selected: false
+    // Something on the page needs the user (an overdue backup): a small amber dot on the icon.
+    property bool attention: false
 
     readonly property color accent: "#4DA3FF"
 
@@ -28,6 +31,21 @@ AbstractButton {
             filled: entry.selected
             size: 20
             color: entry.selected ? entry.accent : Theme.faintText
+
+            Rectangle {
+                objectName: "attentionDot"
+                visible: entry.attention
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: -2
+                anchors.rightMargin: -3
+                width: 9
+                height: 9
+                radius: 4.5
+                color: Theme.warning
+                border.width: 1.5
+                border.color: Theme.navigationBackground
+            }
         }
 
         Label {

@@ -1,5 +1,7 @@
 #include "app/BuildInfo.h"
 #include "app/StartUp.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -37,6 +39,23 @@ private slots:
         StartUp::showWindow(&window);
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowState(), Qt::WindowMaximized);
+    }
+
+    // Qt's own dialogs (files, printing) speak the interface language and lay out
+    // in its direction, following a switch made while the program runs.
+    void qtDialogsFollowTheLanguage() {
+        const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+        StartUp::prepareServices(std::make_unique<MemoryPreferenceStore>());
+        QCOMPARE(lookIn().front().script(), QChar::Script_Arabic);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        AppServices::instance().changeLocale(QStringLiteral("en"));
+        QTRY_COMPARE(lookIn(), QStringLiteral("Look in:"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+        AppServices::instance().changeLocale(QStringLiteral("ar"));
+        QTRY_COMPARE(lookIn().front().script(), QChar::Script_Arabic);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     }
 
     void titleNamesTheDeveloperAndPhone() {

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Page 6: write a backup file, restore from one after confirmation, and see when
-// the last backup was made.
+// the last backup was made, in amber when it is time for another.
 Flickable {
     id: page
 
@@ -114,13 +114,60 @@ Flickable {
                         font.weight: 700
                     }
 
-                    Label {
-                        objectName: "lastBackupText"
-                        Layout.fillWidth: true
-                        // The time is isolated so that its digits keep their order in Arabic.
-                        text: I18n.pick("آخر نسخة:", "Last backup:") + " \u2066" + AppServices.lastBackup + "\u2069"
-                        color: Theme.secondaryText
-                        font.pixelSize: 13
+                    // Amber, with the reason, when there is no backup or the last is too old.
+                    Rectangle {
+                        id: lastBackupLine
+
+                        readonly property bool due: BackupReminder.due
+                        readonly property int inset: due ? 10 : 0
+
+                        objectName: "lastBackupLine"
+                        Layout.alignment: Qt.AlignLeft
+                        Layout.maximumWidth: parent.width
+
+                        implicitWidth: lastBackupRow.implicitWidth + 2 * inset
+                        implicitHeight: lastBackupRow.implicitHeight + inset
+                        radius: 8
+                        color: due ? Theme.withAlpha(Theme.warning, 0.14) : "transparent"
+                        border.width: due ? 1 : 0
+                        border.color: Theme.withAlpha(Theme.warning, 0.6)
+
+                        RowLayout {
+                            id: lastBackupRow
+
+                            anchors.fill: parent
+                            anchors.leftMargin: parent.inset
+                            anchors.rightMargin: parent.inset
+                            spacing: 8
+
+                            Icon {
+                                visible: lastBackupLine.due
+                                name: "warning_amber"
+                                size: 16
+                                color: Theme.warning
+                            }
+
+                            Label {
+                                objectName: "lastBackupText"
+                                // The time is isolated so that its digits keep their order in Arabic.
+                                text: I18n.pick("آخر نسخة:", "Last backup:") + " \u2066" + AppServices.lastBackup + "\u2069"
+                                color: lastBackupLine.due ? Theme.mainText : Theme.secondaryText
+                                font.pixelSize: 13
+                            }
+
+                            Label {
+                                objectName: "backupReminderText"
+                                Layout.fillWidth: true
+                                visible: lastBackupLine.due
+                                text: BackupReminder.age === BackupReminder.NoBackup
+                                      ? I18n.pick("لا توجد نسخة احتياطية بعد", "No backup yet")
+                                      : I18n.pick("لم يتم إنشاء نسخة احتياطية منذ أكثر من 7 أيام", "No backup in the last 7 days")
+                                elide: Text.ElideRight
+                                color: Theme.mainText
+                                font.pixelSize: 13
+                                font.weight: 700
+                            }
+                        }
                     }
                 }
             }

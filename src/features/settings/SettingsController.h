@@ -25,7 +25,8 @@ public:
     // Shown at once, then written without waiting; the whole window follows when written.
     Q_INVOKABLE void chooseThemeMode(AppServices::ThemeMode mode);
 
-    // The full path of the image the user picked; the file is not copied.
+    // The full path of the image the user picked (the file is not copied); an
+    // empty path removes the image.
     Q_INVOKABLE void useClinicLogo(const QString& path);
     Q_INVOKABLE void useDoctorSignature(const QString& path);
 

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Page 5: the clinic and doctor details with their edit forms, the logo and
-// signature images, the support contact, appearance, language, and the deletion
-// of all clinic records.
+// signature images with their previews, the support contact, appearance,
+// language, and the deletion of all clinic records.
 Flickable {
     id: page
 
@@ -97,14 +97,26 @@ Flickable {
                         iconName: "location_on"
                         value: AppServices.clinicAddress
                     }
-                    ActionButton {
-                        objectName: "logoButton"
+                    RowLayout {
                         Layout.topMargin: 20
-                        look: ActionButton.Outlined
-                        iconName: "image"
-                        text: AppServices.clinicLogo === "" ? I18n.pick("رفع الشعار", "Upload Logo")
-                                                            : I18n.pick("تغيير الشعار", "Change Logo")
-                        onClicked: logoPicker.open()
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        ActionButton {
+                            objectName: "logoButton"
+                            look: ActionButton.Outlined
+                            iconName: "image"
+                            text: AppServices.clinicLogo === "" ? I18n.pick("رفع الشعار", "Upload Logo")
+                                                                : I18n.pick("تغيير الشعار", "Change Logo")
+                            onClicked: logoPicker.open()
+                        }
+
+                        ImagePreview {
+                            objectName: "logoPreview"
+                            Layout.fillWidth: true
+                            path: AppServices.clinicLogo
+                            onRemoveClicked: controller.useClinicLogo("")
+                        }
                     }
                 }
 
@@ -189,14 +201,26 @@ Flickable {
                         iconName: "medical_services"
                         value: AppServices.doctorSpecialty
                     }
-                    ActionButton {
-                        objectName: "signatureButton"
+                    RowLayout {
                         Layout.topMargin: 20
-                        look: ActionButton.Outlined
-                        iconName: "draw"
-                        text: AppServices.doctorSignature === "" ? I18n.pick("رفع التوقيع", "Upload Signature")
-                                                                 : I18n.pick("تغيير التوقيع", "Change Signature")
-                        onClicked: signaturePicker.open()
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        ActionButton {
+                            objectName: "signatureButton"
+                            look: ActionButton.Outlined
+                            iconName: "draw"
+                            text: AppServices.doctorSignature === "" ? I18n.pick("رفع التوقيع", "Upload Signature")
+                                                                     : I18n.pick("تغيير التوقيع", "Change Signature")
+                            onClicked: signaturePicker.open()
+                        }
+
+                        ImagePreview {
+                            objectName: "signaturePreview"
+                            Layout.fillWidth: true
+                            path: AppServices.doctorSignature
+                            onRemoveClicked: controller.useDoctorSignature("")
+                        }
                     }
                 }
 

@@ -1,7 +1,9 @@
 list(APPEND CORE_SOURCES
-  features/settings/SettingsController.h features/settings/SettingsController.cpp)
+  features/settings/SettingsController.h features/settings/SettingsController.cpp
+  features/settings/ChosenImage.h features/settings/ChosenImage.cpp)
 list(APPEND CORE_QML_FILES
   features/settings/SettingsScreen.qml
+  features/settings/ImagePreview.qml
   features/settings/SettingsSection.qml
   features/settings/InfoRow.qml
   features/settings/ContactLinkRow.qml
@@ -13,5 +15,6 @@ list(APPEND CORE_QML_FILES
   features/settings/DoctorDetailsDialog.qml)
 
 # The file-picker seam is shared by the settings and backup pages.
-list(APPEND CORE_SOURCES ui/common/FilePickerScript.h ui/common/FilePickerScript.cpp)
-list(APPEND CORE_QML_FILES ui/common/FilePicker.qml)
+list(APPEND CORE_SOURCES ui/common/FilePickerScript.h ui/common/FilePickerScript.cpp
+  ui/common/FilePicker.h ui/common/FilePicker.cpp
+  ui/common/LeftToRightTextStyle.h ui/common/LeftToRightTextStyle.cpp)

@@ -1,7 +1,5 @@
 #include "ui/common/FilePickerScript.h"
 
-#include <QDir>
-
 FilePickerScript& FilePickerScript::instance() {
     static FilePickerScript* script = new FilePickerScript;
     return *script;
@@ -16,6 +14,7 @@ void FilePickerScript::setActive(bool active) {
     m_active = active;
     m_chosenPath.clear();
     m_openCount = 0;
+    m_openedFolder.clear();
     emit changed();
 }
 
@@ -26,9 +25,8 @@ void FilePickerScript::setChosenPath(const QString& path) {
     emit changed();
 }
 
-void FilePickerScript::noteOpened() {
+void FilePickerScript::noteOpened(const QString& folder) {
     ++m_openCount;
+    m_openedFolder = folder;
     emit changed();
 }
-
-QString FilePickerScript::localPath(const QUrl& url) { return QDir::toNativeSeparators(url.toLocalFile()); }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QUrl>
 
 // The seam behind every FilePicker. Normally a picker opens the system's file
 // dialog; while scripted (tests), a picker opens nothing and answers with
@@ -16,6 +15,8 @@ class FilePickerScript : public QObject {
     Q_PROPERTY(QString chosenPath READ chosenPath WRITE setChosenPath NOTIFY changed)
     // How many times a picker was opened since the script was switched on or off.
     Q_PROPERTY(int openCount READ openCount NOTIFY changed)
+    // The folder the last of them would have shown first.
+    Q_PROPERTY(QString openedFolder READ openedFolder NOTIFY changed)
 
 public:
     static FilePickerScript& instance();
@@ -26,12 +27,11 @@ public:
     QString chosenPath() const { return m_chosenPath; }
     void setChosenPath(const QString& path);
     int openCount() const { return m_openCount; }
+    QString openedFolder() const { return m_openedFolder; }
 
-    // A picker about to answer from the script counts itself here.
-    Q_INVOKABLE void noteOpened();
-
-    // The full path of a file chosen in the dialog, in the platform's own form.
-    Q_INVOKABLE static QString localPath(const QUrl& url);
+    // A picker about to answer from the script counts itself here, with the folder
+    // its dialog would have opened in.
+    void noteOpened(const QString& folder);
 
 signals:
     void changed();
@@ -42,4 +42,5 @@ private:
     bool m_active = false;
     QString m_chosenPath;
     int m_openCount = 0;
+    QString m_openedFolder;
 };

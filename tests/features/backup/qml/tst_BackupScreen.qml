@@ -78,10 +78,51 @@ TestCase {
         compare(lastBackupText(page), data.text)
     }
 
+    function dotOnEntry(shell, index) {
+        return findChild(findChild(shell, "sidebarEntry" + index), "attentionDot")
+    }
+
+    // With the clock at 10 March 2025 09:00.
+    function test_the_last_backup_line_reminds_when_no_backup_is_recent_data() {
+        return [
+            { tag: "none", locale: "en", line: "Last backup: Never", reminder: "No backup yet" },
+            { tag: "none, Arabic", locale: "ar", line: "آخر نسخة: Never", reminder: "لا توجد نسخة احتياطية بعد" },
+            { tag: "recent", locale: "en", stored: "2025-03-03 09:00", line: "Last backup: 2025-03-03 09:00" },
+            { tag: "recent, Arabic", locale: "ar", stored: "2025-03-03 09:00", line: "آخر نسخة: 2025-03-03 09:00" },
+            { tag: "older than 7 days", locale: "en", stored: "2025-03-03 08:59", line: "Last backup: 2025-03-03 08:59",
+              reminder: "No backup in the last 7 days" },
+            { tag: "older than 7 days, Arabic", locale: "ar", stored: "2025-01-15 17:30", line: "آخر نسخة: 2025-01-15 17:30",
+              reminder: "لم يتم إنشاء نسخة احتياطية منذ أكثر من 7 أيام" }
+        ]
+    }
+
+    function test_the_last_backup_line_reminds_when_no_backup_is_recent(data) {
+        TestSupport.fixClock(new Date(2025, 2, 10, 9, 0))
+        const settings = { "locale": data.locale }
+        if (data.stored)
+            settings["last_backup"] = data.stored
+        TestSupport.resetSettings(settings)
+        const shell = openShell()
+        const page = shell.currentPage
+        const due = data.reminder !== undefined
+
+        compare(lastBackupText(page), data.line)
+        const reminder = findChild(page, "backupReminderText")
+        compare(reminder.visible, due)
+        if (due)
+            compare(reminder.text, data.reminder)
+        compare(dotOnEntry(shell, 6).visible, due)
+        for (const other of [0, 5, 7])
+            verify(!dotOnEntry(shell, other).visible, other)
+    }
+
     function test_creating_a_backup_writes_the_file_and_shows_its_path_and_time() {
         TestSupport.fixClock(new Date(2025, 2, 7, 9, 5, 2))
-        const page = openShell().currentPage
+        const shell = openShell()
+        const page = shell.currentPage
         const button = cardButton(page, "createCard")
+        verify(findChild(page, "backupReminderText").visible)
+        verify(dotOnEntry(shell, 6).visible)
         mouseClick(button)
 
         tryCompare(MessageBars, "showing", true)
@@ -94,6 +135,9 @@ TestCase {
         lines[1] = lines[1].slice(1, -1)
         verify(lines[1].endsWith("tessaloran_backup_2025-03-07_09-05-02.json"), lines[1])
         compare(lastBackupText(page), "Last backup: 2025-03-07 09:05")
+        // The reminder goes as soon as the backup is made.
+        verify(!findChild(page, "backupReminderText").visible)
+        verify(!dotOnEntry(shell, 6).visible)
         tryCompare(button, "enabled", true)
 
         const written = JSON.parse(TestSupport.readTextFile(lines[1]))
@@ -130,6 +174,8 @@ TestCase {
         mouseClick(findChild(dialog.footer, "confirmAccept"))
         // The picker is open now and answers later, as the system's dialog would.
         compare(FilePickerScript.openCount, 1)
+        // It shows the folder where the backups are written, made on a new machine as a backup would.
+        verify(FilePickerScript.openedFolder.endsWith("/Documents/Tessaloran/backups"), FilePickerScript.openedFolder)
         verify(!button.enabled)
         verify(findChild(button, "busyRing").visible)
         tryCompare(button, "enabled", true)

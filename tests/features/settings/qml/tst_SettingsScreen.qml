@@ -145,6 +145,69 @@ TestCase {
         verify(!MessageBars.showing)
     }
 
+    // The logo beside this test, as the path a file dialog gives.
+    readonly property string fixtureImage: decodeURIComponent(Qt.resolvedUrl("fixtures/logo.png").toString().replace(/^file:\/\//, ""))
+
+    function test_a_chosen_image_is_previewed_and_can_be_removed_data() {
+        return [
+            { tag: "logo", button: "logoButton", preview: "logoPreview", key: "clinicLogo", upload: "Upload Logo" },
+            { tag: "signature", button: "signatureButton", preview: "signaturePreview", key: "doctorSignature",
+              upload: "Upload Signature" }
+        ]
+    }
+
+    function test_a_chosen_image_is_previewed_and_can_be_removed(data) {
+        AppServices.changeLocale("en")
+        const page = openPage()
+        const preview = findChild(page, data.preview)
+        verify(!preview.visible)
+
+        FilePickerScript.chosenPath = fixtureImage
+        click(page, data.button)
+        const image = findChild(preview, "previewImage")
+        tryCompare(image, "status", Image.Ready)
+        verify(preview.visible)
+        verify(findChild(preview, "previewFrame").visible)
+        verify(!findChild(preview, "previewNote").visible)
+        compare(image.implicitWidth / image.implicitHeight, 2)
+
+        mouseClick(reveal(page, findChild(preview, "removeButton")))
+        tryCompare(AppServices, data.key, "")
+        tryCompare(preview, "visible", false)
+        compare(findChild(page, data.button).text, data.upload)
+        verify(!MessageBars.showing)
+    }
+
+    function test_an_image_that_cannot_be_shown_has_an_amber_note_instead_data() {
+        const notAnImage = TestSupport.writeScratchFile("not-an-image.png", "The clinic's logo, to be drawn")
+        const gone = notAnImage.replace("not-an-image.png", "moved-away.png")
+        return [
+            { tag: "missing file", locale: "en", path: gone, note: "File not found" },
+            { tag: "missing file, Arabic", locale: "ar", path: gone, note: "الملف غير موجود" },
+            { tag: "not an image", locale: "en", path: notAnImage, note: "Not a readable image" },
+            { tag: "not an image, Arabic", locale: "ar", path: notAnImage, note: "الملف ليس صورة يمكن قراءتها" }
+        ]
+    }
+
+    function test_an_image_that_cannot_be_shown_has_an_amber_note_instead(data) {
+        TestSupport.resetSettings({ "locale": data.locale, "clinic_logo": data.path, "doctor_signature": data.path })
+        const page = openPage()
+        for (const name of ["logoPreview", "signaturePreview"]) {
+            const preview = findChild(page, name)
+            const note = findChild(preview, "previewNote")
+            tryCompare(note, "visible", true, 5000, name)
+            compare(findChild(note, "previewNoteText").text, data.note, name)
+            verify(!findChild(preview, "previewFrame").visible, name)
+            compare(findChild(preview, "previewImage").status, Image.Null, name)
+        }
+
+        // A choice that can no longer be shown can still be removed.
+        mouseClick(reveal(page, findChild(findChild(page, "logoPreview"), "removeButton")))
+        tryCompare(AppServices, "clinicLogo", "")
+        compare(AppServices.doctorSignature, data.path)
+        tryCompare(findChild(page, "logoPreview"), "visible", false)
+    }
+
     function test_the_language_control_relabels_the_page_at_once() {
         const page = openPage()
         const title = findChild(page, "settingsTitle")

@@ -1,0 +1,95 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Beside an image button: a small preview of the chosen image, or an amber note
+// when its file is gone or is not an image, and a button that removes the choice.
+// Shows nothing while no image is chosen.
+RowLayout {
+    id: preview
+
+    required property string path
+    signal removeClicked
+
+    visible: path !== ""
+    spacing: 8
+
+    ChosenImage {
+        id: chosen
+
+        path: preview.path
+    }
+
+    Rectangle {
+        objectName: "previewFrame"
+        visible: chosen.status === ChosenImage.Ready
+        implicitWidth: 80
+        implicitHeight: 48
+        radius: 8
+        color: Theme.innerTile
+        border.width: 1
+        border.color: Theme.cardBorder
+
+        Image {
+            objectName: "previewImage"
+            anchors.fill: parent
+            anchors.margins: 4
+            source: chosen.status === ChosenImage.Ready ? chosen.source : ""
+            sourceSize.height: 80
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            // The same path may hold another picture since it was last shown.
+            cache: false
+        }
+    }
+
+    Rectangle {
+        objectName: "previewNote"
+        visible: chosen.status === ChosenImage.Missing || chosen.status === ChosenImage.Unreadable
+        Layout.fillWidth: true
+        Layout.maximumWidth: note.implicitWidth + 20
+        implicitHeight: note.implicitHeight + 12
+        radius: 8
+        color: Theme.withAlpha(Theme.warning, 0.14)
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.warning, 0.6)
+
+        RowLayout {
+            id: note
+
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 6
+
+            Icon {
+                name: "warning_amber"
+                size: 16
+                color: Theme.warning
+            }
+
+            Label {
+                objectName: "previewNoteText"
+                Layout.fillWidth: true
+                text: chosen.status === ChosenImage.Missing ? I18n.pick("الملف غير موجود", "File not found")
+                                                             : I18n.pick("الملف ليس صورة يمكن قراءتها", "Not a readable image")
+                elide: Text.ElideRight
+                color: Theme.mainText
+                font.pixelSize: 12
+                font.weight: 600
+            }
+        }
+    }
+
+    ActionButton {
+        objectName: "removeButton"
+        look: ActionButton.Text
+        accent: Theme.danger
+        iconName: "delete_outline"
+        leftPadding: 10
+        rightPadding: 10
+        text: I18n.pick("إزالة", "Remove")
+        onClicked: preview.removeClicked()
+    }
+}

@@ -1,0 +1,126 @@
+#include "ui/common/FilePicker.h"
+
+#include "core/AppError.h"
+#include "data/DatabaseService.h"
+#include "i18n/Language.h"
+#include "ui/common/FilePickerScript.h"
+#include "ui/common/LeftToRightTextStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QAbstractButton>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTreeView>
+#include <QWindow>
+
+namespace {
+
+// Where the backup page writes its backups, under the clinic's Documents folder.
+const QString kBackupsFolder = QStringLiteral("Tessaloran/backups");
+
+QString imagePatterns() {
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char* format : {"png", "jpg", "jpeg", "gif", "bmp", "webp"}) {
+        if (readable.contains(format))
+            patterns << QStringLiteral("*.") + QLatin1String(format);
+    }
+    return patterns.join(u' ');
+}
+
+// Qt's own file dialog (where the platform has none), by the names of its parts.
+// Whole columns, since an elided Arabic size or date reads wrongly; the folder
+// path left to right in the Arabic dialog; and buttons without icons, whose
+// right-to-left label would otherwise be cut at the button's edge.
+void fitWidgetDialog(QFileDialog& dialog) {
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        lookIn->setLayoutDirection(Qt::LeftToRight);
+        auto* style = new LeftToRightTextStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(lookIn);
+        lookIn->setStyle(style);
+    }
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        for (QAbstractButton* button : buttons->buttons())
+            button->setIcon({});
+    }
+}
+
+} // namespace
+
+FilePicker::FilePicker(QObject* parent) : QObject(parent) {}
+
+// A page that goes away takes its open dialog with it.
+FilePicker::~FilePicker() { delete m_dialog; }
+
+QString FilePicker::startFolder(Kind kind) {
+    if (kind == Kind::Json) {
+        try {
+            return DatabaseService::instance().documents().makeFolder(kBackupsFolder);
+        } catch (const AppError&) {
+            // The dialog still opens; the restore reads whichever file is chosen.
+            return QDir::homePath();
+        }
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QString FilePicker::nameFilter(Kind kind) {
+    const QString name = kind == Kind::Json
+                             ? Language::pickText(QStringLiteral("ملفات النسخ الاحتياطي"), QStringLiteral("Backup files"))
+                             : Language::pickText(QStringLiteral("الصور"), QStringLiteral("Images"));
+    const QString patterns = kind == Kind::Json ? QStringLiteral("*.json") : imagePatterns();
+    // The patterns are isolated left to right, so an Arabic line keeps "(*.png *.jpg)"
+    // in its own order. The isolate runs to the end of the line: the dialog reads the
+    // patterns up to a closing parenthesis that must come last.
+    return name + u' ' + QChar(0x2066) + u'(' + patterns + u')';
+}
+
+void FilePicker::open() {
+    const QString folder = startFolder(m_kind);
+    FilePickerScript& script = FilePickerScript::instance();
+    if (script.active()) {
+        script.noteOpened(folder);
+        // The script answers after open() returns, as the dialog would.
+        QMetaObject::invokeMethod(this, [this, path = script.chosenPath()] { answer(path); }, Qt::QueuedConnection);
+        return;
+    }
+    const QString title = m_kind == Kind::Json ? Language::pickText(QStringLiteral("اختر ملف النسخة الاحتياطية"),
+                                                                    QStringLiteral("Choose a backup file"))
+                                               : Language::pickText(QStringLiteral("اختر صورة"), QStringLiteral("Choose an image"));
+    m_dialog = new QFileDialog(nullptr, title, folder, nameFilter(m_kind));
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog->setFileMode(QFileDialog::ExistingFile);
+    m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    fitWidgetDialog(*m_dialog);
+    // Kept above the program's window, and large enough for whole file names and dates.
+    QWindow* window = QGuiApplication::focusWindow();
+    m_dialog->winId();
+    if (QWindow* handle = m_dialog->windowHandle())
+        handle->setTransientParent(window);
+    if (window)
+        m_dialog->resize(QSize(900, 560).boundedTo(window->size() * 0.9));
+    connect(m_dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { answer(QDir::toNativeSeparators(file)); });
+    connect(m_dialog, &QFileDialog::rejected, this, [this] { answer({}); });
+    m_dialog->open();
+}
+
+void FilePicker::answer(const QString& path) {
+    if (path.isEmpty())
+        emit cancelled();
+    else
+        emit picked(path);
+}
