@@ -1,10 +1,11 @@
 // The patients page on the 100,000-patient data set:
 // - searchPatients from the call to the published list (list model included),
 //   against the floor of the same SQL through bare sqlite3_prepare/sqlite3_step
-//   reading every column (target: at most 2.5 times the floor);
+//   reading every column (target: at most 2.0 times the floor);
 // - the resident memory of the page with every patient listed, above the same
 //   page on an empty clinic (target: at most 1.5 KB a patient);
-// - the longest pause of the interface thread while a search is typed.
+// - the longest pause of the interface thread while a search is typed (target:
+//   one frame, 16 ms).
 //
 // TESSALORAN_BENCH_DOCUMENTS names the Documents folder of the generated data set
 // (bench/run makes it): TESSALORAN_BENCH_DOCUMENTS=... tessaloran_patients_bench
@@ -93,7 +94,9 @@ struct Pair {
     const char* text;
 };
 const Pair kPairs[] = {{"searchPatients(\"ali\")", "ali"}, {"searchPatients(\"\"), every patient", ""}};
-constexpr double kTimeTarget = 2.5;
+constexpr double kTimeTarget = 2.0;
+// One frame: a longer pause is felt as a stutter while typing.
+constexpr qint64 kStallTargetMs = 16;
 
 bool reportTimes(int argc, char** argv) {
     for (const Pair& pair : kPairs) {
@@ -226,10 +229,11 @@ bool reportPage() {
     std::printf("\npage resident memory: empty clinic %.1f MiB, %d patients listed %.1f MiB: %.0f bytes a patient "
                 "(target %d)%s\n",
                 none.kib / 1024.0, all.patients, all.kib / 1024.0, bytesPerPatient, 1536, met ? "" : "  NOT MET");
+    const bool smooth = all.longestStallMs <= kStallTargetMs;
     std::printf("longest interface-thread pause while a search is typed: %lld ms with %d patients, %lld ms on an "
-                "empty clinic\n",
-                all.longestStallMs, all.patients, none.longestStallMs);
-    return met;
+                "empty clinic (target %lld)%s\n",
+                all.longestStallMs, all.patients, none.longestStallMs, kStallTargetMs, smooth ? "" : "  NOT MET");
+    return met && smooth;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/BackupCommand.h"
 
+#include "app/StartUp.h"
 #include "core/BlockingWait.h"
 #include "data/BackupService.h"
 #include "data/DatabaseService.h"
@@ -56,6 +57,8 @@ int run(QCoreApplication& app) {
     }
     try {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
+        if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())
+            errors << notice << Qt::endl;
         BackupService& backup = DatabaseService::instance().backup();
         if (parser.isSet(kBackup)) {
             const BackupService::CreatedBackup created = blockingWait(backup.createBackup());

@@ -113,6 +113,22 @@ private slots:
         QVERIFY(written.readAll().contains("\"settings\": {"));
     }
 
+    // Settings that cannot be read must not keep the clinic from its records.
+    void unreadableSettingsAreSetAsideAndTheBackupIsMade() {
+        QTemporaryDir scratch;
+        const QString documents = scratch.filePath(QStringLiteral("Documents"));
+        const QString settingsFile = scratch.filePath(QStringLiteral("settings.ini"));
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("settings.ini")));
+        const Outcome backup = runProgram(documents, settingsFile, {"--backup"});
+        QCOMPARE(backup.exitCode, 0);
+        QVERIFY2(backup.errors.startsWith("The settings file could not be read; it was moved to "
+                                          + QDir::toNativeSeparators(settingsFile) + ".unreadable-"),
+                 qPrintable(backup.errors));
+        QVERIFY(QFile::exists(backup.output.trimmed()));
+        QVERIFY(QSettings(settingsFile, QSettings::IniFormat).contains(QStringLiteral("last_backup")));
+        QCOMPARE(QDir(scratch.path()).entryList({"settings.ini.unreadable-*"}, QDir::Dirs).size(), 1);
+    }
+
     void failures_data() {
         QTest::addColumn<bool>("documentsIsAFile");
         QTest::addColumn<QStringList>("arguments");
