@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The navigation panel on the start side of the window: the product header, the
-// eight page entries in two sections (scrolling when the window is low) and the
-// developer credit at the bottom.
+// eight page entries in two sections and the developer credit at the bottom. When
+// the window is low the entries and the credit below them scroll under the header,
+// so the entries keep the room and the credit is what goes out of sight first.
 Rectangle {
     id: sidebar
 
@@ -106,9 +107,10 @@ Rectangle {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: entryColumn.implicitHeight
+            contentHeight: Math.max(height, entryColumn.implicitHeight + footerCard.height + 32)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            FormKeys.scrollsToFocus: true
 
             ScrollBar.vertical: ScrollBar {}
 
@@ -152,62 +154,66 @@ Rectangle {
                     delegate: entryDelegate
                 }
             }
-        }
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.margins: 16
-            implicitHeight: footer.implicitHeight + 24
-            radius: 12
-            color: "#162236"
+            // At the foot of the panel, or below the entries when they need its room.
+            Rectangle {
+                id: footerCard
 
-            RowLayout {
-                id: footer
+                x: 16
+                y: entryList.contentHeight - height - 16
+                width: entryList.width - 32
+                implicitHeight: footer.implicitHeight + 24
+                radius: 12
+                color: "#162236"
 
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 12
-                anchors.bottomMargin: 12
-                spacing: 12
+                RowLayout {
+                    id: footer
 
-                Rectangle {
-                    implicitWidth: 36
-                    implicitHeight: 36
-                    radius: 10
-                    color: Theme.withAlpha(Theme.brand, 0.2)
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    anchors.topMargin: 12
+                    anchors.bottomMargin: 12
+                    spacing: 12
 
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "code"
-                        size: 18
-                        color: "#4DA3FF"
-                    }
-                }
+                    Rectangle {
+                        implicitWidth: 36
+                        implicitHeight: 36
+                        radius: 10
+                        color: Theme.withAlpha(Theme.brand, 0.2)
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-
-                    // Aligned explicitly, so that these Latin texts sit at the start side
-                    // (next to the icon) in the Arabic interface too.
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: BuildInfo.developerName
-                        elide: Text.ElideRight
-                        color: Qt.rgba(1, 1, 1, 0.7)
-                        font.pixelSize: 10
-                        font.weight: 600
+                        Icon {
+                            anchors.centerIn: parent
+                            name: "code"
+                            size: 18
+                            color: "#4DA3FF"
+                        }
                     }
 
-                    Label {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: BuildInfo.supportPhone
-                        elide: Text.ElideRight
-                        color: Theme.faintText
-                        font.pixelSize: 9
+                        spacing: 0
+
+                        // Aligned explicitly, so that these Latin texts sit at the start side
+                        // (next to the icon) in the Arabic interface too.
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
+                            text: BuildInfo.developerName
+                            elide: Text.ElideRight
+                            color: Qt.rgba(1, 1, 1, 0.7)
+                            font.pixelSize: 10
+                            font.weight: 600
+                        }
+
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
+                            text: BuildInfo.supportPhone
+                            elide: Text.ElideRight
+                            color: Theme.faintText
+                            font.pixelSize: 9
+                        }
                     }
                 }
             }

@@ -13,7 +13,7 @@ ModalDialog {
 
     objectName: "patientDetails"
     width: 520
-    height: Math.min(implicitHeight, 600)
+    maximumHeight: 600
     padding: 0
     topPadding: 0
 

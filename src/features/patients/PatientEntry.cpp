@@ -42,7 +42,22 @@ QVariantList PatientEntry::medicalDetails() const {
     });
 }
 
+QString PatientEntry::phoneInBrackets() const {
+    const QString phone = m_patient.phone().value_or(QString()).trimmed();
+    if (phone.isEmpty())
+        return {};
+    return QStringLiteral(" (\u2066") + phone + QStringLiteral("\u2069)");
+}
+
+QString PatientEntry::nameAndPhone() const {
+    return QStringLiteral("\u2068") + m_patient.name() + QStringLiteral("\u2069") + phoneInBrackets();
+}
+
+QString PatientEntry::registeredOn() const {
+    return m_valid ? m_patient.createdAt().date().toString(Qt::ISODate) : QString();
+}
+
 QString PatientEntry::deleteQuestion() const {
-    return QStringLiteral("هل أنت متأكد من حذف المريض \"") + m_patient.name() +
-           QStringLiteral("\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.");
+    return QStringLiteral("هل أنت متأكد من حذف المريض \"") + m_patient.name() + QStringLiteral("\"") +
+           phoneInBrackets() + QStringLiteral("؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.");
 }

@@ -28,7 +28,13 @@ class PatientEntry {
     // for values that are neither none nor empty.
     Q_PROPERTY(QVariantList personalDetails READ personalDetails CONSTANT)
     Q_PROPERTY(QVariantList medicalDetails READ medicalDetails CONSTANT)
-    // The body of the delete confirmation, the same Arabic text in both languages.
+    // The name, and the phone in brackets after it when there is one, each kept in its
+    // own direction inside a text of either language: what tells two namesakes apart.
+    Q_PROPERTY(QString nameAndPhone READ nameAndPhone CONSTANT)
+    // The day the patient was registered, "yyyy-MM-dd".
+    Q_PROPERTY(QString registeredOn READ registeredOn CONSTANT)
+    // The body of the delete confirmation, the same Arabic text in both languages,
+    // with the phone after the quoted name.
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion CONSTANT)
 
 public:
@@ -48,11 +54,17 @@ public:
     QString ageLabel() const { return m_patient.ageLabel().value_or(QString()); }
     QVariantList personalDetails() const;
     QVariantList medicalDetails() const;
+    QString nameAndPhone() const;
+    QString registeredOn() const;
     QString deleteQuestion() const;
 
     bool operator==(const PatientEntry&) const = default;
 
 private:
+    // " (0100 555 1234)", the digits kept in their order in an Arabic text; empty
+    // without a phone.
+    QString phoneInBrackets() const;
+
     Patient m_patient;
     bool m_valid = false;
 };

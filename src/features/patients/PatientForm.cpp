@@ -73,9 +73,9 @@ void PatientForm::chooseGender(int index) { choose(m_gender, genderChoices(), in
 void PatientForm::chooseBloodType(int index) { choose(m_bloodType, bloodTypeChoices(), index); }
 
 void PatientForm::choose(std::optional<QString>& selection, const QStringList& choices, int index) {
-    if (index < 0 || index >= choices.size())
+    if (index < -1 || index >= choices.size())
         return;
-    selection = choices.at(index);
+    selection = index == -1 ? std::nullopt : std::optional<QString>(choices.at(index));
     emit fieldsChanged();
 }
 
@@ -93,7 +93,32 @@ void PatientForm::setDateOfBirthInvalid(bool invalid) {
     emit dateOfBirthInvalidChanged();
 }
 
-bool PatientForm::save() {
+void PatientForm::setName(const QString& name) {
+    if (name == m_name)
+        return;
+    m_name = name;
+    setDuplicate({});
+    emit fieldsChanged();
+}
+
+void PatientForm::setPhone(const QString& phone) {
+    if (phone == m_phone)
+        return;
+    m_phone = phone;
+    setDuplicate({});
+    emit fieldsChanged();
+}
+
+void PatientForm::setDuplicate(const PatientEntry& duplicate) {
+    if (duplicate == m_duplicate)
+        return;
+    m_duplicate = duplicate;
+    emit duplicateChanged();
+}
+
+void PatientForm::save() {
+    if (m_comparing)
+        return;
     PatientsController::NewPatient values{
         .name = m_name.trimmed(),
         .phone = m_phone.trimmed(),
@@ -109,12 +134,21 @@ bool PatientForm::save() {
     setNameMissing(values.name.isEmpty());
     setDateOfBirthInvalid(!TypedDate::acceptable(m_dateOfBirth, birthDateFirst(), birthDateLast()));
     if (m_nameMissing || m_dateOfBirthInvalid || !m_controller)
-        return false;
+        return;
     if (!editing()) {
+        if (!m_duplicate.isValid()) {
+            addUnlessRegistered(std::move(values));
+            return;
+        }
+        // Asked once already: the user means it.
         m_controller->addPatient(std::move(values));
-        return true;
+        emit saved();
+        return;
     }
-    m_controller->updatePatient(m_patient.patient().copyWith({
+    // Every field anew rather than a copy with changes: a cleared selection is none.
+    const Patient& stored = m_patient.patient();
+    m_controller->updatePatient(Patient({
+        .id = stored.id(),
         .name = values.name,
         .phone = values.phone,
         .email = values.email,
@@ -125,7 +159,30 @@ bool PatientForm::save() {
         .medicalHistory = values.medicalHistory,
         .allergies = values.allergies,
         .notes = values.notes,
-        .updatedAt = std::nullopt, // stamped by the controller
+        .createdAt = stored.createdAt(),
+        .updatedAt = stored.updatedAt(), // stamped by the controller
     }));
-    return true;
+    emit saved();
+}
+
+QCoro::Task<> PatientForm::addUnlessRegistered(PatientsController::NewPatient values) {
+    QPointer<PatientForm> self(this);
+    QPointer<PatientsController> controller = m_controller;
+    m_comparing = true;
+    std::optional<Patient> registered;
+    try {
+        registered = co_await controller->findDuplicate(values.name, values.phone);
+    } catch (const std::exception&) {
+        // Saving does not depend on the comparison: add as if nobody matched.
+    }
+    // A form closed meanwhile (Cancel) adds nothing.
+    if (!self || !controller)
+        co_return;
+    m_comparing = false;
+    if (registered) {
+        setDuplicate(PatientEntry(std::move(*registered)));
+        co_return;
+    }
+    controller->addPatient(std::move(values));
+    emit saved();
 }

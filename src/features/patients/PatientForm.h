@@ -13,7 +13,9 @@
 
 // The contents of the patient form and its save rule. Given a patient it edits
 // that patient, otherwise it adds a new one. Saving checks the name, trims every
-// text and starts the controller's operation without waiting for it.
+// text and starts the controller's operation without waiting for it. A new patient
+// whose name and phone are those of a registered one is added only when saved a
+// second time: the first save names the registered one (`duplicate`).
 class PatientForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +24,8 @@ class PatientForm : public QObject {
     Q_PROPERTY(PatientEntry patient READ patient WRITE setPatient NOTIFY patientChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY patientChanged)
 
-    Q_PROPERTY(QString name MEMBER m_name NOTIFY fieldsChanged)
-    Q_PROPERTY(QString phone MEMBER m_phone NOTIFY fieldsChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY fieldsChanged)
     Q_PROPERTY(QString email MEMBER m_email NOTIFY fieldsChanged)
     Q_PROPERTY(QString dateOfBirth MEMBER m_dateOfBirth NOTIFY fieldsChanged)
     Q_PROPERTY(QString address MEMBER m_address NOTIFY fieldsChanged)
@@ -43,6 +45,9 @@ class PatientForm : public QObject {
     Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameMissingChanged)
     // Set by a save whose date of birth is neither empty nor a date between the limits.
     Q_PROPERTY(bool dateOfBirthInvalid READ dateOfBirthInvalid NOTIFY dateOfBirthInvalidChanged)
+    // The registered patient a new one may be again, found by the last save; invalid
+    // when none. A change of the name or the phone forgets it.
+    Q_PROPERTY(PatientEntry duplicate READ duplicate NOTIFY duplicateChanged)
 
     // Limits of the date of birth: 1 January 1900 to today; an empty field's picker
     // opens 25 × 365 days before today.
@@ -61,6 +66,10 @@ public:
     const PatientEntry& patient() const { return m_patient; }
     void setPatient(const PatientEntry& patient);
     bool editing() const { return m_patient.isValid(); }
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    QString phone() const { return m_phone; }
+    void setPhone(const QString& phone);
 
     QStringList genderChoices() const { return withStored(genderOptions(), m_patient.patient().gender()); }
     int genderIndex() const { return indexIn(genderChoices(), m_gender); }
@@ -68,18 +77,22 @@ public:
     int bloodTypeIndex() const { return indexIn(bloodTypeChoices(), m_bloodType); }
     bool nameMissing() const { return m_nameMissing; }
     bool dateOfBirthInvalid() const { return m_dateOfBirthInvalid; }
+    const PatientEntry& duplicate() const { return m_duplicate; }
     QDate birthDateFirst() const;
     QDate birthDateLast() const;
     QDate birthDateInitial() const;
 
+    // The option at `index` of the choices; -1 clears the selection.
     Q_INVOKABLE void chooseGender(int index);
     Q_INVOKABLE void chooseBloodType(int index);
 
-    // Returns false (and sets nameMissing or dateOfBirthInvalid) when the trimmed name
-    // is empty or the date of birth is not a date; otherwise starts the add or the
-    // update, the date stored as "yyyy-MM-dd" in Latin digits, and returns true so the
-    // dialog can close.
-    Q_INVOKABLE bool save();
+    // Sets nameMissing or dateOfBirthInvalid when the trimmed name is empty or the
+    // date of birth is not a date. Otherwise starts the update, or the add, the date
+    // stored as "yyyy-MM-dd" in Latin digits, and emits `saved` so the dialog can close.
+    // A new patient is first compared with the registered ones on the database
+    // thread: a match sets `duplicate` instead, and the next save adds. A comparison
+    // that fails adds as if there were no match.
+    Q_INVOKABLE void save();
 
 signals:
     void controllerChanged();
@@ -87,6 +100,8 @@ signals:
     void fieldsChanged();
     void nameMissingChanged();
     void dateOfBirthInvalidChanged();
+    void duplicateChanged();
+    void saved();
 
 private:
     static QStringList withStored(const QStringList& options, const std::optional<QString>& stored);
@@ -94,6 +109,8 @@ private:
     void choose(std::optional<QString>& selection, const QStringList& choices, int index);
     void setNameMissing(bool missing);
     void setDateOfBirthInvalid(bool invalid);
+    void setDuplicate(const PatientEntry& duplicate);
+    QCoro::Task<> addUnlessRegistered(PatientsController::NewPatient values);
 
     QPointer<PatientsController> m_controller;
     PatientEntry m_patient;
@@ -109,4 +126,6 @@ private:
     QString m_notes;
     bool m_nameMissing = false;
     bool m_dateOfBirthInvalid = false;
+    PatientEntry m_duplicate;
+    bool m_comparing = false;
 };

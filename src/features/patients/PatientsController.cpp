@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
+#include "data/PatientSearch.h"
 #include "data/RecordId.h"
 
 #include <QCoroFuture>
@@ -79,6 +80,9 @@ QString skippedText(qsizetype skipped) {
 }
 
 QString failureText(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// A name as the search reads it, whatever the spaces between its words.
+QString nameKey(QStringView name) { return PatientSearch::fold(name).simplified(); }
 
 } // namespace
 
@@ -183,6 +187,26 @@ QCoro::Task<> PatientsController::updatePatient(Patient patient) {
 QCoro::Task<> PatientsController::deletePatient(QString id) {
     return changeThenReload([this, id = std::move(id)] { return m_database.patients().deletePatientWithRecords(id); },
                             QStringLiteral("Patient deleted"), QStringLiteral("Failed to delete patient: "));
+}
+
+QCoro::Task<std::optional<Patient>> PatientsController::findDuplicate(QString name, QString phone) {
+    // The search for the name finds every patient of that name, and a few more that
+    // the exact comparison then leaves out.
+    QFuture<std::optional<Patient>> finding = m_database.patients().queryPatients(name).then(
+        &listThread(), [key = nameKey(name), digits = PatientSearch::digits(phone)](const QList<Row>& rows) {
+            for (const Row& row : rows) {
+                try {
+                    Patient patient = Patient::fromRow(row);
+                    if (nameKey(patient.name()) == key
+                        && PatientSearch::digits(patient.phone().value_or(QString())) == digits)
+                        return std::optional<Patient>(std::move(patient));
+                } catch (const std::exception&) {
+                    // A record that cannot be read is nobody to compare with.
+                }
+            }
+            return std::optional<Patient>();
+        });
+    co_return co_await finding;
 }
 
 template <typename Start>

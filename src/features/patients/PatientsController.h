@@ -63,6 +63,12 @@ public:
     QCoro::Task<> addPatient(NewPatient values);
     QCoro::Task<> updatePatient(Patient patient);
     QCoro::Task<> deletePatient(QString id);
+    // The latest registered patient whose name reads as `name` does (PatientSearch::fold,
+    // the spaces between words aside) and whose phone has the digits of `phone` (none
+    // and empty alike): a new patient with these values may be that one again. None
+    // when there is no such patient; throws when the patients cannot be read. Read on
+    // the database thread and compared off the interface thread; publishes nothing.
+    QCoro::Task<std::optional<Patient>> findDuplicate(QString name, QString phone);
 
     // Entry points for screens, which start an operation without waiting for it.
     Q_INVOKABLE void load() { loadPatients(); }

@@ -9,8 +9,6 @@ list(APPEND CORE_QML_FILES
   features/patients/PatientRow.qml
   features/patients/PatientIconButton.qml
   features/patients/PatientFormDialog.qml
-  features/patients/PatientFormField.qml
-  features/patients/PatientFormChoice.qml
   features/patients/PatientSectionTitle.qml
   features/patients/PatientDetailsDialog.qml
   features/patients/PatientDetailsSection.qml)

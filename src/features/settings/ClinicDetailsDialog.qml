@@ -8,55 +8,60 @@ DetailsFormDialog {
 
     required property SettingsController controller
 
+    property string clinicName
+    property string clinicPhone
+    property string clinicEmail
+    property string clinicAddress
+
     objectName: "clinicDetailsDialog"
     iconName: "local_hospital"
     title: I18n.pick("تعديل معلومات العيادة", "Edit Clinic Information")
     subtitle: I18n.pick("تظهر هذه البيانات في الوصفات والتذكيرات", "These details appear on prescriptions and reminders")
 
     onAboutToShow: {
-        nameField.text = AppServices.clinicName
-        phoneField.text = AppServices.clinicPhone
-        emailField.text = AppServices.clinicEmail
-        addressField.text = AppServices.clinicAddress
+        clinicName = AppServices.clinicName
+        clinicPhone = AppServices.clinicPhone
+        clinicEmail = AppServices.clinicEmail
+        clinicAddress = AppServices.clinicAddress
     }
     onSaveRequested: {
-        controller.saveClinicDetails(nameField.text, phoneField.text, emailField.text, addressField.text)
+        controller.saveClinicDetails(clinicName, clinicPhone, clinicEmail, clinicAddress)
         close()
     }
 
-    DetailsField {
-        id: nameField
-
+    FormField {
         objectName: "clinicNameField"
         Layout.fillWidth: true
         label: I18n.pick("اسم العيادة", "Clinic Name")
         iconName: "business"
+        text: dialog.clinicName
+        onEdited: text => dialog.clinicName = text
     }
 
-    DetailsField {
-        id: phoneField
-
+    FormField {
         objectName: "clinicPhoneField"
         Layout.fillWidth: true
         label: I18n.pick("رقم الهاتف", "Phone Number")
         iconName: "phone"
+        text: dialog.clinicPhone
+        onEdited: text => dialog.clinicPhone = text
     }
 
-    DetailsField {
-        id: emailField
-
+    FormField {
         objectName: "clinicEmailField"
         Layout.fillWidth: true
         label: I18n.pick("البريد الإلكتروني", "Email")
         iconName: "email"
+        text: dialog.clinicEmail
+        onEdited: text => dialog.clinicEmail = text
     }
 
-    DetailsField {
-        id: addressField
-
+    FormField {
         objectName: "clinicAddressField"
         Layout.fillWidth: true
         label: I18n.pick("العنوان", "Address")
         iconName: "location_on"
+        text: dialog.clinicAddress
+        onEdited: text => dialog.clinicAddress = text
     }
 }

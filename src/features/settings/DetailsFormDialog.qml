@@ -6,12 +6,10 @@ import QtQuick.Layouts
 FormDialog {
     default property alias fields: fieldColumn.data
 
-    padding: 24
-    topPadding: 24
-
-    contentItem: ColumnLayout {
+    ColumnLayout {
         id: fieldColumn
 
+        Layout.fillWidth: true
         spacing: 14
     }
 }

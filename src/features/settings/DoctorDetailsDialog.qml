@@ -8,35 +8,38 @@ DetailsFormDialog {
 
     required property SettingsController controller
 
+    property string doctorName
+    property string doctorSpecialty
+
     objectName: "doctorDetailsDialog"
     iconName: "medical_information"
     title: I18n.pick("تعديل معلومات الطبيب", "Edit Doctor Information")
     subtitle: I18n.pick("يظهر الاسم والتخصص في الوصفات", "The name and specialty appear on prescriptions")
 
     onAboutToShow: {
-        nameField.text = AppServices.doctorName
-        specialtyField.text = AppServices.doctorSpecialty
+        doctorName = AppServices.doctorName
+        doctorSpecialty = AppServices.doctorSpecialty
     }
     onSaveRequested: {
-        controller.saveDoctorDetails(nameField.text, specialtyField.text)
+        controller.saveDoctorDetails(doctorName, doctorSpecialty)
         close()
     }
 
-    DetailsField {
-        id: nameField
-
+    FormField {
         objectName: "doctorNameField"
         Layout.fillWidth: true
         label: I18n.pick("اسم الطبيب", "Doctor Name")
         iconName: "badge"
+        text: dialog.doctorName
+        onEdited: text => dialog.doctorName = text
     }
 
-    DetailsField {
-        id: specialtyField
-
+    FormField {
         objectName: "doctorSpecialtyField"
         Layout.fillWidth: true
         label: I18n.pick("التخصص", "Specialty")
         iconName: "medical_services"
+        text: dialog.doctorSpecialty
+        onEdited: text => dialog.doctorSpecialty = text
     }
 }

@@ -9,7 +9,6 @@ list(APPEND CORE_QML_FILES
   features/settings/ContactLinkRow.qml
   features/settings/SegmentedChoice.qml
   features/settings/EditButton.qml
-  features/settings/DetailsField.qml
   features/settings/DetailsFormDialog.qml
   features/settings/ClinicDetailsDialog.qml
   features/settings/DoctorDetailsDialog.qml)

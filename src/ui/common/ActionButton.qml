@@ -34,6 +34,9 @@ Button {
     font.weight: look === ActionButton.Text ? 500 : 600
     font.capitalization: Font.MixedCase
     hoverEnabled: true
+    // Enter presses a focused button as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Row {
         spacing: control.spacing
@@ -75,6 +78,11 @@ Button {
             anchor: control
             active: control.down || control.visualFocus
             color: Theme.withAlpha(control.labelColor, 0.16)
+        }
+
+        FocusRing {
+            shown: control.visualFocus
+            radius: parent.radius + gap
         }
     }
 }

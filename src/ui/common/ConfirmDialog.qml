@@ -3,7 +3,8 @@ import Tessaloran
 import QtQuick.Controls
 
 // Asks one yes-or-no question. Cancel, Escape and a click outside all answer no:
-// exactly one of `confirmed` and `declined` follows each opening.
+// exactly one of `confirmed` and `declined` follows each opening. Cancel has the
+// keyboard when it opens, so Enter alone never confirms; Tab reaches the other button.
 //   ConfirmDialog { id: ask; title: ...; text: ...; confirmText: ...; confirmColor: Theme.danger
 //                   onConfirmed: controller.deletePatient(id) }   ...   ask.open()
 ModalDialog {
@@ -36,6 +37,10 @@ ModalDialog {
 
     width: Math.max(280, Math.min(560, naturalWidth))
     onAboutToShow: answered = false
+    onVisibleChanged: {
+        if (visible)
+            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    }
     onClosed: {
         if (!answered)
             declined()
@@ -78,6 +83,8 @@ ModalDialog {
             spacing: 8
 
             ActionButton {
+                id: cancelButton
+
                 anchors.verticalCenter: parent.verticalCenter
                 objectName: "confirmCancel"
                 look: ActionButton.Text

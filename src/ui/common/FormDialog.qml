@@ -4,8 +4,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The frame of every form that edits data: a tinted header with an icon tile, the
-// title, a subtitle and a close button; the fields (the content); Cancel and the
-// save button at the end of the footer. Modal, and not closed by a click outside.
+// title, a subtitle and a close button; the fields, given as children, in a column
+// that scrolls when the window is low; an optional amber note; Cancel and the save
+// button at the end of the footer. Modal, and not closed by a click outside.
+//
+// Keyboard, the same in every form:
+// - the first field takes the keyboard as the form shows;
+// - Tab and Shift+Tab visit the fields and buttons in reading order, and the field
+//   reached scrolls into view;
+// - Enter in a field saves: a control that wants Enter for itself (a button, an
+//   open drop-down, a date field opening its picker) accepts the key, anything else
+//   lets it reach the form; multi-line fields use FormKeys.multiLine (FormField does);
+// - Escape cancels, like the close button and Cancel.
 ModalDialog {
     id: dialog
 
@@ -13,11 +23,23 @@ ModalDialog {
     property string subtitle
     property string saveIconName: "save"
     property string saveText: I18n.pick("حفظ التعديلات", "Save Changes")
+    // Shown in amber above the buttons while not empty: what the user should know
+    // before saving (a question asked once, for example).
+    property string note
+    default property alias fields: fieldColumn.data
 
     signal saveRequested
 
     dismissible: false
     width: 600
+    padding: 0
+    topPadding: 0
+
+    // As soon as it shows (not after the opening animation), so no key is lost.
+    onVisibleChanged: {
+        if (visible)
+            fieldColumn.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     header: Item {
         implicitHeight: headerRow.implicitHeight + 40
@@ -78,20 +100,53 @@ ModalDialog {
             }
 
             ToolButton {
+                id: closeButton
+
                 objectName: "formClose"
                 Layout.alignment: Qt.AlignTop
                 onClicked: dialog.reject()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 contentItem: Icon {
                     name: "close"
                     size: 22
                     color: Theme.secondaryText
                 }
+
+                FocusRing {
+                    shown: closeButton.visualFocus
+                    gap: -2
+                    radius: width / 2
+                }
             }
         }
     }
 
+    contentItem: Flickable {
+        id: body
+
+        implicitHeight: fieldColumn.implicitHeight + 48
+        contentHeight: fieldColumn.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        FormKeys.scrollsToFocus: true
+        Keys.onReturnPressed: dialog.saveRequested()
+        Keys.onEnterPressed: dialog.saveRequested()
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: fieldColumn
+
+            x: 24
+            y: 24
+            width: body.width - 48
+            spacing: 0
+        }
+    }
+
     footer: Item {
-        implicitHeight: buttons.implicitHeight + 40
+        implicitHeight: footerColumn.implicitHeight + 40
 
         Rectangle {
             width: parent.width
@@ -99,27 +154,70 @@ ModalDialog {
             color: Theme.outline
         }
 
-        RowLayout {
-            id: buttons
+        ColumnLayout {
+            id: footerColumn
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 12
+            spacing: 14
 
-            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "formNote"
+                Layout.fillWidth: true
+                visible: dialog.note !== ""
+                implicitHeight: noteRow.implicitHeight + 24
+                radius: 12
+                color: Theme.withAlpha(Theme.warning, 0.12)
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.warning, 0.6)
 
-            ActionButton {
-                objectName: "formCancel"
-                look: ActionButton.Text
-                text: I18n.pick("إلغاء", "Cancel")
-                onClicked: dialog.reject()
+                RowLayout {
+                    id: noteRow
+
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    spacing: 10
+
+                    Icon {
+                        Layout.alignment: Qt.AlignTop
+                        name: "warning_amber"
+                        size: 20
+                        color: Theme.warning
+                    }
+
+                    Label {
+                        objectName: "formNoteText"
+                        Layout.fillWidth: true
+                        text: dialog.note
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        color: Theme.mainText
+                        font.pixelSize: 13
+                    }
+                }
             }
 
-            ActionButton {
-                objectName: "formSave"
-                iconName: dialog.saveIconName
-                text: dialog.saveText
-                onClicked: dialog.saveRequested()
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                Item { Layout.fillWidth: true }
+
+                ActionButton {
+                    objectName: "formCancel"
+                    look: ActionButton.Text
+                    text: I18n.pick("إلغاء", "Cancel")
+                    onClicked: dialog.reject()
+                }
+
+                ActionButton {
+                    objectName: "formSave"
+                    iconName: dialog.saveIconName
+                    text: dialog.saveText
+                    onClicked: dialog.saveRequested()
+                }
             }
         }
     }

@@ -17,7 +17,12 @@ list(APPEND CORE_QML_FILES
   ui/common/MessageBarHost.qml
   ui/common/ModalDialog.qml
   ui/common/ConfirmDialog.qml
-  ui/common/FormDialog.qml)
+  ui/common/FormDialog.qml
+  ui/common/FormField.qml
+  ui/common/FormChoice.qml
+  ui/common/FocusRing.qml)
+# The keyboard conventions of the forms.
+list(APPEND CORE_SOURCES ui/common/FormKeys.h ui/common/FormKeys.cpp)
 # The calendar date picker.
 list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp)
 list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml

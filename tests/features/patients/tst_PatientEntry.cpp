@@ -58,10 +58,22 @@ private slots:
         QVERIFY(!odd.hasPhone());
     }
 
-    void deleteQuestionNamesThePatientInArabic() {
-        const PatientEntry entry(patient({.name = "Ali Hassan"}));
-        QCOMPARE(entry.deleteQuestion(),
-                 QStringLiteral("هل أنت متأكد من حذف المريض \"Ali Hassan\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً."));
+    // The phone tells namesakes apart; it keeps its digit order inside the Arabic text.
+    void deleteQuestionNamesThePatientAndThePhoneInArabic_data() {
+        QTest::addColumn<std::optional<QString>>("phone");
+        QTest::addColumn<QString>("afterName");
+        QTest::newRow("no phone") << std::optional<QString>() << QString();
+        QTest::newRow("empty phone") << std::optional<QString>(QString()) << QString();
+        QTest::newRow("phone") << std::optional<QString>("0100 555 1234")
+                               << QStringLiteral(" (\u20660100 555 1234\u2069)");
+    }
+    void deleteQuestionNamesThePatientAndThePhoneInArabic() {
+        QFETCH(std::optional<QString>, phone);
+        QFETCH(QString, afterName);
+        const PatientEntry entry(patient({.name = "Ali Hassan", .phone = phone}));
+        QCOMPARE(entry.deleteQuestion(), QStringLiteral("هل أنت متأكد من حذف المريض \"Ali Hassan\"") + afterName +
+                                             QStringLiteral("؟ سيتم حذف جميع وصفاته ومواعيده أيضاً."));
+        QCOMPARE(entry.nameAndPhone(), QStringLiteral("\u2068Ali Hassan\u2069") + afterName);
     }
 };
 

@@ -3,7 +3,10 @@
 #include "data/Clock.h"
 #include "features/patients/PatientForm.h"
 
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <SQLiteCpp/Database.h>
 
 #include <memory>
 
@@ -47,17 +50,20 @@ private slots:
     void aBlankNameIsRejectedAndNothingSaved() {
         QFETCH(QString, name);
         PatientForm form;
+        QSignalSpy saved(&form, &PatientForm::saved);
         form.setController(m_controller.get());
         form.setProperty("name", name);
         form.setProperty("phone", "0100");
-        QVERIFY(!form.save());
+        form.save();
         QVERIFY(form.nameMissing());
         QTRY_VERIFY(!m_controller->isLoading());
         QCOMPARE(m_clinic->dump("patients").size(), 0);
+        QCOMPARE(saved.size(), 0);
         // Fixed and saved again, the message goes.
         form.setProperty("name", "Huda");
-        QVERIFY(form.save());
+        form.save();
         QVERIFY(!form.nameMissing());
+        QTRY_COMPARE(saved.size(), 1);
     }
 
     void aNewPatientIsSavedTrimmedWithBlanksAsEmptyTexts() {
@@ -68,7 +74,10 @@ private slots:
         form.setProperty("phone", " 0100 ");
         form.setProperty("notes", "   ");
         form.chooseBloodType(PatientForm::bloodTypeOptions().indexOf("AB-"));
-        QVERIFY(form.save());
+        QSignalSpy done(&form, &PatientForm::saved);
+        form.save();
+        // Compared with the registered patients first, off the interface thread.
+        QTRY_COMPARE(done.size(), 1);
         QTRY_COMPARE(m_controller->patientCount(), 1);
         QCOMPARE(m_clinic->dump("patients").first().section(',', 1),
                  QStringLiteral("'Huda Omar','0100','','',NULL,'AB-','','','','',"
@@ -91,11 +100,16 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2025, 6, 16), QTime(9, 0)));
         form.setProperty("phone", "");
         form.chooseBloodType(0);
-        QVERIFY(form.save());
+        form.chooseGender(-1);
+        QCOMPARE(form.genderIndex(), -1);
+        QSignalSpy done(&form, &PatientForm::saved);
+        form.save();
+        // An edit is not compared with anybody.
+        QCOMPARE(done.size(), 1);
         // The form opened after the list was read: the reload brings the patient in.
         QTRY_VERIFY(m_controller->patientCount() == 1 && !m_controller->isLoading());
         const Patient saved = m_controller->state().patients.first();
-        QCOMPARE(saved.gender(), std::optional<QString>("male"));
+        QCOMPARE(saved.gender(), std::nullopt);
         QCOMPARE(saved.bloodType(), std::optional<QString>("A+"));
         QCOMPARE(saved.phone(), std::optional<QString>(QString()));
         // Fields that were none come back as the empty texts of the form.
@@ -104,15 +118,60 @@ private slots:
         QCOMPARE(saved.updatedAt(), at("2025-06-16T09:00:00.000"));
     }
 
-    void theDatePickerWritesYearMonthDayWithinItsLimits() {
+    // The first save of a new patient who reads like a registered one names that one
+    // and adds nothing; the second save, or a save after correcting the phone, adds.
+    void aPossibleDuplicateIsNamedAndAddedOnlyWhenSavedAgain_data() {
+        QTest::addColumn<QString>("correctedPhone");
+        QTest::newRow("saved again") << QString();
+        QTest::newRow("phone corrected") << QStringLiteral("0100 555 9999");
+    }
+    void aPossibleDuplicateIsNamedAndAddedOnlyWhenSavedAgain() {
+        QFETCH(QString, correctedPhone);
+        resultOf(m_clinic->database().patients().insertPatientRow(
+            Patient({.id = "p1", .name = "أحمد علي", .phone = "0100 555 1234",
+                     .createdAt = at("2025-01-03T09:00:00.000"), .updatedAt = at("2025-01-03T09:00:00.000")})
+                .toRow()));
+        PatientForm form;
+        form.setController(m_controller.get());
+        QSignalSpy done(&form, &PatientForm::saved);
+        form.setProperty("name", " احمد  علي ");
+        form.setProperty("phone", "01005551234");
+        form.save();
+        QTRY_VERIFY(form.duplicate().isValid());
+        QCOMPARE(form.duplicate().id(), QStringLiteral("p1"));
+        QCOMPARE(form.duplicate().registeredOn(), QStringLiteral("2025-01-03"));
+        QCOMPARE(done.size(), 0);
+        QCOMPARE(m_clinic->dump("patients").size(), 1);
+
+        if (!correctedPhone.isEmpty()) {
+            form.setProperty("phone", correctedPhone);
+            QVERIFY(!form.duplicate().isValid());
+        }
+        form.save();
+        QTRY_COMPARE(done.size(), 1);
+        QTRY_COMPARE(m_controller->patientCount(), 2);
+        QCOMPARE(m_controller->state().patients.first().name(), QStringLiteral("احمد  علي"));
+    }
+
+    void aComparisonThatCannotBeMadeDoesNotStopTheAdd() {
+        resultOf(m_clinic->database().run(
+            [](SQLite::Database& db) { db.exec("ALTER TABLE patients RENAME TO patients_away"); }));
+        PatientForm form;
+        form.setController(m_controller.get());
+        QSignalSpy done(&form, &PatientForm::saved);
+        form.setProperty("name", "Huda");
+        form.save();
+        QTRY_COMPARE(done.size(), 1);
+        // The add was started, and reports its own failure.
+        QTRY_COMPARE(m_controller->errorMessage(), QStringLiteral("Failed to add patient: no such table: patients"));
+        QVERIFY(!form.duplicate().isValid());
+    }
+
+    void theDateOfBirthLiesWithinItsLimits() {
         PatientForm form;
         QCOMPARE(form.birthDateFirst(), QDate(1900, 1, 1));
         QCOMPARE(form.birthDateLast(), QDate(2025, 6, 15));
         QCOMPARE(form.birthDateInitial(), QDate(2025, 6, 15).addDays(-9125));
-        form.pickDateOfBirth(QDate(1990, 3, 5));
-        QCOMPARE(form.dateOfBirth(), QStringLiteral("1990-03-05"));
-        form.pickDateOfBirth(QDate());
-        QCOMPARE(form.dateOfBirth(), QStringLiteral("1990-03-05"));
     }
 
 private:

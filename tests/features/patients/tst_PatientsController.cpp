@@ -314,6 +314,38 @@ private slots:
         QCOMPARE(m_clinic->dump("patients").size(), 3);
     }
 
+    // Names compare as the search reads them and phones by their digits; only both
+    // together make a possible duplicate, and the check publishes nothing.
+    void findDuplicateMatchesTheNameAsReadAndThePhoneByItsDigits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("the same texts") << "Ali Hassan" << "0100" << "p1";
+        QTest::newRow("case and spaces") << "ali   HASSAN" << "0100" << "p1";
+        QTest::newRow("separators and Arabic-Indic digits") << "Ali Hassan" << "(٠١) ٠٠" << "p1";
+        QTest::newRow("ta marbuta and a shadda") << "ساره عليّ" << "0122" << "p3";
+        QTest::newRow("the latest of two namesakes") << "Mona Khalid" << "0111" << "p5";
+        QTest::newRow("none and empty phones alike") << "Huda Omar" << "" << "p4";
+        QTest::newRow("another phone") << "Ali Hassan" << "0101" << "";
+        QTest::newRow("a part of the name") << "Ali" << "0100" << "";
+        QTest::newRow("an empty phone against a phone") << "Ali Hassan" << "" << "";
+    }
+    void findDuplicateMatchesTheNameAsReadAndThePhoneByItsDigits() {
+        QFETCH(QString, name);
+        QFETCH(QString, phone);
+        QFETCH(QString, found);
+        auto& patients = m_clinic->database().patients();
+        resultOf(patients.insertPatientRow(
+            Patient({.id = "p4", .name = "Huda Omar", .createdAt = at("2025-01-04T08:00:00.000"),
+                     .updatedAt = at("2025-01-04T08:00:00.000")})
+                .toRow()));
+        resultOf(patients.insertPatientRow(stored("p5", "Mona  Khalid", "01-11", "2025-01-05T08:00:00.000").toRow()));
+        StateRecorder recorder(*m_controller);
+        const std::optional<Patient> duplicate = resultOf(m_controller->findDuplicate(name, phone));
+        QCOMPARE(duplicate ? duplicate->id() : QString(), found);
+        QVERIFY(recorder.states.isEmpty());
+    }
+
     void aFailedReadKeepsTheOldListUntilAReadSucceeds() {
         resultOf(m_controller->loadPatients());
         renameTable(m_clinic->database(), "patients", "patients_away");

@@ -190,7 +190,8 @@ TestCase {
 
         type(findChild(nameField, "fieldInput"), "Huda Omar ")
         mouseClick(findChild(form.footer, "formSave"))
-        verify(!form.opened)
+        // Once compared with the registered patients.
+        tryVerify(() => !form.opened)
         tryCompare(MessageBars, "text", "Patient added successfully")
         const list = listOf(page)
         tryCompare(list, "count", 1)
@@ -202,7 +203,6 @@ TestCase {
         mouseClick(findChild(page, "addPatient"))
         const form = openDialog(page, "patientForm")
         mouseClick(root.contentItem, 5, 5)
-        keyClick(Qt.Key_Escape)
         wait(300)
         verify(form.opened)
         mouseClick(findChild(form.footer, "formCancel"))
@@ -218,7 +218,7 @@ TestCase {
         mouseClick(findChild(list.itemAtIndex(mona), "deletePatient"))
         const confirm = openDialog(page, "deleteDialog")
         compare(confirm.contentItem.text,
-                "هل أنت متأكد من حذف المريض \"Mona Khalid\"؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.")
+                "هل أنت متأكد من حذف المريض \"Mona Khalid\" (\u20660122 333\u2069)؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.")
         mouseClick(findChild(confirm.footer, "confirmAccept"))
         verify(!confirm.opened)
         tryCompare(MessageBars, "text", "Patient deleted")

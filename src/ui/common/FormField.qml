@@ -3,9 +3,11 @@ import Tessaloran
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// A labelled text field of the patient form with its icon at the start: one line,
-// or `lines` lines high with the icon beside the first. A read-only field reports
-// taps instead of taking text.
+// A labelled text field of the forms with its icon at the start: one line, or
+// `lines` lines high with the icon beside the first. `text` goes in, `edited`
+// reports every change. The value sits at the start side next to the icon, typed or
+// given, whatever its script; a Latin value keeps its own character order. A
+// multi-line field follows the forms' keys (FormKeys.multiLine).
 ColumnLayout {
     id: field
 
@@ -14,11 +16,9 @@ ColumnLayout {
     property string text
     property string placeholderText
     property int lines: 1
-    property bool readOnly: false
     property string errorText
 
     signal edited(string text)
-    signal tapped
 
     spacing: 6
 
@@ -59,14 +59,6 @@ ColumnLayout {
             anchors.fill: parent
             sourceComponent: field.lines > 1 ? areaComponent : lineComponent
         }
-
-        // Over the input, so a read-only field takes no focus and only reports the tap.
-        MouseArea {
-            anchors.fill: parent
-            enabled: field.readOnly
-            cursorShape: Qt.PointingHandCursor
-            onClicked: field.tapped()
-        }
     }
 
     Label {
@@ -79,6 +71,9 @@ ColumnLayout {
         font.pixelSize: 12
     }
 
+    // The inputs are aligned by the interface's direction, not mirrored: a text input
+    // that is given its text before it is mirrored keeps it at the old side until
+    // the next edit.
     Component {
         id: lineComponent
 
@@ -86,18 +81,19 @@ ColumnLayout {
             readonly property bool inputFocused: activeFocus
 
             objectName: "fieldInput"
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             text: field.text
-            readOnly: field.readOnly
             placeholderText: field.placeholderText
             placeholderTextColor: Theme.faintText
-            horizontalAlignment: TextInput.AlignLeft
+            horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
             leftPadding: I18n.arabic ? 14 : 46
             rightPadding: I18n.arabic ? 46 : 14
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
             font.pixelSize: 14
-            selectByMouse: !field.readOnly
+            selectByMouse: true
             background: null
             onTextChanged: field.edited(text)
         }
@@ -122,9 +118,13 @@ ColumnLayout {
                 id: area
 
                 objectName: "fieldInput"
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                FormKeys.multiLine: true
                 text: field.text
                 placeholderText: field.placeholderText
-                horizontalAlignment: TextEdit.AlignLeft
+                placeholderTextColor: Theme.faintText
+                horizontalAlignment: I18n.arabic ? TextEdit.AlignRight : TextEdit.AlignLeft
                 leftPadding: I18n.arabic ? 14 : 46
                 rightPadding: I18n.arabic ? 46 : 14
                 topPadding: 13

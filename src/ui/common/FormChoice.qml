@@ -1,0 +1,132 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A labelled drop-down of the forms with its icon at the start. It shows the option
+// at `currentIndex` (-1: none, an empty selector) and reports the one the user picks;
+// its first row, "None", clears the choice and is reported as -1. The values, the
+// rows of the list and its rounded box follow the fields of the forms; stored texts
+// keep their own character order ("AB-").
+ColumnLayout {
+    id: choice
+
+    property string label
+    property string iconName
+    property var options: []
+    property int currentIndex: -1
+
+    signal picked(int index)
+
+    spacing: 6
+
+    Label {
+        Layout.fillWidth: true
+        text: choice.label
+        elide: Text.ElideRight
+        color: Theme.secondaryText
+        font.pixelSize: 13
+        font.weight: 600
+    }
+
+    ComboBox {
+        id: box
+
+        objectName: "choiceBox"
+        Layout.fillWidth: true
+        model: [I18n.pick("بدون", "None")].concat(choice.options)
+        currentIndex: choice.currentIndex + 1
+        displayText: currentIndex > 0 ? currentText : ""
+        leftPadding: mirrored ? indicator.width + 8 : 46
+        rightPadding: mirrored ? 46 : indicator.width + 8
+        topInset: 0
+        bottomInset: 0
+        font.pixelSize: 14
+        onActivated: index => choice.picked(index - 1)
+
+        contentItem: Label {
+            LayoutMirroring.enabled: false
+            text: "\u2068" + box.displayText + "\u2069"
+            horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: Theme.mainText
+            font: box.font
+        }
+
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: choice.iconName
+            size: 20
+            color: box.activeFocus ? Theme.primary : Theme.secondaryText
+        }
+
+        background: Rectangle {
+            implicitHeight: 48
+            radius: 12
+            color: Theme.inputFill
+            border.width: box.activeFocus ? 2 : 1
+            border.color: box.activeFocus ? Theme.primary : Theme.outline
+        }
+
+        delegate: ItemDelegate {
+            id: row
+
+            required property int index
+            required property string modelData
+
+            width: ListView.view ? ListView.view.width : box.width
+            implicitHeight: 48
+            // In line with the value in the field above.
+            leftPadding: I18n.arabic ? 12 : 42
+            rightPadding: I18n.arabic ? 42 : 12
+            text: index === 0 ? modelData : "\u2068" + modelData + "\u2069"
+            highlighted: box.highlightedIndex === index
+
+            contentItem: Label {
+                LayoutMirroring.enabled: false
+                text: row.text
+                horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: index === 0 ? Theme.secondaryText : Theme.mainText
+                font.pixelSize: 14
+                font.weight: index === box.currentIndex ? 600 : 400
+            }
+
+            background: Rectangle {
+                radius: 8
+                color: highlighted ? Theme.withAlpha(Theme.primary, 0.12) : "transparent"
+            }
+        }
+
+        popup: Popup {
+            objectName: "choicePopup"
+            y: box.height + 4
+            width: box.width
+            // Seven rows at most; the list scrolls past them.
+            height: Math.min(contentItem.implicitHeight, 7 * 48) + topPadding + bottomPadding
+            margins: 8
+            padding: 4
+
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: box.popup.visible ? box.delegateModel : null
+                currentIndex: box.highlightedIndex
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
+
+            background: Rectangle {
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.outline
+            }
+        }
+    }
+}
