@@ -122,10 +122,7 @@ Flickable {
                         readonly property int inset: due ? 10 : 0
 
                         objectName: "lastBackupLine"
-                        Layout.alignment: Qt.AlignLeft
-                        Layout.maximumWidth: parent.width
-
-                        implicitWidth: lastBackupRow.implicitWidth + 2 * inset
+                        Layout.fillWidth: true
                         implicitHeight: lastBackupRow.implicitHeight + inset
                         radius: 8
                         color: due ? Theme.withAlpha(Theme.warning, 0.14) : "transparent"
@@ -162,7 +159,7 @@ Flickable {
                                 text: BackupReminder.age === BackupReminder.NoBackup
                                       ? I18n.pick("لا توجد نسخة احتياطية بعد", "No backup yet")
                                       : I18n.pick("لم يتم إنشاء نسخة احتياطية منذ أكثر من 7 أيام", "No backup in the last 7 days")
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
                                 color: Theme.mainText
                                 font.pixelSize: 13
                                 font.weight: 700

@@ -73,8 +73,8 @@ RowLayout {
                 objectName: "previewNoteText"
                 Layout.fillWidth: true
                 text: chosen.status === ChosenImage.Missing ? I18n.pick("الملف غير موجود", "File not found")
-                                                             : I18n.pick("الملف ليس صورة يمكن قراءتها", "Not a readable image")
-                elide: Text.ElideRight
+                                                             : I18n.pick("الملف ليس صورة صالحة", "Not a valid image")
+                wrapMode: Text.Wrap
                 color: Theme.mainText
                 font.pixelSize: 12
                 font.weight: 600
@@ -82,14 +82,20 @@ RowLayout {
         }
     }
 
-    ActionButton {
+    // An icon alone, so that the note keeps its room beside the image button.
+    ToolButton {
         objectName: "removeButton"
-        look: ActionButton.Text
-        accent: Theme.danger
-        iconName: "delete_outline"
-        leftPadding: 10
-        rightPadding: 10
-        text: I18n.pick("إزالة", "Remove")
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.text: I18n.pick("إزالة", "Remove")
+        ToolTip.delay: 500
+        Accessible.name: ToolTip.text
         onClicked: preview.removeClicked()
+
+        contentItem: Icon {
+            name: "delete_outline"
+            size: 20
+            color: Theme.danger
+        }
     }
 }

@@ -5,7 +5,9 @@
 #include "i18n/Language.h"
 #include "ui/common/FilePickerScript.h"
 #include "ui/common/LeftToRightTextStyle.h"
+#include "ui/Theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,7 +15,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QAbstractButton>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTreeView>
@@ -32,6 +33,32 @@ QString imagePatterns() {
             patterns << QStringLiteral("*.") + QLatin1String(format);
     }
     return patterns.join(u' ');
+}
+
+// The colours of the window's theme, so a dark window does not open a white dialog.
+QPalette paletteOf(const Theme& theme) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, theme.surface());
+    palette.setColor(QPalette::WindowText, theme.mainText());
+    palette.setColor(QPalette::Base, theme.pageBackground());
+    palette.setColor(QPalette::AlternateBase, theme.innerTile());
+    palette.setColor(QPalette::Text, theme.mainText());
+    palette.setColor(QPalette::PlaceholderText, theme.secondaryText());
+    palette.setColor(QPalette::Button, theme.innerTile());
+    palette.setColor(QPalette::ButtonText, theme.mainText());
+    palette.setColor(QPalette::Highlight, theme.primary());
+    palette.setColor(QPalette::HighlightedText, theme.onPrimary());
+    palette.setColor(QPalette::ToolTipBase, theme.tooltipBackground());
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, theme.secondaryText());
+    return palette;
+}
+
+const Theme* themeOf(QObject* object) {
+    QQmlEngine* engine = qmlEngine(object);
+    const int type = qmlTypeId("Tessaloran", 1, 0, "Theme");
+    return engine && type >= 0 ? engine->singletonInstance<Theme*>(type) : nullptr;
 }
 
 // Qt's own file dialog (where the platform has none), by the names of its parts.
@@ -105,6 +132,8 @@ void FilePicker::open() {
     m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_dialog->setWindowModality(Qt::ApplicationModal);
     fitWidgetDialog(*m_dialog);
+    if (const Theme* theme = themeOf(this))
+        m_dialog->setPalette(paletteOf(*theme));
     // Kept above the program's window, and large enough for whole file names and dates.
     QWindow* window = QGuiApplication::focusWindow();
     m_dialog->winId();

@@ -184,8 +184,8 @@ TestCase {
         return [
             { tag: "missing file", locale: "en", path: gone, note: "File not found" },
             { tag: "missing file, Arabic", locale: "ar", path: gone, note: "الملف غير موجود" },
-            { tag: "not an image", locale: "en", path: notAnImage, note: "Not a readable image" },
-            { tag: "not an image, Arabic", locale: "ar", path: notAnImage, note: "الملف ليس صورة يمكن قراءتها" }
+            { tag: "not an image", locale: "en", path: notAnImage, note: "Not a valid image" },
+            { tag: "not an image, Arabic", locale: "ar", path: notAnImage, note: "الملف ليس صورة صالحة" }
         ]
     }
 
