@@ -89,6 +89,7 @@ ColumnLayout {
             // Aligned by the interface's direction rather than mirrored, as the other
             // fields of the forms: a mirrored input keeps a text given before at the old side.
             LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             text: field.text
             placeholderText: field.placeholderText
             placeholderTextColor: Theme.faintText

@@ -15,4 +15,10 @@ ToolButton {
         size: 24
         color: Theme.mainText
     }
+
+    FocusRing {
+        shown: arrow.visualFocus
+        gap: -2
+        radius: width / 2
+    }
 }

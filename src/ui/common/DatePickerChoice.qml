@@ -29,7 +29,8 @@ AbstractButton {
         height: 36
         radius: 18
         color: choice.chosen ? Theme.brand : choice.hovered ? Theme.withAlpha(Theme.brand, 0.08) : "transparent"
-        border.width: choice.keyboardCurrent ? 2 : 0
-        border.color: choice.chosen ? Theme.mainText : Theme.brand
+        // The chosen one is filled already: a list opened by a click shows no ring.
+        border.width: choice.keyboardCurrent && !choice.chosen ? 2 : 0
+        border.color: Theme.brand
     }
 }

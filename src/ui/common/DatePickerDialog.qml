@@ -110,6 +110,8 @@ ModalDialog {
             spacing: 0
 
             AbstractButton {
+                id: yearToggle
+
                 objectName: "yearToggle"
                 Layout.fillWidth: true
                 padding: 8
@@ -141,8 +143,13 @@ ModalDialog {
 
                 background: Rectangle {
                     radius: 8
-                    color: parent.visualFocus ? Theme.withAlpha(Theme.brand, 0.12)
-                         : parent.hovered ? Theme.withAlpha(Theme.brand, 0.06) : "transparent"
+                    color: yearToggle.hovered ? Theme.withAlpha(Theme.brand, 0.06) : "transparent"
+
+                    FocusRing {
+                        shown: yearToggle.visualFocus
+                        gap: -2
+                        radius: 8
+                    }
                 }
             }
 
@@ -174,6 +181,7 @@ ModalDialog {
                 objectName: "dayPage"
                 spacing: 0
                 focus: dialog.view === DatePickerDialog.Days
+                activeFocusOnTab: true
 
                 // Left and Right follow the grid's reading direction: in Arabic Left is
                 // the next day.
@@ -241,13 +249,15 @@ ModalDialog {
 
                 objectName: "yearGrid"
                 focus: dialog.view === DatePickerDialog.Years
+                activeFocusOnTab: true
                 clip: true
                 cellWidth: width / 4
                 cellHeight: 42
                 model: calendarModel.years
                 boundsBehavior: Flickable.StopAtBounds
                 highlightFollowsCurrentItem: false
-                keyNavigationWraps: false
+                // The picker opens over a modal form.
+                PopupWheel.enabled: true
 
                 ScrollBar.vertical: ScrollBar {}
 
@@ -275,6 +285,7 @@ ModalDialog {
 
                 objectName: "monthGrid"
                 focus: dialog.view === DatePickerDialog.Months
+                activeFocusOnTab: true
                 interactive: false
                 keyNavigationEnabled: true
                 cellWidth: width / 3

@@ -24,7 +24,8 @@ list(APPEND CORE_QML_FILES
 # The keyboard conventions of the forms.
 list(APPEND CORE_SOURCES ui/common/FormKeys.h ui/common/FormKeys.cpp)
 # The calendar date picker.
-list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp)
+list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp
+  ui/common/PopupWheel.h ui/common/PopupWheel.cpp)
 list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerArrow.qml ui/common/DatePickerDay.qml
   ui/common/DatePickerChoice.qml)
 # The date field of the forms: typed, or picked from the calendar.

@@ -4,8 +4,8 @@ import QtTest
 import Tessaloran
 import TestSupport
 
-// The date field of the forms and its picker, in a window of their own, on 15 June
-// 2025 with the limits and the default of a date of birth.
+// The date field of the forms and its picker, in a modal dialog of their own, on
+// 15 June 2025 with the limits and the default of a date of birth.
 TestCase {
     id: testCase
 
@@ -20,6 +20,7 @@ TestCase {
 
             property string stored: ""
             readonly property DateField field: field
+            readonly property TextField nextField: nextField
 
             width: 640
             height: 760
@@ -27,28 +28,39 @@ TestCase {
             LayoutMirroring.enabled: I18n.arabic
             LayoutMirroring.childrenInherit: true
 
-            Column {
-                x: 40
-                y: 40
-                width: 320
-                spacing: 12
+            // As in the forms: the field in a modal dialog, the picker over it.
+            Dialog {
+                x: 20
+                y: 20
+                width: 400
+                height: 240
+                modal: true
+                visible: true
+                closePolicy: Popup.NoAutoClose
+                focus: true
 
-                DateField {
-                    id: field
+                Column {
+                    width: 320
+                    spacing: 12
 
-                    width: parent.width
-                    label: "Date"
-                    iconName: "event"
-                    text: window.stored
-                    firstDate: new Date(1900, 0, 1)
-                    lastDate: new Date(2025, 5, 15)
-                    defaultDate: new Date(2000, 5, 20)
-                    onEdited: text => window.stored = text
-                }
+                    DateField {
+                        id: field
 
-                TextField {
-                    objectName: "nextField"
-                    width: parent.width
+                        width: parent.width
+                        label: "Date"
+                        iconName: "event"
+                        text: window.stored
+                        firstDate: new Date(1900, 0, 1)
+                        lastDate: new Date(2025, 5, 15)
+                        defaultDate: new Date(2000, 5, 20)
+                        onEdited: text => window.stored = text
+                    }
+
+                    TextField {
+                        id: nextField
+
+                        width: parent.width
+                    }
                 }
             }
         }
@@ -67,6 +79,7 @@ TestCase {
         TestSupport.resetSettings({ "locale": locale })
         const window = createTemporaryObject(windowComponent, testCase, { "stored": stored })
         waitForRendering(window.contentItem)
+        tryVerify(() => window.field.visible)
         return window
     }
 
@@ -116,7 +129,7 @@ TestCase {
         // Not while typing: once the field is left.
         verify(!hint.visible)
         keyClick(Qt.Key_Tab)
-        tryVerify(() => findChild(window.contentItem, "nextField").activeFocus)
+        tryVerify(() => window.nextField.activeFocus)
         tryCompare(window, "stored", data.stored)
         compare(input.text, data.stored)
         compare(hint.visible, data.hint !== "")
@@ -162,7 +175,7 @@ TestCase {
     }
 
     // Open, then: the month title, 1950, March, 5, OK. The year list scrolls to 1950
-    // under the mouse wheel.
+    // under the mouse wheel, over the modal dialog too.
     function test_five_clicks_reach_5_march_1950_from_an_empty_field() {
         const window = openWindow("en", "")
         mouseClick(findChild(window.field, "openPicker"))
@@ -239,7 +252,7 @@ TestCase {
     }
 
     // Tab to the month title, Space: the years; Up is four years back, Enter picks the
-    // year; Right and Enter pick the next month.
+    // year; Right and Enter pick the next month; Tab comes back to the days.
     function test_the_year_and_month_lists_by_keyboard() {
         const window = openWindow("en", "1990-03-05")
         mouseClick(findChild(window.field, "fieldInput"))
@@ -260,6 +273,13 @@ TestCase {
         keyClick(Qt.Key_Right)
         keyClick(Qt.Key_Return)
         tryCompare(findChild(picker.contentItem, "monthTitle"), "text", "April 1982")
+        // Tab leads round to the days again.
+        const days = findChild(picker.contentItem, "dayPage")
+        keyClick(Qt.Key_Tab)
+        verify(!days.activeFocus)
+        for (let i = 0; i < 8 && !days.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(days.activeFocus)
         keyClick(Qt.Key_Right)
         keyClick(Qt.Key_Return)
         tryVerify(() => !picker.visible)
