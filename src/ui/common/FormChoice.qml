@@ -42,6 +42,8 @@ ColumnLayout {
         topInset: 0
         bottomInset: 0
         font.pixelSize: 14
+        // Enter picks from the open list; with the list closed it saves the form.
+        FormKeys.passesEnter: !popup.visible
         onActivated: index => choice.picked(index - 1)
 
         contentItem: Label {
@@ -121,11 +123,22 @@ ColumnLayout {
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
 
-            background: Rectangle {
-                radius: 12
-                color: Theme.surface
-                border.width: 1
-                border.color: Theme.outline
+            background: Item {
+                SoftShadow {
+                    anchors.fill: parent
+                    radius: 12
+                    color: Qt.rgba(0, 0, 0, 0.18)
+                    blur: 12
+                    offsetY: 4
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.outline
+                }
             }
         }
     }

@@ -21,11 +21,23 @@ void FormKeys::setMultiLine(bool multiLine) {
     if (multiLine == m_multiLine || !m_item)
         return;
     m_multiLine = multiLine;
-    if (m_multiLine)
-        m_item->installEventFilter(this);
-    else
-        m_item->removeEventFilter(this);
+    filterKeys();
     emit multiLineChanged();
+}
+
+void FormKeys::setPassesEnter(bool passes) {
+    if (passes == m_passesEnter || !m_item)
+        return;
+    m_passesEnter = passes;
+    filterKeys();
+    emit passesEnterChanged();
+}
+
+void FormKeys::filterKeys() {
+    // Installing again moves the filter to the front; removing first keeps it once.
+    m_item->removeEventFilter(this);
+    if (m_multiLine || m_passesEnter)
+        m_item->installEventFilter(this);
 }
 
 void FormKeys::setScrollsToFocus(bool scrolls) {
@@ -59,6 +71,13 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (m_passesEnter && enter) {
+        key->ignore();
+        return true;
+    }
+    if (!m_multiLine)
+        return false;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
             return false;
@@ -69,7 +88,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         key->accept();
         return true;
     }
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    if (!enter)
         return false;
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
         // A plain paragraph break, as the text edit makes for a bare Enter: Shift+Enter
@@ -116,8 +135,12 @@ void FormKeys::scrollToFocus() {
     qreal y = shown;
     if (box.bottom() + kRoomBelow > y + height)
         y = box.bottom() + kRoomBelow - height;
-    if (box.top() - kRoomAbove < y)
+    if (box.top() - kRoomAbove < y) {
         y = box.top() - kRoomAbove;
+        // Little is left above (a section title): show the top with it.
+        if (y < 2 * kRoomAbove)
+            y = 0;
+    }
     y = std::clamp(y, 0.0, std::max(0.0, m_item->property("contentHeight").toReal() - height));
     if (y != shown)
         m_item->setProperty("contentY", y);

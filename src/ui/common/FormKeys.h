@@ -12,6 +12,8 @@ class QQuickWindow;
 //       Tab and Shift+Tab move to the next and previous control instead of typing a
 //       tab; Enter goes on to the form around it (which saves); Shift+Enter and
 //       Ctrl+Enter break the line.
+//   ComboBox { FormKeys.passesEnter: !popup.visible }
+//       Enter goes on to the form instead of being taken by the control.
 //   Flickable { FormKeys.scrollsToFocus: true }
 //       the control inside it that takes the keyboard focus scrolls into view, with
 //       room for the label above it.
@@ -24,6 +26,7 @@ class FormKeys : public QObject {
     QML_ATTACHED(FormKeys)
 
     Q_PROPERTY(bool multiLine READ multiLine WRITE setMultiLine NOTIFY multiLineChanged)
+    Q_PROPERTY(bool passesEnter READ passesEnter WRITE setPassesEnter NOTIFY passesEnterChanged)
     Q_PROPERTY(bool scrollsToFocus READ scrollsToFocus WRITE setScrollsToFocus NOTIFY scrollsToFocusChanged)
 
 public:
@@ -33,6 +36,8 @@ public:
 
     bool multiLine() const { return m_multiLine; }
     void setMultiLine(bool multiLine);
+    bool passesEnter() const { return m_passesEnter; }
+    void setPassesEnter(bool passes);
     bool scrollsToFocus() const { return m_scrollsToFocus; }
     void setScrollsToFocus(bool scrolls);
 
@@ -41,12 +46,14 @@ public:
 
 signals:
     void multiLineChanged();
+    void passesEnterChanged();
     void scrollsToFocusChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void filterKeys();
     void followWindow();
     void scrollToFocus();
 
@@ -54,6 +61,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_focusWatch;
     bool m_multiLine = false;
+    bool m_passesEnter = false;
     bool m_scrollsToFocus = false;
     bool m_breakingLine = false;
 };

@@ -108,8 +108,13 @@ TestCase {
         return control ? control.objectName : String(root.activeFocusItem)
     }
 
+    // Enter saves from a one-line field and from a drop-down whose list is closed.
     function test_typing_right_after_opening_fills_the_name_and_enter_saves_data() {
-        return [{ tag: "English", locale: "en" }, { tag: "Arabic", locale: "ar" }]
+        return [
+            { tag: "English, in the name", locale: "en", from: "nameField" },
+            { tag: "Arabic, in the name", locale: "ar", from: "nameField" },
+            { tag: "in a closed drop-down", locale: "ar", from: "bloodTypeChoice" }
+        ]
     }
 
     function test_typing_right_after_opening_fills_the_name_and_enter_saves(data) {
@@ -118,6 +123,7 @@ TestCase {
         const form = openNewForm(page)
         typeText("Huda Omar")
         compare(input(form, "nameField").text, "Huda Omar")
+        tabTo(data.from)
         keyClick(Qt.Key_Return)
         tryVerify(() => !form.visible)
         tryCompare(MessageBars, "text", "Patient added successfully")
