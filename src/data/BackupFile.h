@@ -8,12 +8,12 @@
 
 #include <utility>
 
-// A backup file read whole, its top-level members located and checked but the
-// three tables not yet decoded: a restore decodes one table at a time inside its
+// A backup file read whole, checked as JSON throughout and its top-level members
+// located, but nothing decoded: a restore decodes one table at a time inside its
 // transaction, so it holds the file's text and one decoded table instead of the
-// whole decoded document (which takes about three times the text). Every other
-// member, whatever its size, is decoded once when the file is read, so a file
-// that is not JSON throughout is refused before anything is deleted.
+// whole decoded document (which takes about three times the text). Every member,
+// whatever its size, is checked when the file is read, so a file that is not JSON
+// throughout is refused before anything is deleted.
 class BackupFile {
 public:
     // The largest file read: a clinic's backup is far smaller.
@@ -24,13 +24,17 @@ public:
     // UTF-8 (a leading byte-order mark is allowed) or not JSON; and "Not a Tessaloran
     // backup file" for JSON that is not an object or has none of the tables.
     static BackupFile read(const QString& path);
+    // The rows of each table in the file at `path`, which is checked as read()
+    // checks it but read in small pieces and never decoded: how a written backup
+    // is verified. Throws AppError as read() does, and when a table is not an array.
+    static QHash<QString, qsizetype> countRows(const QString& path);
+
     static QString notABackupMessage() { return QStringLiteral("Not a Tessaloran backup file"); }
-    // "patients", "prescriptions", "appointments": the members decoded only on demand.
+    // "patients", "prescriptions", "appointments".
     static const QStringList& tables();
 
     bool contains(const QString& key) const { return m_members.contains(key); }
-    // The decoded value of `key`; undefined when absent. Throws AppError when a
-    // table's value is not valid JSON.
+    // The decoded value of `key`; undefined when absent.
     QJsonValue value(const QString& key) const;
 
 private:

@@ -249,18 +249,19 @@ QFuture<WrittenBackup> writeInBackground(DatabaseService& database, LocalTimesta
     });
 }
 
-// The file as a restore reads it: a backup that does not give back every row is removed.
+// The file checked as a restore checks it: a backup that does not give back every row is removed.
 QFuture<QString> verifyInBackground(WrittenBackup written) {
     return QtConcurrent::run([written = std::move(written)] {
         try {
-            const BackupFile file = BackupFile::read(written.path);
+            const QHash<QString, qsizetype> rows = BackupFile::countRows(written.path);
             for (qsizetype i = 0; i < BackupFile::tables().size(); ++i) {
                 const QString& table = BackupFile::tables().at(i);
-                const qint64 inFile = file.value(table).toArray().size();
-                if (inFile != written.rowCounts.at(i)) {
+                if (!rows.contains(table))
+                    throw AppError(QStringLiteral("\"%1\" is missing").arg(table));
+                if (rows.value(table) != written.rowCounts.at(i)) {
                     throw AppError(QStringLiteral("\"%1\" has %2 rows in the file and %3 in the database")
                                        .arg(table)
-                                       .arg(inFile)
+                                       .arg(rows.value(table))
                                        .arg(written.rowCounts.at(i)));
                 }
             }

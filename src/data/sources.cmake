@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   data/Clock.h data/Clock.cpp
   data/RecordId.h data/RecordId.cpp
   data/JsonTextWriter.h data/JsonTextWriter.cpp
+  data/JsonChecker.h data/JsonChecker.cpp
   data/Medication.h data/Medication.cpp
   data/Patient.h data/Patient.cpp
   data/Appointment.h data/Appointment.cpp

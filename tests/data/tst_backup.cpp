@@ -203,6 +203,12 @@ private slots:
              "{\"patients\": [" + patient + "], \"attachments\": [" + longText + ", 1x]}", "The file is not valid JSON: ");
         text("not JSON in an earlier table of the same name",
              "{\"patients\": [" + longText + ", 1x], \"patients\": [" + patient + "]}", "The file is not valid JSON: ");
+        text("comma before the end of a member", "{\"patients\": [], \"extra\": [1, 2,]}", "The file is not valid JSON: ");
+        text("member without its value", "{\"patients\": [], \"extra\": {\"a\": }}", "The file is not valid JSON: ");
+        text("bare word in a member", "{\"patients\": [], \"extra\": [tru]}", "The file is not valid JSON: ");
+        // The parser takes it, JSON does not: a restore follows JSON.
+        text("tab inside a text", "{\"patients\": [], \"notes\": \"a\tb\"}",
+             "The file is not valid JSON: JSON does not allow what is there at offset 28");
         text("text after the object", "{\"patients\": []} []", "The file is not valid JSON: ");
 
         QTest::newRow("missing file") << "missing" << QByteArray() << "Could not read <path>: ";
@@ -265,6 +271,11 @@ private slots:
         QTest::newRow("any layout") << QByteArray(
             "{\"app\":\"x\",\"patients\":[],\"patients\"\t:\r\n[{\"updated_at\":\"2025-01-01\",\"name\":\"a}]\\\"{[,:b\\\\\","
             "\"id\":\"p\\u0031\",\"created_at\":\"2025-01-01\"}],\"version\":[1,{\"x\":\"]\"}]}");
+        // Members no restore reads, in every form JSON has.
+        QTest::newRow("other members") << QByteArray(
+            "{\"extra\": {\"a\": [-0.5e+3, 0, 1E2, true, false, null, \"\\u00e9\\n\\\"\\\\\\/\", {}, [], [[{\"b\": {}}]]]}, "
+            "\"patients\": [{\"id\": \"p1\", \"name\": \"a}]\\\"{[,:b\\\\\", \"created_at\": \"2025-01-01\", "
+            "\"updated_at\": \"2025-01-01\"}], \"more\": -1}");
         // As a Windows editor saves it: a byte-order mark first.
         QTest::newRow("byte-order mark") << QByteArray(
             "\xEF\xBB\xBF{\"patients\": [{\"id\": \"p1\", \"name\": \"a}]\\\"{[,:b\\\\\", \"created_at\": \"2025-01-01\", "
