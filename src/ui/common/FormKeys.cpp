@@ -34,7 +34,7 @@ void FormKeys::setPassesEnter(bool passes) {
 }
 
 void FormKeys::filterKeys() {
-    // Installing again moves the filter to the front; removing first keeps it once.
+    // Installed once while any of the two needs it.
     m_item->removeEventFilter(this);
     if (m_multiLine || m_passesEnter)
         m_item->installEventFilter(this);
@@ -44,11 +44,10 @@ void FormKeys::setScrollsToFocus(bool scrolls) {
     if (scrolls == m_scrollsToFocus || !m_item)
         return;
     m_scrollsToFocus = scrolls;
-    if (m_scrollsToFocus) {
+    if (m_scrollsToFocus)
         connect(m_item, &QQuickItem::windowChanged, this, &FormKeys::followWindow);
-    } else {
+    else
         disconnect(m_item, &QQuickItem::windowChanged, this, &FormKeys::followWindow);
-    }
     followWindow();
     emit scrollsToFocusChanged();
 }
