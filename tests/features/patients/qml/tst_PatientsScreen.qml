@@ -65,13 +65,16 @@ TestCase {
         return list
     }
 
+    // Row `i` of the list once the view has built it: it does so after the model changed.
+    function rowAt(list, i) {
+        tryVerify(() => list.itemAtIndex(i) !== null)
+        return list.itemAtIndex(i)
+    }
+
     function rowNames(list) {
         const names = []
-        for (let i = 0; i < list.count; ++i) {
-            // The view builds its rows after the model has changed.
-            tryVerify(() => list.itemAtIndex(i) !== null)
-            names.push(list.itemAtIndex(i).patient.name)
-        }
+        for (let i = 0; i < list.count; ++i)
+            names.push(rowAt(list, i).patient.name)
         return names
     }
 
@@ -215,7 +218,7 @@ TestCase {
         const page = openPage()
         const list = listOf(page)
         const mona = rowNames(list).indexOf("Mona Khalid")
-        mouseClick(findChild(list.itemAtIndex(mona), "deletePatient"))
+        mouseClick(findChild(rowAt(list, mona), "deletePatient"))
         const confirm = openDialog(page, "deleteDialog")
         compare(confirm.contentItem.text,
                 "هل أنت متأكد من حذف المريض \"Mona Khalid\" (\u20660122 333\u2069)؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.")
@@ -232,7 +235,7 @@ TestCase {
                                  "medical_history": "Asthma" })
         const page = openPage()
         const list = listOf(page)
-        const row = list.itemAtIndex(0)
+        const row = rowAt(list, 0)
 
         mouseClick(findChild(row, "editPatient"))
         const form = openDialog(page, "patientForm")
@@ -277,7 +280,7 @@ TestCase {
         mouseClick(findChild(form.footer, "formCancel"))
         tryVerify(() => findChild(page, "patientForm") === null)
 
-        mouseClick(findChild(list.itemAtIndex(0), "editPatient"))
+        mouseClick(findChild(rowAt(list, 0), "editPatient"))
         form = openDialog(page, "patientForm")
         const field = findChild(form.contentItem, "dateOfBirthField")
         mouseClick(findChild(field, "openPicker"))
@@ -310,7 +313,7 @@ TestCase {
         mouseClick(findChild(form.footer, "formSave"))
         tryVerify(() => !form.visible)
         tryCompare(MessageBars, "text", "Patient updated successfully")
-        tryVerify(() => !page.controller.isLoading
+        tryVerify(() => !page.controller.isLoading && list.itemAtIndex(0) !== null
                   && detailOf(list.itemAtIndex(0).patient, "Date of Birth") === "1951-04-06")
     }
 }

@@ -89,13 +89,18 @@ TestCase {
         return picker
     }
 
+    // The cell of `day` in the shown month, once the grid has built it.
     function dayCell(picker, day) {
         const days = findChild(picker.contentItem, "dayGrid")
-        for (let i = 0; i < days.children.length; ++i) {
-            if (days.children[i].inMonth && days.children[i].day === String(day))
-                return days.children[i]
-        }
-        return null
+        let cell = null
+        tryVerify(() => {
+            for (let i = 0; i < days.children.length; ++i) {
+                if (days.children[i].inMonth && days.children[i].day === String(day))
+                    cell = days.children[i]
+            }
+            return cell !== null
+        })
+        return cell
     }
 
     // Qt Test has keys for Latin characters only: other digits go in as an input
@@ -200,10 +205,15 @@ TestCase {
 
         const months = findChild(picker.contentItem, "monthGrid")
         tryVerify(() => months.visible)
-        // The list lays its months out as it first shows.
+        // The list builds and lays out its months as it first shows.
+        let march = null
+        tryVerify(() => {
+            march = months.itemAtIndex(2)
+            return march !== null
+        })
         waitForItemPolished(months)
-        compare(months.itemAtIndex(2).text, "March")
-        mouseClick(months.itemAtIndex(2))
+        compare(march.text, "March")
+        mouseClick(march)
 
         tryCompare(findChild(picker.contentItem, "monthTitle"), "text", "March 1950")
         mouseClick(dayCell(picker, 5))
