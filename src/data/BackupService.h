@@ -53,6 +53,9 @@ public:
     QFuture<void> replaceAllTables(QJsonObject document) const;
 
     // Writes and verifies the backup with the settings, then sets "last_backup".
+    // "Tessaloran/backups" under the Documents folder, made with any missing parents.
+    QString makeBackupsFolder() const;
+
     QCoro::Task<CreatedBackup> createBackup() const;
     QCoro::Task<> restoreBackup(QString path) const;
 

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Where the backup page writes its backups, under the clinic's Documents folder.
-const QString kBackupsFolder = QStringLiteral("Tessaloran/backups");
-
 QString imagePatterns() {
     const QList<QByteArray> readable = QImageReader::supportedImageFormats();
     QStringList patterns;
@@ -93,7 +90,7 @@ FilePicker::~FilePicker() { delete m_dialog; }
 QString FilePicker::startFolder(Kind kind) {
     if (kind == Kind::Json) {
         try {
-            return DatabaseService::instance().documents().makeFolder(kBackupsFolder);
+            return DatabaseService::instance().backup().makeBackupsFolder();
         } catch (const AppError&) {
             // The dialog still opens; the restore reads whichever file is chosen.
             return QDir::homePath();
