@@ -253,7 +253,6 @@ QFuture<WrittenBackup> writeInBackground(DatabaseService& database, LocalTimesta
 QFuture<QString> verifyInBackground(WrittenBackup written) {
     return QtConcurrent::run([written = std::move(written)] {
         try {
-            if (qEnvironmentVariableIsSet("NO_VERIFY")) return written.path;
             const QHash<QString, qsizetype> rows = BackupFile::countRows(written.path);
             for (qsizetype i = 0; i < BackupFile::tables().size(); ++i) {
                 const QString& table = BackupFile::tables().at(i);

@@ -52,10 +52,10 @@ public:
     // ("Not a Tessaloran backup file").
     QFuture<void> replaceAllTables(QJsonObject document) const;
 
-    // Writes and verifies the backup with the settings, then sets "last_backup".
     // "Tessaloran/backups" under the Documents folder, made with any missing parents.
     QString makeBackupsFolder() const;
 
+    // Writes and verifies the backup with the settings, then sets "last_backup".
     QCoro::Task<CreatedBackup> createBackup() const;
     QCoro::Task<> restoreBackup(QString path) const;
 
