@@ -76,16 +76,17 @@ Patient Patient::copyWith(const Changes& changes) const {
     return Patient(std::move(fields));
 }
 
-std::optional<QString> Patient::ageLabel() const {
+std::optional<QString> Patient::ageLabel() const { return ageLabel(Clock::now().date()); }
+
+std::optional<QString> Patient::ageLabel(const QDate& day) const {
     if (!m.dateOfBirth || m.dateOfBirth->isEmpty())
         return std::nullopt;
     const auto birth = LocalTimestamp::parse(*m.dateOfBirth);
     if (!birth)
         return std::nullopt;
     const QDate born = birth->date();
-    const QDate today = Clock::now().date();
-    int age = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+    int age = day.year() - born.year();
+    if (day.month() < born.month() || (day.month() == born.month() && day.day() < born.day()))
         --age;
     return QStringLiteral("%1 yrs").arg(age);
 }

@@ -56,6 +56,8 @@ public:
 
     // Whole years up to today followed by " yrs"; none without a readable date of birth.
     std::optional<QString> ageLabel() const;
+    // The same on `day`: a printed prescription gives the age on the day it was written.
+    std::optional<QString> ageLabel(const QDate& day) const;
     // One or two upper-cased initials of the name; "?" for an empty name.
     QString initials() const;
 

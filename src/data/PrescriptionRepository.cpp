@@ -13,6 +13,15 @@ QFuture<QList<Row>> PrescriptionRepository::queryPrescriptions() const {
     });
 }
 
+QFuture<std::optional<Row>> PrescriptionRepository::queryPrescriptionById(const QString& id) const {
+    return m_database.run([id](SQLite::Database& db) -> std::optional<Row> {
+        const QList<Row> rows = RowStatements::selectRows(db, kPrescriptions, QStringLiteral("id = ?"), {id});
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.constFirst();
+    });
+}
+
 QFuture<qint64> PrescriptionRepository::insertPrescriptionRow(const Row& row) const {
     return m_database.run([row](SQLite::Database& db) { return RowStatements::insertRow(db, kPrescriptions, row); });
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class DatabaseService;
 
 // Operations on table "prescriptions". Rows are the column maps of
@@ -16,6 +18,8 @@ public:
 
     // Every prescription, newest first.
     QFuture<QList<Row>> queryPrescriptions() const;
+    // None when no prescription has this id.
+    QFuture<std::optional<Row>> queryPrescriptionById(const QString& id) const;
     QFuture<qint64> insertPrescriptionRow(const Row& row) const;
     QFuture<int> deletePrescriptionRow(const QString& id) const;
 
