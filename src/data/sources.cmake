@@ -1,6 +1,7 @@
 list(APPEND CORE_SOURCES
   data/StoredRows.h data/StoredRows.cpp
   data/Row.h data/Row.cpp
+  data/RowConversion.h data/RowConversion.cpp
   data/RowReader.h data/RowReader.cpp
   data/LocalTimestamp.h data/LocalTimestamp.cpp
   data/Clock.h data/Clock.cpp

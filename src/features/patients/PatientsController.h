@@ -2,6 +2,7 @@
 
 #include "features/patients/PatientListModel.h"
 #include "features/patients/PatientsState.h"
+#include "core/StateHolder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -55,7 +56,7 @@ public:
     explicit PatientsController(DatabaseService& database, QObject* parent = nullptr);
     ~PatientsController() override;
 
-    const PatientsState& state() const { return m_state; }
+    const PatientsState& state() const { return m_holder.state(); }
 
     // Each completes when its last state is published (after the reload).
     QCoro::Task<> loadPatients(std::optional<QString> search = std::nullopt);
@@ -75,15 +76,15 @@ public:
     Q_INVOKABLE void search(const QString& text) { searchPatients(text); }
     Q_INVOKABLE void remove(const QString& id) { deletePatient(id); }
     // Nothing is published from here on.
-    Q_INVOKABLE void close() { m_closed = true; }
+    Q_INVOKABLE void close() { m_holder.close(); }
 
-    bool isLoading() const { return m_state.isLoading; }
-    QString searchQuery() const { return m_state.searchQuery; }
-    int patientCount() const { return int(m_state.patients.size()); }
-    QString errorMessage() const { return m_state.errorMessage.value_or(QString()); }
-    QString successMessage() const { return m_state.successMessage.value_or(QString()); }
+    bool isLoading() const { return state().isLoading; }
+    QString searchQuery() const { return state().searchQuery; }
+    int patientCount() const { return int(state().patients.size()); }
+    QString errorMessage() const { return state().errorMessage.value_or(QString()); }
+    QString successMessage() const { return state().successMessage.value_or(QString()); }
     bool listLoaded() const { return m_listLoaded; }
-    QString loadError() const { return m_state.loadError; }
+    QString loadError() const { return state().loadError; }
     PatientListModel* patientsModel() { return &m_model; }
 
 signals:
@@ -91,15 +92,12 @@ signals:
 
 private:
     void publish(PatientsState::Changes changes);
-    // Starts the database change, publishes `successMessage` when it is done and
-    // reloads; on failure publishes the prefix and the failure's text, without reload.
+    void show(PatientsState replaced);
     template <typename Start>
     QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix);
 
     DatabaseService& m_database;
-    PatientsState m_state;
     PatientListModel m_model;
-    bool m_published = false;
+    StateHolder<PatientsState> m_holder;
     bool m_listLoaded = false;
-    bool m_closed = false;
 };

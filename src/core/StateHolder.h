@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+// The one immutable state of a page controller and the steps every controller takes
+// the same way. Every change goes through the state's copy function
+// (`State::copyWith(State::Changes)`, which keeps unnamed fields and clears the
+// one-shot messages `successMessage` and `errorMessage` unless given); a state equal
+// to the current one is not published again; once closed, or once its controller is
+// gone, nothing is published, while database work already started stands.
+template <typename State>
+class StateHolder {
+public:
+    using Changes = typename State::Changes;
+    // Called after each publication with the state it replaced, so the controller can
+    // show the new state (models, change signal) and free the old one where it likes.
+    using Shown = std::function<void(State replaced)>;
+
+    StateHolder(QObject* controller, Shown shown) : m_controller(controller), m_shown(std::move(shown)) {}
+
+    const State& state() const { return m_state; }
+    bool isClosed() const { return m_closed; }
+    void close() { m_closed = true; }
+    // Closes and hands the state over, for a controller's destructor to free its
+    // long lists where it likes.
+    State release() {
+        m_closed = true;
+        return std::exchange(m_state, State{});
+    }
+
+    // The first change is always published, so a screen learns the initial state too.
+    void publish(Changes changes) {
+        if (m_closed)
+            return;
+        State next = m_state.copyWith(std::move(changes));
+        if (m_published && next == m_state)
+            return;
+        m_published = true;
+        m_shown(std::exchange(m_state, std::move(next)));
+    }
+
+    // Runs `start` (a database change returning an awaitable), publishes
+    // `successMessage` when it is done and then awaits `reload()`; on failure it
+    // publishes `failurePrefix` and the failure's text, and does not reload.
+    template <typename Start, typename Reload>
+    QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix, Reload reload) {
+        // The holder lives in its controller: after each wait, `this` is only
+        // touched while the controller is.
+        const QPointer<QObject> alive(m_controller);
+        try {
+            co_await start();
+            if (!alive)
+                co_return;
+            publish({.successMessage = std::move(successMessage)});
+        } catch (const std::exception& error) {
+            if (alive)
+                publish({.errorMessage = failurePrefix + failureText(error)});
+            co_return;
+        }
+        if (alive)
+            co_await reload();
+    }
+
+    static QString failureText(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+private:
+    QObject* m_controller;
+    Shown m_shown;
+    State m_state;
+    bool m_published = false;
+    bool m_closed = false;
+};
