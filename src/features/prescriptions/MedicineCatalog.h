@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/prescriptions/Medicine.h"
+
+#include <QList>
+#include <QString>
+
+// The medicine catalog shipped with the program (assets/medicines.json, built into
+// the resources) and the search of the medicine name field.
+namespace MedicineCatalog {
+
+// The catalog built into the program.
+QString shippedPath();
+
+// Every entry of the JSON array at `path`, in file order. The whole read fails
+// (AppError) on a file that cannot be read, text that is not JSON, a top level that
+// is not an array, an element that is not an object, a name, generic name or
+// category that is present but not a string, or forms present but not an array.
+// Null or absent keys read as empty; the forms' elements become their plain text
+// (500 becomes "500").
+QList<Medicine> read(const QString& path);
+
+// The entries whose brand or generic name contains `text`, case ignored on both
+// sides, in catalog order and without limit. The text is not trimmed; an empty text
+// matches nothing.
+QList<Medicine> searchMedicines(const QList<Medicine>& catalog, const QString& text);
+
+} // namespace MedicineCatalog

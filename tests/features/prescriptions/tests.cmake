@@ -1,0 +1,1 @@
+tessaloran_add_test(tst_medicine_catalog SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MedicineCatalog.cpp)
