@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
+#include "app/ReportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
 #include "app/ShellDriver.h"
@@ -40,7 +41,7 @@ int runWindow(QApplication& app) {
 } // namespace
 
 void prepareEnvironment(int argc, char** argv) {
-    static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore",
+    static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
                                            "--help",      "-h",           "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         for (const char* option : headless) {
@@ -69,6 +70,7 @@ int run(QApplication& app) {
                                    QStringLiteral("Theme of the screenshot: light or dark."), QStringLiteral("MODE"));
     parser.addOptions({selfTest, screenshot, locale, theme});
     parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
+    parser.addOption(ReportCommand::option());
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
     parser.process(app);

@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   app/SelfTest.h app/SelfTest.cpp
   app/ScreenshotCommand.h app/ScreenshotCommand.cpp
   app/CommandLine.h app/CommandLine.cpp
-  app/BackupCommand.h app/BackupCommand.cpp)
+  app/BackupCommand.h app/BackupCommand.cpp
+  app/ReportCommand.h app/ReportCommand.cpp)
 list(APPEND CORE_QML_FILES app/Main.qml)
 

@@ -40,16 +40,16 @@ Row Appointment::toRow() const {
                       Row::textOrNone(m.type), m.status, Row::textOrNone(m.notes), m.createdAt.toText()});
 }
 
-QString Appointment::timeLabel() const {
-    const qsizetype colon = m.time.indexOf(u':');
+QString Appointment::timeLabelOf(const QString& time) {
+    const qsizetype colon = time.indexOf(u':');
     if (colon < 0)
-        return m.time;
+        return time;
     bool isNumber = false;
-    const int hour = QStringView(m.time).left(colon).toInt(&isNumber);
+    const int hour = QStringView(time).left(colon).toInt(&isNumber);
     if (!isNumber)
-        return m.time;
-    const qsizetype nextColon = m.time.indexOf(u':', colon + 1);
-    const QStringView minutes = QStringView(m.time).mid(colon + 1, nextColon < 0 ? -1 : nextColon - colon - 1);
+        return time;
+    const qsizetype nextColon = time.indexOf(u':', colon + 1);
+    const QStringView minutes = QStringView(time).mid(colon + 1, nextColon < 0 ? -1 : nextColon - colon - 1);
     int shown = hour < 13 ? hour : hour - 12;
     if (shown == 0)
         shown = 12;

@@ -34,7 +34,9 @@ public:
 
     // The time on a 12-hour clock ("9:05 AM", "12:30 PM"); the stored text when
     // it has no ":" or its hour is not a number.
-    QString timeLabel() const;
+    QString timeLabel() const { return timeLabelOf(m.time); }
+    // The same for any "HH:mm" text.
+    static QString timeLabelOf(const QString& time);
 
     const QString& id() const { return m.id; }
     const QString& patientId() const { return m.patientId; }

@@ -47,6 +47,18 @@ QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) cons
     });
 }
 
+QFuture<QList<Row>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
+    return m_database.run([search, limit](SQLite::Database& db) {
+        if (search.isEmpty())
+            return RowStatements::select(
+                db, QStringLiteral("SELECT id, name, phone FROM patients ORDER BY created_at DESC LIMIT ?"), {limit});
+        return RowStatements::select(db,
+                                     QStringLiteral("SELECT id, name, phone FROM patients WHERE patient_matches(name, "
+                                                    "phone, ?) ORDER BY created_at DESC LIMIT ?"),
+                                     {search, limit});
+    });
+}
+
 QFuture<std::optional<Row>> PatientRepository::queryPatientById(const QString& id) const {
     return m_database.run([id](SQLite::Database& db) -> std::optional<Row> {
         const QList<Row> rows = RowStatements::selectRows(db, kPatients, QStringLiteral("id = ?"), {id});

@@ -27,6 +27,9 @@ public:
     // word in the name as Arabic writers read it, or the digits in the phone.
     QFuture<QList<Row>> queryPatients(const QString& search = {}) const;
     QFuture<std::optional<Row>> queryPatientById(const QString& id) const;
+    // At most `limit` patients to choose from as `id`, `name` and `phone` only, newest
+    // first, found by the same search; the whole register is never read.
+    QFuture<QList<Row>> queryPatientChoices(const QString& search, int limit) const;
     // Returns the new rowid. A duplicate id fails with SQLite's constraint error.
     QFuture<qint64> insertPatientRow(const Row& row) const;
     // Returns the number of rows changed.

@@ -32,3 +32,9 @@ list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerAr
 # The date field of the forms: typed, or picked from the calendar.
 list(APPEND CORE_SOURCES ui/common/TypedDate.h ui/common/TypedDate.cpp)
 list(APPEND CORE_QML_FILES ui/common/DateField.qml)
+# The searchable patient field of the forms.
+list(APPEND CORE_SOURCES ui/common/PatientSuggestions.h ui/common/PatientSuggestions.cpp)
+list(APPEND CORE_QML_FILES ui/common/PatientField.qml)
+# The time picker (Qt 6.4 has none) and the time field of the forms.
+list(APPEND CORE_SOURCES ui/common/TimePickerModel.h ui/common/TimePickerModel.cpp)
+list(APPEND CORE_QML_FILES ui/common/TimePickerDialog.qml ui/common/TimePickerColumn.qml ui/common/TimeField.qml)

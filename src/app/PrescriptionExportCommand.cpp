@@ -1,0 +1,60 @@
+#include "app/PrescriptionExportCommand.h"
+
+#include "app/StartUp.h"
+#include "core/AppError.h"
+#include "core/BlockingWait.h"
+#include "data/DatabaseService.h"
+#include "features/prescriptions/document/PrescriptionPdfService.h"
+#include "settings/AppServices.h"
+#include "settings/IniPreferenceStore.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace PrescriptionExportCommand {
+
+namespace {
+
+QCoro::Task<QByteArray> prescriptionPdf(QString id) {
+    DatabaseService& database = DatabaseService::instance();
+    const std::optional<Row> row = co_await database.prescriptions().queryPrescriptionById(id);
+    if (!row)
+        throw AppError(QStringLiteral("There is no prescription with the id %1.").arg(id));
+    const Prescription prescription = Prescription::fromRow(*row);
+    const std::optional<Row> patient = co_await database.patients().queryPatientById(prescription.patientId());
+    if (!patient)
+        throw AppError(QStringLiteral("The patient of prescription %1 was deleted, so it cannot be printed.").arg(id));
+    co_return PrescriptionPdfService::buildDocument(Patient::fromRow(*patient), prescription).toPdf();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace
+
+QCommandLineOption option() {
+    return QCommandLineOption(QStringLiteral("export-prescription"),
+                              QStringLiteral("Write the printed prescription ID as the PDF file FILE.pdf and exit."),
+                              QStringLiteral("ID"));
+}
+
+int run(const QString& id, const QString& file) {
+    QTextStream errors(stderr);
+    try {
+        AppServices::instance().open(std::make_unique<IniPreferenceStore>());
+        if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())
+            errors << notice << Qt::endl;
+        writeFile(file, blockingWait(prescriptionPdf(id)));
+    } catch (const std::exception& error) {
+        errors << QString::fromUtf8(error.what()) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace PrescriptionExportCommand

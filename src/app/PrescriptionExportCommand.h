@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+
+// "--export-prescription ID FILE.pdf": the printed prescription written to a file,
+// for users without a printer and for testing the real program from outside.
+namespace PrescriptionExportCommand {
+
+QCommandLineOption option();
+
+// Writes the prescription with `id` as FILE.pdf and returns 0. An unknown id, a
+// deleted patient, an unusable font or image, or a file that cannot be written
+// prints the reason on stderr and returns 1.
+int run(const QString& id, const QString& file);
+
+} // namespace PrescriptionExportCommand

@@ -1,0 +1,139 @@
+#include "features/prescriptions/document/MedicationTable.h"
+
+#include "features/prescriptions/document/PrescriptionFonts.h"
+#include "features/prescriptions/document/PrescriptionStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <numeric>
+
+namespace {
+
+constexpr qreal kPaddingX = 8;
+constexpr qreal kPaddingY = 6;
+constexpr qreal kHeaderRadius = 6;
+constexpr int kTextSize = 10;
+
+qreal sum(const QList<qreal>& values) { return std::accumulate(values.begin(), values.end(), qreal(0)); }
+
+} // namespace
+
+MedicationTable::MedicationTable(const QStringList& columnLabels, const QList<Medication>& medications,
+                                 const PrescriptionFonts& fonts, Qt::LayoutDirection direction, qreal width)
+    : m_direction(direction), m_width(width) {
+    for (const QString& label : columnLabels)
+        m_header.append(DocumentText(label, fonts.bold(kTextSize), Qt::white, direction, Qt::AlignHCenter));
+    const QFont font = fonts.regular(kTextSize);
+    for (qsizetype i = 0; i < medications.size(); ++i) {
+        const Medication& medication = medications.at(i);
+        Row row;
+        for (const QString& text : {QString::number(i + 1), medication.name(), medication.form().value_or(QString()),
+                                    medication.dosage().value_or(QString()), medication.frequency().value_or(QString()),
+                                    medication.duration().value_or(QString())})
+            row.append(DocumentText(DocumentText::isolated(text), font, Qt::black, direction, Qt::AlignHCenter));
+        m_rows.append(row);
+    }
+    QList<Row*> rows{&m_header};
+    for (Row& row : m_rows)
+        rows.append(&row);
+    m_widths = fittedWidths(rows, width);
+    for (Row* row : rows) {
+        for (qsizetype column = 0; column < row->size(); ++column)
+            (*row)[column].breakLines(m_widths.at(column) - 2 * kPaddingX);
+    }
+}
+
+QList<qreal> MedicationTable::fittedWidths(const QList<Row*>& rows, qreal width) {
+    const qsizetype columns = rows.constFirst()->size();
+    QList<qreal> natural(columns, 0);
+    QList<qreal> least(columns, 0);
+    for (const Row* row : rows) {
+        for (qsizetype column = 0; column < columns; ++column) {
+            natural[column] = qMax(natural.at(column), row->at(column).naturalWidth() + 2 * kPaddingX);
+            least[column] = qMax(least.at(column), row->at(column).widestWord() + 2 * kPaddingX);
+        }
+    }
+    QList<qreal> widths(columns);
+    const qreal naturalSum = sum(natural);
+    const qreal leastSum = sum(least);
+    for (qsizetype column = 0; column < columns; ++column) {
+        if (naturalSum <= width) // room to spare: every column grows in proportion
+            widths[column] = natural.at(column) * width / naturalSum;
+        else if (leastSum >= width) // even single words do not fit: they break inside
+            widths[column] = least.at(column) * width / leastSum;
+        else // each column keeps its widest word; the rest goes where the text is longest
+            widths[column] = least.at(column)
+                + (width - leastSum) * (natural.at(column) - least.at(column)) / (naturalSum - leastSum);
+    }
+    return widths;
+}
+
+QList<qreal> MedicationTable::columnLefts() const {
+    QList<qreal> lefts;
+    qreal start = 0;
+    for (const qreal width : m_widths) {
+        lefts.append(m_direction == Qt::RightToLeft ? m_width - start - width : start);
+        start += width;
+    }
+    return lefts;
+}
+
+qreal MedicationTable::rowHeight(const Row& row) const {
+    qreal tallest = 0;
+    for (const DocumentText& cell : row)
+        tallest = qMax(tallest, cell.height());
+    return tallest + 2 * kPaddingY;
+}
+
+void MedicationTable::paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const {
+    const QList<qreal> lefts = columnLefts();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (qsizetype column = 0; column < row.size(); ++column) {
+        const QRectF cell(topLeft.x() + lefts.at(column), topLeft.y(), m_widths.at(column), height);
+        painter.drawRect(cell);
+        const DocumentText& text = row.at(column);
+        text.draw(painter, QPointF(cell.left() + kPaddingX, cell.top() + (height - text.height()) / 2));
+    }
+}
+
+QList<PageFlow::Block> MedicationTable::blocks() const {
+    QList<PageFlow::Block> blocks;
+    const qreal headerHeight = rowHeight(m_header);
+    const auto self = shared_from_this();
+    blocks.append({headerHeight, 0,
+                   [self, headerHeight](QPainter& painter, const QPointF& topLeft) {
+                       const QRectF box(topLeft, QSizeF(self->m_width, headerHeight));
+                       QPainterPath outline;
+                       outline.moveTo(box.bottomLeft());
+                       outline.lineTo(box.left(), box.top() + kHeaderRadius);
+                       outline.arcTo(QRectF(box.topLeft(), QSizeF(2 * kHeaderRadius, 2 * kHeaderRadius)), 180, -90);
+                       outline.lineTo(box.right() - kHeaderRadius, box.top());
+                       outline.arcTo(QRectF(box.right() - 2 * kHeaderRadius, box.top(), 2 * kHeaderRadius, 2 * kHeaderRadius),
+                                     90, -90);
+                       outline.lineTo(box.bottomRight());
+                       outline.closeSubpath();
+                       painter.fillPath(outline, PrescriptionStyle::accent);
+                       painter.setPen(QPen(Qt::black, 1));
+                       painter.strokePath(outline, painter.pen());
+                       const QList<qreal> lefts = self->columnLefts();
+                       for (qsizetype column = 0; column < self->m_header.size(); ++column) {
+                           const qreal left = box.left() + lefts.at(column);
+                           if (left > box.left() + 0.5)
+                               painter.drawLine(QLineF(left, box.top(), left, box.bottom()));
+                           const DocumentText& text = self->m_header.at(column);
+                           text.draw(painter, QPointF(left + kPaddingX, box.top() + (headerHeight - text.height()) / 2));
+                       }
+                   },
+                   !m_rows.isEmpty(), PageFlow::Kind::TableHeader});
+    for (const Row& row : m_rows) {
+        const qreal height = rowHeight(row);
+        blocks.append({height, 0,
+                       [self, row, height](QPainter& painter, const QPointF& topLeft) {
+                           self->paintCells(painter, topLeft, row, height);
+                       },
+                       false, PageFlow::Kind::TableRow});
+    }
+    return blocks;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/Medication.h"
+#include "features/prescriptions/document/DocumentText.h"
+#include "features/prescriptions/document/PageFlow.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class PrescriptionFonts;
+
+// The numbered medication table of the printed prescription: a header row and one
+// row per medication, first column at the start side, every column as wide as its
+// widest content and the whole table as wide as the page's content. Made shared: its
+// blocks paint from it after the layout is done.
+class MedicationTable : public std::enable_shared_from_this<MedicationTable> {
+public:
+    MedicationTable(const QStringList& columnLabels, const QList<Medication>& medications, const PrescriptionFonts& fonts,
+                    Qt::LayoutDirection direction, qreal width);
+
+    // The header, kept with the first row, then the rows.
+    QList<PageFlow::Block> blocks() const;
+
+    // Column widths in table order (not page order).
+    const QList<qreal>& columnWidths() const { return m_widths; }
+
+private:
+    using Row = QList<DocumentText>;
+
+    static QList<qreal> fittedWidths(const QList<Row*>& rows, qreal width);
+    // Left edges of the columns on the page, relative to the table.
+    QList<qreal> columnLefts() const;
+    qreal rowHeight(const Row& row) const;
+    void paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const;
+
+    Row m_header;
+    QList<Row> m_rows;
+    Qt::LayoutDirection m_direction;
+    qreal m_width;
+    QList<qreal> m_widths;
+};

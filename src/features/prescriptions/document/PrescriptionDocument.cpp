@@ -1,0 +1,342 @@
+#include "features/prescriptions/document/PrescriptionDocument.h"
+
+#include "core/AppError.h"
+#include "features/prescriptions/document/DocumentText.h"
+#include "features/prescriptions/document/MedicationTable.h"
+#include "features/prescriptions/document/PrescriptionStyle.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <optional>
+
+using namespace PrescriptionStyle;
+
+namespace {
+
+// Images are kept at this resolution of the box they fill: sharp on paper, small in the file.
+constexpr qreal kImageDpi = 300;
+constexpr QSizeF kLogoBox{80, 80};
+constexpr qreal kLogoSpace = 16;
+constexpr QSizeF kSignatureBox{80, 40};
+constexpr qreal kColumnGap = 16;
+constexpr qreal kCreditGap = 12;
+constexpr qreal kContentToFooter = 16;
+constexpr qreal kFooterRule = 1;
+constexpr qreal kFooterRuleGap = 8;
+
+QImage forBox(const QImage& image, const QSizeF& box) {
+    if (image.isNull())
+        return image;
+    const QSize most = (box * kImageDpi / 72).toSize();
+    if (image.width() <= most.width() && image.height() <= most.height())
+        return image;
+    return image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// `image` as large as fits in `box`, keeping its proportions, centred.
+QRectF fitted(const QImage& image, const QRectF& box) {
+    QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+// Widths of two columns whose natural widths `first` and `second` share `room`: the
+// narrower keeps its width when it can, the other wraps in the rest.
+std::pair<qreal, qreal> sharedWidths(qreal first, qreal second, qreal room) {
+    if (first + second <= room)
+        return {first, second};
+    if (first <= room / 2)
+        return {first, room - first};
+    if (second <= room / 2)
+        return {room - second, second};
+    return {room / 2, room / 2};
+}
+
+// Texts and an image stacked in a column.
+class Column {
+public:
+    void addText(const DocumentText& text, qreal spaceBefore = 0, qreal spaceAfter = 0) {
+        m_items.append({text, {}, {}, spaceBefore, spaceAfter});
+    }
+    void addImage(const QImage& image, const QSizeF& box, qreal spaceBefore) {
+        m_items.append({std::nullopt, forBox(image, box), box, spaceBefore, 0});
+    }
+    bool isEmpty() const { return m_items.isEmpty(); }
+
+    qreal naturalWidth() const {
+        qreal widest = 0;
+        for (const Item& item : m_items)
+            widest = qMax(widest, item.text ? item.text->naturalWidth() : item.box.width());
+        return widest;
+    }
+    void breakLines(qreal width) {
+        m_width = width;
+        for (Item& item : m_items) {
+            if (item.text)
+                item.text->breakLines(width);
+        }
+    }
+    qreal height() const {
+        qreal total = 0;
+        for (const Item& item : m_items)
+            total += item.spaceBefore + (item.text ? item.text->height() : item.box.height()) + item.spaceAfter;
+        return total;
+    }
+    // Images sit at the start side: the right one when `rightToLeft`.
+    void paint(QPainter& painter, const QPointF& topLeft, bool rightToLeft) const {
+        qreal y = topLeft.y();
+        for (const Item& item : m_items) {
+            y += item.spaceBefore;
+            if (item.text) {
+                item.text->draw(painter, QPointF(topLeft.x(), y));
+                y += item.text->height();
+            } else {
+                const qreal x = rightToLeft ? topLeft.x() + m_width - item.box.width() : topLeft.x();
+                painter.drawImage(fitted(item.image, QRectF(QPointF(x, y), item.box)), item.image);
+                y += item.box.height();
+            }
+            y += item.spaceAfter;
+        }
+    }
+
+private:
+    struct Item {
+        std::optional<DocumentText> text;
+        QImage image;
+        QSizeF box;
+        qreal spaceBefore;
+        qreal spaceAfter;
+    };
+    QList<Item> m_items;
+    qreal m_width = 0;
+};
+
+// Two columns pushed to the ends of `width`, the first at the start side, sharing
+// `room` between them; both are broken into lines at their widths.
+struct RowPlacement {
+    qreal firstLeft;
+    qreal secondLeft;
+    qreal gapLeft; // the free space between the columns
+    qreal gapRight;
+};
+
+RowPlacement placeColumns(Column& first, Column& second, qreal width, qreal room, bool rightToLeft) {
+    const auto [firstWidth, secondWidth] = sharedWidths(first.naturalWidth(), second.naturalWidth(), room);
+    first.breakLines(firstWidth);
+    second.breakLines(secondWidth);
+    if (rightToLeft)
+        return {width - firstWidth, 0, secondWidth, width - firstWidth};
+    return {0, width - secondWidth, firstWidth, width - secondWidth};
+}
+
+bool hasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
+
+} // namespace
+
+PrescriptionDocument::PrescriptionDocument(const Input& input)
+    : m_direction(input.direction),
+      m_start(input.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+      m_end(input.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight),
+      m_fonts(input.fonts) {
+    QList<PageFlow::Block> blocks = headerBlocks(input);
+    blocks.append(patientBlock(input));
+    blocks.append(sectionBlocks(input.labels.diagnosis, input.prescription.diagnosis().value_or(QString())));
+
+    const DocumentText medicationsTitle(input.labels.medications, m_fonts.bold(14), accent, m_direction, m_start);
+    blocks.append({medicationsTitle.height(), 16,
+                   [medicationsTitle](QPainter& painter, const QPointF& at) { medicationsTitle.draw(painter, at); }, true});
+    const auto table = std::make_shared<MedicationTable>(input.labels.tableColumns, input.prescription.medications(),
+                                                         m_fonts, m_direction, contentWidth);
+    QList<PageFlow::Block> tableBlocks = table->blocks();
+    tableBlocks.first().spaceBefore = 8;
+    blocks.append(tableBlocks);
+
+    blocks.append(sectionBlocks(input.labels.notes, input.prescription.notes().value_or(QString())));
+
+    DocumentText credit(input.credit, m_fonts.regular(8), footerLine, Qt::LeftToRight, Qt::AlignHCenter);
+    credit.breakLines(contentWidth);
+    m_creditHeight = credit.height();
+    m_credit = [credit](QPainter& painter, const QPointF& at) { credit.draw(painter, at); };
+    m_footer = signatureFooter(input);
+
+    const qreal flowBottom = pageSize.height() - margin - m_creditHeight - kCreditGap;
+    m_pages = PageFlow(margin, margin, flowBottom).place(blocks, kContentToFooter + m_footer.height);
+}
+
+QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) const {
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    auto doctor = std::make_shared<Column>();
+    doctor->addText(DocumentText(input.doctorName, m_fonts.bold(14), Qt::black, m_direction, m_start));
+    if (!input.doctorSpecialty.isEmpty())
+        doctor->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
+    if (!input.clinicPhone.isEmpty()) // a telephone number reads left to right in both languages
+        doctor->addText(DocumentText(input.labels.headerPhone + QStringLiteral(": ") + input.clinicPhone,
+                                     m_fonts.regular(10), secondaryText, Qt::LeftToRight, m_start));
+    auto clinic = std::make_shared<Column>();
+    clinic->addText(DocumentText(input.clinicName, m_fonts.bold(22), accent, m_direction, m_end));
+    if (!input.clinicAddress.isEmpty())
+        clinic->addText(DocumentText(input.clinicAddress, m_fonts.regular(10), secondaryText, m_direction, m_end));
+
+    const QImage logo = forBox(input.logo, kLogoBox);
+    const qreal room = contentWidth - (logo.isNull() ? kColumnGap : kLogoBox.width() + 2 * kLogoSpace);
+    const RowPlacement row = placeColumns(*doctor, *clinic, contentWidth, room, rightToLeft);
+    const qreal height = std::max({doctor->height(), clinic->height(), logo.isNull() ? 0 : kLogoBox.height()});
+    // The logo sits in the middle of the space the two columns leave between them.
+    const QRectF logoBox(QPointF((row.gapLeft + row.gapRight - kLogoBox.width()) / 2, 0), kLogoBox);
+    return {{height, 0,
+             [doctor, clinic, logo, row, logoBox, rightToLeft](QPainter& painter, const QPointF& at) {
+                 doctor->paint(painter, at + QPointF(row.firstLeft, 0), rightToLeft);
+                 clinic->paint(painter, at + QPointF(row.secondLeft, 0), rightToLeft);
+                 if (!logo.isNull())
+                     painter.drawImage(fitted(logo, logoBox.translated(at)), logo);
+             }},
+            {2, 8, [](QPainter& painter, const QPointF& at) {
+                 painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent);
+             }}};
+}
+
+PageFlow::Block PrescriptionDocument::patientBlock(const Input& input) const {
+    constexpr qreal kInset = 12;
+    constexpr qreal kRadius = 8;
+    constexpr qreal kBelowPair = 2;
+    const Patient& patient = input.patient;
+    const auto pair = [&](const QString& label, const QString& value) {
+        return DocumentText({{label + QStringLiteral(": "), m_fonts.bold(10), patientLabel},
+                             {DocumentText::isolated(value), m_fonts.regular(10), Qt::black}},
+                            m_direction, m_start);
+    };
+    auto identity = std::make_shared<Column>();
+    identity->addText(pair(input.labels.patientName, patient.name()), 0, kBelowPair);
+    if (hasText(patient.phone()))
+        identity->addText(pair(input.labels.patientPhone, *patient.phone()), 0, kBelowPair);
+    auto details = std::make_shared<Column>();
+    // The age the prescription was written with, also when it is printed years later.
+    if (const auto age = patient.ageLabel(input.prescription.createdAt().date()))
+        details->addText(pair(input.labels.patientAge, *age), 0, kBelowPair);
+    if (patient.gender())
+        details->addText(pair(input.labels.patientGender, *patient.gender()), 0, kBelowPair);
+    if (patient.bloodType())
+        details->addText(pair(input.labels.patientBloodType, *patient.bloodType()), 0, kBelowPair);
+
+    const qreal inner = contentWidth - 2 * kInset;
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    const RowPlacement row =
+        placeColumns(*identity, *details, inner, details->isEmpty() ? inner : inner - kColumnGap, rightToLeft);
+    const qreal rowHeight = qMax(identity->height(), details->height());
+    return {rowHeight + 2 * kInset, 16,
+            [identity, details, row, rowHeight, rightToLeft](QPainter& painter, const QPointF& at) {
+                QPainterPath box;
+                box.addRoundedRect(QRectF(at, QSizeF(contentWidth, rowHeight + 2 * kInset)), kRadius, kRadius);
+                painter.fillPath(box, patientBox);
+                const QPointF inside = at + QPointF(kInset, kInset);
+                identity->paint(painter, inside + QPointF(row.firstLeft, (rowHeight - identity->height()) / 2), rightToLeft);
+                details->paint(painter, inside + QPointF(row.secondLeft, (rowHeight - details->height()) / 2), rightToLeft);
+            }};
+}
+
+QList<PageFlow::Block> PrescriptionDocument::sectionBlocks(const QString& title, const QString& text) const {
+    if (text.isEmpty())
+        return {};
+    const DocumentText heading(title, m_fonts.bold(14), accent, m_direction, m_start);
+    QList<PageFlow::Block> blocks{{heading.height(), 16,
+                                   [heading](QPainter& painter, const QPointF& at) { heading.draw(painter, at); }, true}};
+    // Line by line, so that long text continues on the next page.
+    DocumentText body(text, m_fonts.regular(11), Qt::black, m_direction, m_start);
+    body.breakLines(contentWidth);
+    for (int line = 0; line < body.lineCount(); ++line) {
+        blocks.append({body.lineHeight(line), line == 0 ? 4.0 : 0.0,
+                       [body, line](QPainter& painter, const QPointF& at) { body.drawLine(painter, line, at); }});
+    }
+    return blocks;
+}
+
+PrescriptionDocument::Footer PrescriptionDocument::signatureFooter(const Input& input) const {
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    auto signature = std::make_shared<Column>();
+    signature->addText(DocumentText(input.doctorName, m_fonts.bold(12), Qt::black, m_direction, m_start));
+    if (!input.doctorSpecialty.isEmpty())
+        signature->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
+    if (!input.signature.isNull())
+        signature->addImage(input.signature, kSignatureBox, 8);
+    else
+        signature->addText(DocumentText(input.labels.signatureLine, m_fonts.regular(10), signatureLine, m_direction, m_start), 8);
+    auto date = std::make_shared<Column>();
+    date->addText(DocumentText(input.labels.date + QStringLiteral(": ")
+                                   + DocumentText::isolated(input.prescription.createdAt().date().toString(QStringLiteral("yyyy-MM-dd"))),
+                               m_fonts.regular(10), secondaryText, m_direction, m_end));
+    const RowPlacement row = placeColumns(*signature, *date, contentWidth, contentWidth - kColumnGap, rightToLeft);
+    const qreal rowHeight = qMax(signature->height(), date->height());
+    return {[signature, date, row, rowHeight, rightToLeft](QPainter& painter, const QPointF& at) {
+                painter.fillRect(QRectF(at, QSizeF(contentWidth, kFooterRule)), footerLine);
+                const QPointF rowTop = at + QPointF(0, kFooterRule + kFooterRuleGap);
+                signature->paint(painter, rowTop + QPointF(row.firstLeft, (rowHeight - signature->height()) / 2), rightToLeft);
+                date->paint(painter, rowTop + QPointF(row.secondLeft, (rowHeight - date->height()) / 2), rightToLeft);
+            },
+            kFooterRule + kFooterRuleGap + rowHeight};
+}
+
+void PrescriptionDocument::paintPage(QPainter& painter, int index) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PageFlow::Placed& placed : m_pages.at(index))
+        placed.paint(painter, placed.topLeft);
+    const qreal creditTop = pageSize.height() - margin - m_creditHeight;
+    if (index == pageCount() - 1)
+        m_footer.paint(painter, QPointF(margin, creditTop - kCreditGap - m_footer.height));
+    m_credit(painter, QPointF(margin, creditTop));
+    if (pageCount() > 1) {
+        DocumentText number(QStringLiteral("%1 / %2").arg(index + 1).arg(pageCount()), m_fonts.regular(8), signatureLine,
+                            Qt::LeftToRight, m_end);
+        number.breakLines(contentWidth);
+        number.draw(painter, QPointF(margin, creditTop));
+    }
+}
+
+void PrescriptionDocument::print(QPagedPaintDevice& device) const {
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    const QRectF content(QPointF(margin, margin), QSizeF(contentWidth, pageSize.height() - 2 * margin));
+    // Everything drawn lies inside the margins: only that must fit the printable area.
+    const qreal fit = std::min({1.0, printable.width() / content.width(), printable.height() / content.height()});
+    // The page centred on the paper (as printed on A4 when it fits), then moved into the printable area.
+    QPointF contentTopLeft = QPointF((paper.width() - pageSize.width() * fit) / 2, (paper.height() - pageSize.height() * fit) / 2)
+        + content.topLeft() * fit;
+    contentTopLeft.setX(qBound(printable.left(), contentTopLeft.x(), printable.right() - content.width() * fit));
+    contentTopLeft.setY(qBound(printable.top(), contentTopLeft.y(), printable.bottom() - content.height() * fit));
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw AppError(QStringLiteral("The document could not be started on the printer."));
+    // The painter's origin is the printable area's corner, in device pixels.
+    const qreal pixelsPerPoint = device.logicalDpiX() / 72.0;
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    painter.translate(contentTopLeft - printable.topLeft());
+    painter.scale(fit, fit);
+    painter.translate(-content.topLeft());
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0 && !device.newPage())
+            throw AppError(QStringLiteral("Page %1 could not be started.").arg(page + 1));
+        paintPage(painter, page);
+    }
+    if (!painter.end())
+        throw AppError(QStringLiteral("The document could not be finished."));
+}
+
+QByteArray PrescriptionDocument::toPdf() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(1200);
+        print(writer);
+    }
+    return bytes;
+}

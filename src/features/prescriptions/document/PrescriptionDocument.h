@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/Patient.h"
+#include "data/Prescription.h"
+#include "features/prescriptions/document/PageFlow.h"
+#include "features/prescriptions/document/PrescriptionFonts.h"
+#include "features/prescriptions/document/PrescriptionLabels.h"
+
+#include <QByteArray>
+#include <QImage>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The printed prescription: an A4 page (more when the medications or notes need
+// them) laid out once in points, then painted the same way onto a PDF writer or a
+// printer.
+class PrescriptionDocument {
+public:
+    struct Input {
+        Qt::LayoutDirection direction = Qt::RightToLeft;
+        PrescriptionLabels labels;
+        PrescriptionFonts fonts;
+        QString clinicName;
+        QString clinicAddress;
+        QString clinicPhone;
+        QString doctorName;
+        QString doctorSpecialty;
+        QImage logo;      // null: none
+        QImage signature; // null: none
+        Patient patient;
+        Prescription prescription;
+        QString credit; // "Powered by <developer> - <phone>"
+    };
+
+    explicit PrescriptionDocument(const Input& input);
+
+    int pageCount() const { return int(m_pages.size()); }
+
+    // Page `index` (from 0) in points, with (0, 0) at the page's top-left corner.
+    void paintPage(QPainter& painter, int index) const;
+
+    // Every page onto a PDF writer or a printer: each A4 page fitted into the
+    // device's printable area, never clipped. Throws AppError when the device refuses.
+    void print(QPagedPaintDevice& device) const;
+
+    // The document as an A4 PDF file.
+    QByteArray toPdf() const;
+
+private:
+    struct Footer {
+        PageFlow::Painting paint;
+        qreal height = 0;
+    };
+
+    QList<PageFlow::Block> headerBlocks(const Input& input) const;
+    PageFlow::Block patientBlock(const Input& input) const;
+    // A titled text, left out when the text is empty.
+    QList<PageFlow::Block> sectionBlocks(const QString& title, const QString& text) const;
+    Footer signatureFooter(const Input& input) const;
+
+    Qt::LayoutDirection m_direction;
+    Qt::Alignment m_start;
+    Qt::Alignment m_end;
+    QList<PageFlow::Page> m_pages;
+    Footer m_footer; // last page only
+    PageFlow::Painting m_credit;
+    qreal m_creditHeight = 0;
+    PrescriptionFonts m_fonts;
+};

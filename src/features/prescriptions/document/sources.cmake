@@ -1,0 +1,13 @@
+# The printed prescription: layout, fonts and the print service.
+list(APPEND CORE_SOURCES
+  features/prescriptions/document/PrescriptionLabels.h features/prescriptions/document/PrescriptionLabels.cpp
+  features/prescriptions/document/PrescriptionFonts.h features/prescriptions/document/PrescriptionFonts.cpp
+  features/prescriptions/document/PrescriptionStyle.h
+  features/prescriptions/document/DocumentText.h features/prescriptions/document/DocumentText.cpp
+  features/prescriptions/document/PageFlow.h features/prescriptions/document/PageFlow.cpp
+  features/prescriptions/document/MedicationTable.h features/prescriptions/document/MedicationTable.cpp
+  features/prescriptions/document/PrescriptionDocument.h features/prescriptions/document/PrescriptionDocument.cpp)
+list(APPEND CORE_SOURCES
+  features/prescriptions/document/PrintService.h
+  features/prescriptions/document/SystemPrintService.h features/prescriptions/document/SystemPrintService.cpp
+  features/prescriptions/document/PrescriptionPdfService.h features/prescriptions/document/PrescriptionPdfService.cpp)

@@ -1,0 +1,266 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The patient field of the forms: a labelled box that searches the register as the
+// user types (name or phone) and lists the newest patients before anything is typed,
+// each as the name with the phone in brackets. A click, Down or typing opens the
+// list; Up and Down move in it, Enter or a click chooses, Escape closes it (a second
+// Escape cancels the form). Typing again forgets the chosen patient. The register is
+// never read whole; a read that fails shows its text under the field.
+//   PatientField { label: ...; patientId: form.patientId; patientLabel: form.patientLabel
+//                  errorText: form.patientMissing ? ... : ""
+//                  onChosen: (id, name, label) => form.choosePatient(id, name, label) }
+ColumnLayout {
+    id: field
+
+    property string label
+    property string iconName: "person_outline"
+    property string placeholderText: I18n.pick("ابحث بالاسم أو رقم الهاتف", "Search by name or phone")
+    // The chosen patient, empty when none; the box shows `patientLabel`.
+    property string patientId
+    property string patientLabel
+    property string errorText
+    readonly property PatientSuggestions suggestions: suggestionModel
+    readonly property bool listOpen: popup.visible
+
+    // Also with empty texts when typing forgets the chosen patient.
+    signal chosen(string id, string name, string label)
+
+    function choose(row) {
+        if (row < 0 || row >= suggestionModel.count)
+            return
+        const id = suggestionModel.idAt(row)
+        const name = suggestionModel.nameAt(row)
+        const shown = suggestionModel.labelAt(row)
+        popup.close()
+        field.chosen(id, name, shown)
+        input.text = shown
+        input.cursorPosition = 0
+    }
+
+    function openList() {
+        if (!popup.visible) {
+            list.currentIndex = suggestionModel.count > 0 ? 0 : -1
+            popup.open()
+        }
+    }
+
+    spacing: 6
+
+    PatientSuggestions {
+        id: suggestionModel
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: field.label
+        elide: Text.ElideRight
+        color: Theme.secondaryText
+        font.pixelSize: 13
+        font.weight: 600
+    }
+
+    Rectangle {
+        id: box
+
+        Layout.fillWidth: true
+        implicitHeight: input.implicitHeight
+        radius: 12
+        color: Theme.inputFill
+        border.width: input.activeFocus ? 2 : 1
+        border.color: field.errorText !== "" ? Theme.danger : input.activeFocus ? Theme.primary : Theme.outline
+
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: field.iconName
+            size: 20
+            color: input.activeFocus ? Theme.primary : Theme.secondaryText
+        }
+
+        TextField {
+            id: input
+
+            objectName: "patientInput"
+            anchors.fill: parent
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            text: field.patientLabel
+            placeholderText: field.placeholderText
+            placeholderTextColor: Theme.faintText
+            horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
+            leftPadding: I18n.arabic ? 50 : 46
+            rightPadding: I18n.arabic ? 46 : 50
+            topPadding: 13
+            bottomPadding: 13
+            color: Theme.mainText
+            font.pixelSize: 14
+            selectByMouse: true
+            background: null
+
+            onTextEdited: {
+                if (field.patientId !== "")
+                    field.chosen("", "", "")
+                suggestionModel.searchText = text
+                field.openList()
+            }
+            onPressed: field.openList()
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    popup.close()
+            }
+
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Down) {
+                    if (!popup.visible)
+                        field.openList()
+                    else if (list.currentIndex < list.count - 1)
+                        list.currentIndex += 1
+                } else if (event.key === Qt.Key_Up && popup.visible) {
+                    if (list.currentIndex > 0)
+                        list.currentIndex -= 1
+                } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && popup.visible
+                           && list.currentIndex >= 0) {
+                    field.choose(list.currentIndex)
+                } else if (event.key === Qt.Key_Escape && popup.visible) {
+                    popup.close()
+                } else {
+                    return
+                }
+                event.accepted = true
+            }
+        }
+
+        Spinner {
+            objectName: "patientSearching"
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            size: 18
+            strokeWidth: 2
+            visible: suggestionModel.loading
+        }
+
+        ToolButton {
+            objectName: "openPatientList"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !suggestionModel.loading
+            // The keyboard opens the list from the text; one Tab stop per field.
+            focusPolicy: Qt.NoFocus
+            onClicked: {
+                input.forceActiveFocus()
+                if (popup.visible)
+                    popup.close()
+                else
+                    field.openList()
+            }
+            contentItem: Icon {
+                name: popup.visible ? "arrow_drop_up" : "arrow_drop_down"
+                size: 24
+                color: Theme.secondaryText
+            }
+        }
+
+        Popup {
+            id: popup
+
+            objectName: "patientPopup"
+            y: box.height + 4
+            width: box.width
+            height: Math.max(52, Math.min(list.contentHeight, 6 * 52)) + topPadding + bottomPadding
+            padding: 4
+            margins: 8
+            // The keyboard stays in the text; a click outside the field closes the list.
+            focus: false
+            closePolicy: Popup.CloseOnPressOutsideParent
+
+            contentItem: ListView {
+                id: list
+
+                objectName: "patientList"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: suggestionModel
+                highlightMoveDuration: 0
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                delegate: ItemDelegate {
+                    id: row
+
+                    required property int index
+                    required property string label
+
+                    width: ListView.view.width
+                    implicitHeight: 52
+                    leftPadding: I18n.arabic ? 12 : 42
+                    rightPadding: I18n.arabic ? 42 : 12
+                    highlighted: ListView.isCurrentItem
+                    focusPolicy: Qt.NoFocus
+                    onClicked: field.choose(index)
+
+                    contentItem: Label {
+                        LayoutMirroring.enabled: false
+                        text: row.label
+                        horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        color: Theme.mainText
+                        font.pixelSize: 14
+                    }
+
+                    background: Rectangle {
+                        radius: 8
+                        color: row.highlighted ? Theme.withAlpha(Theme.primary, 0.12)
+                             : row.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
+                    }
+                }
+            }
+
+            background: Item {
+                implicitHeight: 52
+
+                SoftShadow {
+                    anchors.fill: parent
+                    radius: 12
+                    color: Qt.rgba(0, 0, 0, 0.18)
+                    blur: 12
+                    offsetY: 4
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.outline
+                }
+
+                Label {
+                    objectName: "noPatientFound"
+                    anchors.centerIn: parent
+                    visible: suggestionModel.loaded && suggestionModel.count === 0 && suggestionModel.error === ""
+                    text: I18n.pick("لا يوجد مريض مطابق", "No matching patient")
+                    color: Theme.secondaryText
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+
+    Label {
+        objectName: "patientError"
+        Layout.fillWidth: true
+        visible: text !== ""
+        // The form's own message first; a read that fails says why.
+        text: field.errorText !== "" ? field.errorText : suggestionModel.error
+        wrapMode: Text.Wrap
+        color: Theme.danger
+        font.pixelSize: 12
+    }
+}
