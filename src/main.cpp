@@ -1,6 +1,7 @@
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/ReportCommand.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
         // Backups start without the window system.
         QCoreApplication app(argc, argv);
         return BackupCommand::run(app);
+    }
+    if (ReportCommand::isRequested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return ReportCommand::run(app);
     }
     QApplication app(argc, argv);
     return CommandLine::run(app);

@@ -4,13 +4,16 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <cstddef>
+
 namespace DatabaseSchema {
 
 namespace {
 
-// Foreign keys are declared but never enforced: a restore may bring rows whose
-// patient is gone, and deleting a patient removes its records explicitly.
-constexpr const char* kStatements[] = {
+// Version 1: the three tables and their four indexes. Foreign keys are declared
+// but never enforced: a restore may bring rows whose patient is gone, and deleting
+// a patient removes its records explicitly.
+constexpr const char* kVersion1[] = {
     R"(CREATE TABLE patients (
   id TEXT PRIMARY KEY,
   name TEXT NOT NULL,
@@ -55,6 +58,21 @@ constexpr const char* kStatements[] = {
     "CREATE INDEX idx_prescriptions_patient ON prescriptions(patient_id)",
 };
 
+// Version 2: the dashboard and the monthly report count by creation time and by
+// status within a range of dates; without these every count read a whole table.
+constexpr const char* kVersion2[] = {
+    "CREATE INDEX idx_patients_created ON patients(created_at)",
+    "CREATE INDEX idx_prescriptions_created ON prescriptions(created_at)",
+    "CREATE INDEX idx_appointments_created ON appointments(created_at)",
+    "CREATE INDEX idx_appointments_status_date ON appointments(status, date)",
+};
+
+template <std::size_t N>
+void execAll(SQLite::Database& db, const char* const (&statements)[N]) {
+    for (const char* statement : statements)
+        db.exec(statement);
+}
+
 } // namespace
 
 void prepare(SQLite::Database& db) {
@@ -66,10 +84,12 @@ void prepare(SQLite::Database& db) {
                            .arg(version)
                            .arg(kVersion));
     }
-    if (version == 0) {
-        for (const char* statement : kStatements)
-            db.exec(statement);
-    }
+    // A new file takes every step; an older one the steps after its version. A
+    // negative version is not one this program ever wrote: its tables are left.
+    if (version == 0)
+        execAll(db, kVersion1);
+    if (version == 0 || version == 1)
+        execAll(db, kVersion2);
     if (version != kVersion)
         db.exec("PRAGMA user_version = " + std::to_string(kVersion));
     transaction.commit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // The counts of one month ("year", "month", "new_patients", "prescriptions",
@@ -12,5 +14,15 @@ struct MonthlyReport {
     qint64 totalAppointments = 0;     // dated in the month
     qint64 completedAppointments = 0;
     qint64 cancelledAppointments = 0;
+
+    // The completed share of the month's appointments, 0 to 1; 0 without appointments.
+    double completedFraction() const;
+    // That share in percent with exactly one decimal, Western digits and a point
+    // in every interface language: "66.7"; "0.0" without appointments.
+    QString completionRateText() const;
+    // One JSON object: the entries above in their order, as integers, then
+    // "completion_rate" as a number with one decimal.
+    QByteArray toJson() const;
+
     bool operator==(const MonthlyReport&) const = default;
 };

@@ -4,34 +4,84 @@
 #include "data/DatabaseService.h"
 #include "data/RowStatements.h"
 
+namespace {
+
+// The texts that start with "yyyy-MM" of the month are exactly those from that
+// text up to, not including, the same text with its last character raised by one
+// ("2025-03" to "2025-04", "2025-09" to "2025-0:", "2025-12" to "2025-13"): the
+// same rows as LIKE 'yyyy-MM%' for every stored text, but a range an index serves.
+// The next month would not do, since stored texts are not checked.
+QVariantList monthRange(int year, int month) {
+    const QString from = QStringLiteral("%1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    QString until = from;
+    until.back() = QChar(until.back().unicode() + 1);
+    return {from, until};
+}
+
+QList<qint64> countAll(SQLite::Database& db, const QList<StatisticsRepository::Count>& statements) {
+    QList<qint64> counts;
+    counts.reserve(statements.size());
+    for (const StatisticsRepository::Count& statement : statements)
+        counts.append(RowStatements::count(db, statement.sql, statement.arguments));
+    return counts;
+}
+
+} // namespace
+
+QList<StatisticsRepository::Count> StatisticsRepository::dashboardStatements(const QString& today,
+                                                                           const QString& monthStart) {
+    return {
+        {QStringLiteral("SELECT COUNT(*) as count FROM patients"), {}},
+        appointmentCount(AppointmentCount::OnDate, today),
+        {QStringLiteral("SELECT COUNT(*) as count FROM prescriptions WHERE created_at >= ?"), {monthStart}},
+        appointmentCount(AppointmentCount::CreatedSince, monthStart),
+    };
+}
+
+QList<StatisticsRepository::Count> StatisticsRepository::monthlyReportStatements(int year, int month) {
+    const QVariantList range = monthRange(year, month);
+    return {
+        {QStringLiteral("SELECT COUNT(*) as count FROM patients WHERE created_at >= ? AND created_at < ?"), range},
+        {QStringLiteral("SELECT COUNT(*) as count FROM prescriptions WHERE created_at >= ? AND created_at < ?"), range},
+        {QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date >= ? AND date < ?"), range},
+        {QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE status = 'completed' AND date >= ? AND date < ?"),
+         range},
+        {QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE status = 'cancelled' AND date >= ? AND date < ?"),
+         range},
+    };
+}
+
+QString StatisticsRepository::recentPatientsStatement() {
+    return QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC LIMIT ?");
+}
+
+StatisticsRepository::Count StatisticsRepository::appointmentCount(AppointmentCount by, const QString& text) {
+    return {by == AppointmentCount::OnDate
+                ? QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date = ?")
+                : QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE created_at >= ?"),
+            {text}};
+}
+
 QFuture<DashboardCounts> StatisticsRepository::dashboardCounts() const {
-    return m_database.run([today = Clock::todayText(), monthStart = Clock::monthStartText()](SQLite::Database& db) {
-        DashboardCounts counts;
-        counts.totalPatients = RowStatements::count(db, QStringLiteral("SELECT COUNT(*) as count FROM patients"));
-        counts.todayAppointments = countAppointmentsIn(db, AppointmentCount::OnDate, today);
-        counts.monthlyPrescriptions = RowStatements::count(
-            db, QStringLiteral("SELECT COUNT(*) as count FROM prescriptions WHERE created_at >= ?"), {monthStart});
-        counts.monthlyAppointments = countAppointmentsIn(db, AppointmentCount::CreatedSince, monthStart);
-        return counts;
-    });
+    return m_database.run(
+        [statements = dashboardStatements(Clock::todayText(), Clock::monthStartText())](SQLite::Database& db) {
+            const QList<qint64> counts = countAll(db, statements);
+            return DashboardCounts{.totalPatients = counts.at(0),
+                                   .todayAppointments = counts.at(1),
+                                   .monthlyPrescriptions = counts.at(2),
+                                   .monthlyAppointments = counts.at(3)};
+        });
 }
 
 QFuture<qint64> StatisticsRepository::countAppointments(AppointmentCount by, const QString& text) const {
-    return m_database.run([by, text](SQLite::Database& db) { return countAppointmentsIn(db, by, text); });
-}
-
-qint64 StatisticsRepository::countAppointmentsIn(SQLite::Database& db, AppointmentCount by, const QString& text) {
-    const QString sql = by == AppointmentCount::OnDate
-                            ? QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date = ?")
-                            : QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE created_at >= ?");
-    return RowStatements::count(db, sql, {text});
+    return m_database.run([statement = appointmentCount(by, text)](SQLite::Database& db) {
+        return RowStatements::count(db, statement.sql, statement.arguments);
+    });
 }
 
 QFuture<QList<Row>> StatisticsRepository::recentPatientRows() const {
-    return m_database.run([](SQLite::Database& db) {
-        return RowStatements::select(db, QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC LIMIT ?"),
-                                     {qint64(5)});
-    });
+    return m_database.run(
+        [](SQLite::Database& db) { return RowStatements::select(db, recentPatientsStatement(), {qint64(5)}); });
 }
 
 QFuture<QList<Row>> StatisticsRepository::todayAppointmentRows() const {
@@ -39,23 +89,14 @@ QFuture<QList<Row>> StatisticsRepository::todayAppointmentRows() const {
 }
 
 QFuture<MonthlyReport> StatisticsRepository::monthlyReport(int year, int month) const {
-    return m_database.run([year, month](SQLite::Database& db) {
-        const QVariantList pattern = {QStringLiteral("%1-%2%").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
-        MonthlyReport report;
-        report.year = year;
-        report.month = month;
-        report.newPatients =
-            RowStatements::count(db, QStringLiteral("SELECT COUNT(*) as count FROM patients WHERE created_at LIKE ?"), pattern);
-        report.prescriptions = RowStatements::count(
-            db, QStringLiteral("SELECT COUNT(*) as count FROM prescriptions WHERE created_at LIKE ?"), pattern);
-        report.totalAppointments =
-            RowStatements::count(db, QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ?"), pattern);
-        report.completedAppointments = RowStatements::count(
-            db, QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'completed'"),
-            pattern);
-        report.cancelledAppointments = RowStatements::count(
-            db, QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'cancelled'"),
-            pattern);
-        return report;
+    return m_database.run([year, month, statements = monthlyReportStatements(year, month)](SQLite::Database& db) {
+        const QList<qint64> counts = countAll(db, statements);
+        return MonthlyReport{.year = year,
+                             .month = month,
+                             .newPatients = counts.at(0),
+                             .prescriptions = counts.at(1),
+                             .totalAppointments = counts.at(2),
+                             .completedAppointments = counts.at(3),
+                             .cancelledAppointments = counts.at(4)};
     });
 }

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <SQLiteCpp/Database.h>
 
@@ -14,9 +15,16 @@ class DatabaseService;
 
 // Counters and short lists for the dashboard and the monthly reports. Date limits
 // are texts compared with the stored texts; no date arithmetic happens in SQL.
+// Every condition is one that an index serves, so no count reads a whole table.
 class StatisticsRepository {
 public:
     enum class AppointmentCount { OnDate, CreatedSince };
+
+    // One counting statement and its arguments.
+    struct Count {
+        QString sql;
+        QVariantList arguments;
+    };
 
     explicit StatisticsRepository(DatabaseService& database) : m_database(database) {}
 
@@ -30,8 +38,16 @@ public:
     QFuture<QList<Row>> todayAppointmentRows() const;
     QFuture<MonthlyReport> monthlyReport(int year, int month) const;
 
+    // The statements of dashboardCounts ("total_patients", "today_appointments",
+    // "monthly_prescriptions", "monthly_appointments") and of monthlyReport
+    // ("new_patients", "prescriptions", "total_appointments", "completed_appointments",
+    // "cancelled_appointments"), in the order they run.
+    static QList<Count> dashboardStatements(const QString& today, const QString& monthStart);
+    static QList<Count> monthlyReportStatements(int year, int month);
+    static QString recentPatientsStatement();
+
 private:
-    static qint64 countAppointmentsIn(SQLite::Database& db, AppointmentCount by, const QString& text);
+    static Count appointmentCount(AppointmentCount by, const QString& text);
 
     DatabaseService& m_database;
 };

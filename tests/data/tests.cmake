@@ -11,3 +11,7 @@ target_compile_definitions(tst_backup PRIVATE DATA_FIXTURES_DIR="${CMAKE_CURRENT
 tessaloran_add_test(tst_backup_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup_command.cpp ${DATA_TEST_SUPPORT})
 target_compile_definitions(tst_backup_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_backup_command tessaloran)
+tessaloran_add_test(tst_statistics SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_statistics.cpp ${DATA_TEST_SUPPORT})
+tessaloran_add_test(tst_report_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_command.cpp ${DATA_TEST_SUPPORT})
+target_compile_definitions(tst_report_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
+add_dependencies(tst_report_command tessaloran)

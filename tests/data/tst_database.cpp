@@ -14,6 +14,7 @@
 #include <functional>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -55,6 +56,47 @@ int userVersionOf(const QString& file) {
     SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
     return db.execAndGet("PRAGMA user_version").getInt();
 }
+
+// Every row of `table`, each as its SQL literal text, read beside the service.
+QStringList dumpOf(const QString& file, const QString& table) {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement columns(db, "SELECT group_concat('quote(' || name || ')', ' || '','' || ') FROM pragma_table_info(?)");
+    columns.bind(1, table.toStdString());
+    columns.executeStep();
+    SQLite::Statement rows(db, "SELECT " + columns.getColumn(0).getString() + " FROM " + table.toStdString() + " ORDER BY rowid");
+    QStringList lines;
+    while (rows.executeStep())
+        lines.append(QString::fromUtf8(rows.getColumn(0).getText()));
+    return lines;
+}
+
+// The schema and rows of a clinic database written by version 1 of the program.
+const char* const kVersionOneFile = R"(
+CREATE TABLE patients (id TEXT PRIMARY KEY, name TEXT NOT NULL, phone TEXT, email TEXT, date_of_birth TEXT,
+  gender TEXT, blood_type TEXT, address TEXT, medical_history TEXT, allergies TEXT, notes TEXT,
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE prescriptions (id TEXT PRIMARY KEY, patient_id TEXT NOT NULL, patient_name TEXT, diagnosis TEXT,
+  medications TEXT, notes TEXT, created_at TEXT NOT NULL,
+  FOREIGN KEY (patient_id) REFERENCES patients(id) ON DELETE CASCADE);
+CREATE TABLE appointments (id TEXT PRIMARY KEY, patient_id TEXT NOT NULL, patient_name TEXT, date TEXT NOT NULL,
+  time TEXT NOT NULL, duration_minutes INTEGER DEFAULT 30, type TEXT, status TEXT DEFAULT 'scheduled', notes TEXT,
+  created_at TEXT NOT NULL, FOREIGN KEY (patient_id) REFERENCES patients(id) ON DELETE CASCADE);
+CREATE INDEX idx_patients_name ON patients(name);
+CREATE INDEX idx_appointments_date ON appointments(date);
+CREATE INDEX idx_appointments_patient ON appointments(patient_id);
+CREATE INDEX idx_prescriptions_patient ON prescriptions(patient_id);
+INSERT INTO patients VALUES ('p1', 'علي حسن', '0790000001', NULL, '1980-02-01', 'male', 'A+', NULL, NULL, NULL, NULL,
+  '2025-03-07T09:05:02.123', '2025-03-07T09:05:02.123');
+INSERT INTO patients VALUES ('p2', 'Sara', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+  '2025-02-01T10:00:00.000', '2025-02-01T10:00:00.000');
+INSERT INTO prescriptions VALUES ('rx1', 'p1', 'علي حسن', 'زكام', '[{"name":"Paracetamol"}]', NULL,
+  '2025-03-08T11:00:00.000');
+INSERT INTO appointments VALUES ('a1', 'p1', 'علي حسن', '2025-03-09', '10:30', 30, 'كشف', 'completed', NULL,
+  '2025-03-07T09:06:00.000');
+INSERT INTO appointments (id, patient_id, date, time, created_at) VALUES ('a2', 'p2', '2025-03-20', '12:00',
+  '2025-02-01T10:01:00.000');
+PRAGMA user_version = 1;
+)";
 
 // Makes the database file by hand before the service first opens it.
 void prepareFile(const ClinicFixture& clinic, const char* sql) {
@@ -99,8 +141,10 @@ private slots:
                               "index sqlite_autoindex_prescriptions_1", "table appointments",
                               "index sqlite_autoindex_appointments_1", "index idx_patients_name",
                               "index idx_appointments_date", "index idx_appointments_patient",
-                              "index idx_prescriptions_patient"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+                              "index idx_prescriptions_patient", "index idx_patients_created",
+                              "index idx_prescriptions_created", "index idx_appointments_created",
+                              "index idx_appointments_status_date"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
         const QStringList columns = resultOf(clinic.database().run([](SQLite::Database& db) {
             QStringList found;
             SQLite::Statement statement(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
@@ -117,7 +161,7 @@ private slots:
 
     void existingFilesKeepTheirTables_data() {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("version 1") << "CREATE TABLE notes (x); PRAGMA user_version = 1";
+        QTest::newRow("version 2") << "CREATE TABLE notes (x); PRAGMA user_version = 2";
         QTest::newRow("negative version") << "CREATE TABLE notes (x); PRAGMA user_version = -1";
     }
     void existingFilesKeepTheirTables() {
@@ -126,14 +170,46 @@ private slots:
         prepareFile(clinic, sql.toUtf8().constData());
         resultOf(clinic.database().run([](SQLite::Database&) {}));
         QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table notes"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+    }
+
+    // A clinic database as version 1 of the program left it, with rows in every table.
+    void versionOneFileGainsTheIndexesAndKeepsItsRows() {
+        ClinicFixture clinic;
+        prepareFile(clinic, kVersionOneFile);
+        const QStringList tables = {"patients", "prescriptions", "appointments"};
+        QMap<QString, QStringList> before;
+        for (const QString& table : tables)
+            before.insert(table, dumpOf(clinic.databasePath(), table));
+
+        QCOMPARE(patientCount(clinic.database()), 2);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+        const QStringList schema = schemaOf(clinic.databasePath());
+        for (const char* index : {"index idx_patients_name", "index idx_patients_created", "index idx_prescriptions_created",
+                                  "index idx_appointments_created", "index idx_appointments_status_date"})
+            QVERIFY2(schema.contains(QLatin1String(index)), index);
+        for (const QString& table : tables)
+            QCOMPARE(dumpOf(clinic.databasePath(), table), before.value(table));
+        QCOMPARE(resultOf(clinic.database().statistics().monthlyReport(2025, 3)),
+                 (MonthlyReport{.year = 2025, .month = 3, .newPatients = 1, .prescriptions = 1, .totalAppointments = 2,
+                                .completedAppointments = 1, .cancelledAppointments = 0}));
+    }
+
+    // Version 1 said nothing of its tables; one that lacks them cannot gain the
+    // indexes and is reported, unchanged, rather than made into something else.
+    void versionOneFileWithoutTheTablesIsReportedUnchanged() {
+        ClinicFixture clinic;
+        prepareFile(clinic, "CREATE TABLE notes (x); INSERT INTO notes VALUES ('kept'); PRAGMA user_version = 1");
+        const QByteArray before = contentAt(clinic.databasePath());
+        QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), openFailure(clinic, "no such table: main.patients"));
+        QCOMPARE(contentAt(clinic.databasePath()), before);
     }
 
     // This program cannot know what a newer schema changed: marking the file as
     // version 1 would let it write rows the newer program no longer understands.
     void newerFilesAreRefusedUnchanged_data() {
         QTest::addColumn<int>("version");
-        QTest::newRow("version 2") << 2;
+        QTest::newRow("version 3") << 3;
         QTest::newRow("version 7") << 7;
     }
     void newerFilesAreRefusedUnchanged() {
@@ -147,7 +223,7 @@ private slots:
         const QByteArray before = contentAt(clinic.databasePath());
         const QString expected = openFailure(
             clinic, QStringLiteral("it was made by a newer version of Tessaloran (schema version %1; this version "
-                                   "reads schema version 1)")
+                                   "reads schema version 2)")
                         .arg(version));
         for (int attempt = 0; attempt < 2; ++attempt)
             QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), expected);
@@ -168,7 +244,7 @@ private slots:
             db.exec("DROP TABLE patients");
         }
         QCOMPARE(patientCount(clinic.database()), 0);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
     }
 
     void unusableFilesAreReportedNotReplaced_data() {
@@ -188,7 +264,7 @@ private slots:
             {
                 SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
                 db.exec("PRAGMA page_size = 4096; CREATE TABLE patients (x); INSERT INTO patients VALUES ('Ali'); "
-                        "PRAGMA user_version = 1");
+                        "PRAGMA user_version = 2");
             }
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -332,7 +408,7 @@ private slots:
         for (const char* table : {"patients", "appointments", "prescriptions"})
             QVERIFY(clinic.dump(QString::fromLatin1(table)).isEmpty());
         QCOMPARE(schemaOf(clinic.databasePath()), schema);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 1);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
     }
 
     void failuresCarrySqliteText_data() {

@@ -1,0 +1,126 @@
+#include "AsyncWait.h"
+#include "ClinicFixture.h"
+#include "data/RowStatements.h"
+#include "data/StatisticsRepository.h"
+
+#include <QtTest>
+
+#include <SQLiteCpp/Statement.h>
+
+namespace {
+
+// Stored texts the program never writes but a restore or an older program may
+// bring: each must count in a month exactly when it starts with that month's
+// "yyyy-MM", as LIKE 'yyyy-MM%' reads it.
+const QStringList kStoredTexts = {
+    "2025-03",          "2025-03-01",      "2025-03-31T23:59:59.999", "2025-03x",     "2025-0",
+    "2025-02-31",       "2025-04",         "2025-04-01T00:00:00.000", "2025-09-30",   "2025-0:",
+    "2025-0:15",        "2025-10-01",      "2025-12",                 "2025-12-31",   "2025-13",
+    "2025-13-01",       "2025-1",          " 2025-03-01",             "2025-03٠١",    "٢٠٢٥-٠٣-٠١",
+    "2026-01-01",      "",                        "999-01-05",    "999-01",
+};
+
+void fill(DatabaseService& database) {
+    resultOf(database.run([](SQLite::Database& db) {
+        int id = 0;
+        for (const QString& text : kStoredTexts) {
+            const QString key = QString::number(++id);
+            RowStatements::insertRow(db, "patients", Row({"id", "name", "created_at", "updated_at"}, {key, "P", text, text}));
+            RowStatements::insertRow(db, "prescriptions", Row({"id", "patient_id", "created_at"}, {key, "p", text}));
+            for (const char* status : {"completed", "cancelled", "scheduled"}) {
+                RowStatements::insertRow(db, "appointments",
+                                         Row({"id", "patient_id", "date", "time", "status", "created_at"},
+                                             {key + status, "p", text, "09:00", status, text}));
+            }
+        }
+    }));
+}
+
+// What the month's counts are by the prefix pattern.
+MonthlyReport byPattern(DatabaseService& database, int year, int month) {
+    return resultOf(database.run([year, month](SQLite::Database& db) {
+        const QVariantList pattern = {QStringLiteral("%1-%2%").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
+        const auto count = [&](const char* sql) { return RowStatements::count(db, QString::fromLatin1(sql), pattern); };
+        return MonthlyReport{
+            .year = year,
+            .month = month,
+            .newPatients = count("SELECT COUNT(*) as count FROM patients WHERE created_at LIKE ?"),
+            .prescriptions = count("SELECT COUNT(*) as count FROM prescriptions WHERE created_at LIKE ?"),
+            .totalAppointments = count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ?"),
+            .completedAppointments =
+                count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'completed'"),
+            .cancelledAppointments =
+                count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'cancelled'"),
+        };
+    }));
+}
+
+// The query plan's steps, one line each.
+QStringList planOf(DatabaseService& database, const QString& sql, const QVariantList& arguments) {
+    return resultOf(database.run([sql, arguments](SQLite::Database& db) {
+        SQLite::Statement statement(db, ("EXPLAIN QUERY PLAN " + sql).toStdString());
+        RowStatements::bindAll(statement, arguments);
+        QStringList steps;
+        while (statement.executeStep())
+            steps.append(QString::fromUtf8(statement.getColumn(3).getText()));
+        return steps;
+    }));
+}
+
+} // namespace
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void monthRangeCountsWhatThePrefixCounts_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<qint64>("expected");
+        // The months' counts by hand, so a pattern that matched nothing could not pass.
+        QTest::newRow("March") << 2025 << 3 << qint64(5);
+        QTest::newRow("April") << 2025 << 4 << qint64(2);
+        QTest::newRow("September: the bound is 2025-0:") << 2025 << 9 << qint64(1);
+        QTest::newRow("October") << 2025 << 10 << qint64(1);
+        QTest::newRow("December: the bound is 2025-13") << 2025 << 12 << qint64(2);
+        QTest::newRow("a year of three digits") << 999 << 1 << qint64(2);
+        QTest::newRow("a month without records") << 2024 << 7 << qint64(0);
+    }
+    void monthRangeCountsWhatThePrefixCounts() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(qint64, expected);
+        ClinicFixture clinic;
+        fill(clinic.database());
+        const MonthlyReport report = resultOf(clinic.database().statistics().monthlyReport(year, month));
+        QCOMPARE(report, byPattern(clinic.database(), year, month));
+        QCOMPARE(report.newPatients, expected);
+        QCOMPARE(report.completedAppointments, expected);
+        QCOMPARE(report.totalAppointments, 3 * expected);
+    }
+
+    // Printed so a reader sees how each statement is served. A whole-table count
+    // has no bound to search by: it reads the narrowest index, never the table; the
+    // newest patients walk the end of the creation index.
+    void noStatementScansATable() {
+        ClinicFixture clinic;
+        QList<StatisticsRepository::Count> statements =
+            StatisticsRepository::dashboardStatements("2025-03-15", "2025-03-01")
+            + StatisticsRepository::monthlyReportStatements(2025, 3);
+        statements.append({StatisticsRepository::recentPatientsStatement(), {qint64(5)}});
+        for (const StatisticsRepository::Count& statement : std::as_const(statements)) {
+            const QStringList plan = planOf(clinic.database(), statement.sql, statement.arguments);
+            qInfo().noquote() << statement.sql << "\n    " << plan.join(QStringLiteral("\n     "));
+            QVERIFY(!plan.isEmpty());
+            for (const QString& step : plan) {
+                // "SCAN table" alone reads every row; an index walk says which index.
+                QVERIFY2(step.contains(u" USING "),
+                         qPrintable(statement.sql + QStringLiteral(": ") + step));
+                QVERIFY2(!step.contains(u"TEMP B-TREE"), qPrintable(statement.sql + QStringLiteral(": ") + step));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(StatisticsTest)
+#include "tst_statistics.moc"
