@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
+#include "app/PrescriptionExportCommand.h"
 #include "app/ReportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -42,7 +43,7 @@ int runWindow(QApplication& app) {
 
 void prepareEnvironment(int argc, char** argv) {
     static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
-                                           "--help",      "-h",           "--version", "-v"};
+                                           "--export-prescription", "--help", "-h", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         for (const char* option : headless) {
             if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -68,11 +69,14 @@ int run(QApplication& app) {
                                     QStringLiteral("Language of the screenshot: ar or en."), QStringLiteral("CODE"));
     const QCommandLineOption theme(QStringLiteral("theme"),
                                    QStringLiteral("Theme of the screenshot: light or dark."), QStringLiteral("MODE"));
-    parser.addOptions({selfTest, screenshot, locale, theme});
+    const QCommandLineOption exportPrescription = PrescriptionExportCommand::option();
+    parser.addOptions({selfTest, screenshot, locale, theme, exportPrescription});
     parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
     parser.addOption(ReportCommand::option());
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
+    parser.addPositionalArgument(QStringLiteral("FILE.pdf"), QStringLiteral("Output of --export-prescription."),
+                                 QStringLiteral("[FILE.pdf]"));
     parser.process(app);
 
     if (parser.isSet(selfTest))
@@ -102,6 +106,14 @@ int run(QApplication& app) {
             return kUsageError;
         }
         return ScreenshotCommand::run(app, request);
+    }
+
+    if (parser.isSet(exportPrescription)) {
+        if (parser.positionalArguments().size() != 1) {
+            printError(QStringLiteral("--export-prescription needs exactly one output file, for example prescription.pdf."));
+            return kUsageError;
+        }
+        return PrescriptionExportCommand::run(parser.value(exportPrescription), parser.positionalArguments().constFirst());
     }
 
     if (!parser.positionalArguments().isEmpty()) {
