@@ -11,6 +11,8 @@ const QString kClinicName = QStringLiteral("clinic_name");
 const QString kDoctorName = QStringLiteral("doctor_name");
 const QString kClinicPhone = QStringLiteral("clinic_phone");
 const QString kClinicAddress = QStringLiteral("clinic_address");
+const QString kWhatsappCountryCode = QStringLiteral("whatsapp_country_code");
+const QString kDefaultCountryCode = QStringLiteral("20");
 const QString kClinicEmail = QStringLiteral("clinic_email");
 const QString kDoctorSpecialty = QStringLiteral("doctor_specialty");
 const QString kThemeMode = QStringLiteral("theme_mode");
@@ -26,6 +28,17 @@ QCoro::Task<> runDetached(QCoro::Task<> task) {
     } catch (const std::exception& error) {
         qWarning("Settings write failed: %s", error.what());
     }
+}
+
+// Decimal digits of any script as Latin digits, without the "00" of an
+// international prefix; everything else dropped.
+QString countryCodeDigits(const QString& text) {
+    QString digits;
+    for (const QChar character : text) {
+        if (character.isDigit() && !(digits.isEmpty() && character.digitValue() == 0))
+            digits.append(QChar(u'0' + character.digitValue()));
+    }
+    return digits;
 }
 
 } // namespace
@@ -61,6 +74,10 @@ QString AppServices::clinicName() const { return text(kClinicName, QStringLitera
 QString AppServices::doctorName() const { return text(kDoctorName, QStringLiteral("Dr. ")); }
 QString AppServices::clinicPhone() const { return text(kClinicPhone, {}); }
 QString AppServices::clinicAddress() const { return text(kClinicAddress, {}); }
+QString AppServices::whatsappCountryCode() const {
+    const QString digits = countryCodeDigits(text(kWhatsappCountryCode, kDefaultCountryCode));
+    return digits.isEmpty() ? kDefaultCountryCode : digits;
+}
 QString AppServices::clinicEmail() const { return text(kClinicEmail, {}); }
 QString AppServices::doctorSpecialty() const { return text(kDoctorSpecialty, {}); }
 QString AppServices::clinicLogo() const { return text(kClinicLogo, {}); }
@@ -102,6 +119,10 @@ QCoro::Task<> AppServices::setClinicName(QString value) { return write(kClinicNa
 QCoro::Task<> AppServices::setDoctorName(QString value) { return write(kDoctorName, std::move(value)); }
 QCoro::Task<> AppServices::setClinicPhone(QString value) { return write(kClinicPhone, std::move(value)); }
 QCoro::Task<> AppServices::setClinicAddress(QString value) { return write(kClinicAddress, std::move(value)); }
+QCoro::Task<> AppServices::setWhatsappCountryCode(QString value) {
+    const QString digits = countryCodeDigits(value);
+    return write(kWhatsappCountryCode, digits.isEmpty() ? kDefaultCountryCode : digits);
+}
 QCoro::Task<> AppServices::setClinicEmail(QString value) { return write(kClinicEmail, std::move(value)); }
 QCoro::Task<> AppServices::setDoctorSpecialty(QString value) { return write(kDoctorSpecialty, std::move(value)); }
 QCoro::Task<> AppServices::setClinicLogo(QString path) { return write(kClinicLogo, std::move(path)); }

@@ -21,6 +21,7 @@ class AppServices : public QObject {
     Q_PROPERTY(QString doctorName READ doctorName NOTIFY changed)
     Q_PROPERTY(QString clinicPhone READ clinicPhone NOTIFY changed)
     Q_PROPERTY(QString clinicAddress READ clinicAddress NOTIFY changed)
+    Q_PROPERTY(QString whatsappCountryCode READ whatsappCountryCode NOTIFY changed)
     Q_PROPERTY(QString clinicEmail READ clinicEmail NOTIFY changed)
     Q_PROPERTY(QString doctorSpecialty READ doctorSpecialty NOTIFY changed)
     Q_PROPERTY(QString clinicLogo READ clinicLogo NOTIFY changed)
@@ -54,6 +55,9 @@ public:
     QString doctorName() const;
     QString clinicPhone() const;
     QString clinicAddress() const;
+    // The calling code put in front of local phone numbers in WhatsApp links: the
+    // stored digits (any script, as Latin digits), "20" when none are stored.
+    QString whatsappCountryCode() const;
     QString clinicEmail() const;
     QString doctorSpecialty() const;
     QString clinicLogo() const;
@@ -70,6 +74,8 @@ public:
     QCoro::Task<> setDoctorName(QString value);
     QCoro::Task<> setClinicPhone(QString value);
     QCoro::Task<> setClinicAddress(QString value);
+    // Stores the digits of `value` only (Latin); empty stores the default back.
+    QCoro::Task<> setWhatsappCountryCode(QString value);
     QCoro::Task<> setClinicEmail(QString value);
     QCoro::Task<> setDoctorSpecialty(QString value);
     QCoro::Task<> setClinicLogo(QString path);

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaloran
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // Edits the clinic's name, phone, email and address, starting from the stored texts.
@@ -12,6 +13,7 @@ DetailsFormDialog {
     property string clinicPhone
     property string clinicEmail
     property string clinicAddress
+    property string whatsappCountryCode
 
     objectName: "clinicDetailsDialog"
     iconName: "local_hospital"
@@ -23,9 +25,10 @@ DetailsFormDialog {
         clinicPhone = AppServices.clinicPhone
         clinicEmail = AppServices.clinicEmail
         clinicAddress = AppServices.clinicAddress
+        whatsappCountryCode = AppServices.whatsappCountryCode
     }
     onSaveRequested: {
-        controller.saveClinicDetails(clinicName, clinicPhone, clinicEmail, clinicAddress)
+        controller.saveClinicDetails(clinicName, clinicPhone, clinicEmail, clinicAddress, whatsappCountryCode)
         close()
     }
 
@@ -63,5 +66,25 @@ DetailsFormDialog {
         iconName: "location_on"
         text: dialog.clinicAddress
         onEdited: text => dialog.clinicAddress = text
+    }
+
+    FormField {
+        objectName: "whatsappCountryCodeField"
+        Layout.fillWidth: true
+        label: I18n.pick("رمز الدولة لواتساب", "WhatsApp Country Code")
+        iconName: "public"
+        placeholderText: "20"
+        text: dialog.whatsappCountryCode
+        onEdited: text => dialog.whatsappCountryCode = text
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.topMargin: -8
+        text: I18n.pick("يوضع أمام أرقام الهواتف المحلية في تذكيرات واتساب، مثل 20 لمصر",
+                        "Put before local phone numbers in WhatsApp reminders, for example 20 for Egypt")
+        wrapMode: Text.Wrap
+        color: Theme.secondaryText
+        font.pixelSize: 12
     }
 }

@@ -13,12 +13,13 @@ QString failureText(const QString& arabic, const QString& english, const std::ex
     return Language::pickText(arabic, english) + u' ' + QString::fromUtf8(error.what());
 }
 
-QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address) {
+QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address, QString countryCode) {
     AppServices& services = AppServices::instance();
     co_await services.setClinicName(name.trimmed());
     co_await services.setClinicPhone(phone.trimmed());
     co_await services.setClinicEmail(email.trimmed());
     co_await services.setClinicAddress(address.trimmed());
+    co_await services.setWhatsappCountryCode(countryCode);
 }
 
 QCoro::Task<> writeDoctorDetails(QString name, QString specialty) {
@@ -53,8 +54,8 @@ void SettingsController::useDoctorSignature(const QString& path) {
 }
 
 void SettingsController::saveClinicDetails(const QString& name, const QString& phone, const QString& email,
-                                           const QString& address) {
-    save(writeClinicDetails(name, phone, email, address), true);
+                                           const QString& address, const QString& whatsappCountryCode) {
+    save(writeClinicDetails(name, phone, email, address, whatsappCountryCode), true);
 }
 
 void SettingsController::saveDoctorDetails(const QString& name, const QString& specialty) {

@@ -30,9 +30,10 @@ public:
     Q_INVOKABLE void useClinicLogo(const QString& path);
     Q_INVOKABLE void useDoctorSignature(const QString& path);
 
-    // Saves the texts trimmed, then reports "Settings saved" or the failure.
+    // Saves the texts trimmed, then reports "Settings saved" or the failure. The
+    // WhatsApp country code keeps its digits only; without any it is "20" again.
     Q_INVOKABLE void saveClinicDetails(const QString& name, const QString& phone, const QString& email,
-                                       const QString& address);
+                                       const QString& address, const QString& whatsappCountryCode = QString());
     Q_INVOKABLE void saveDoctorDetails(const QString& name, const QString& specialty);
 
     // Empties patients, prescriptions and appointments in one transaction; the

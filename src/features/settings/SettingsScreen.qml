@@ -97,6 +97,14 @@ Flickable {
                         iconName: "location_on"
                         value: AppServices.clinicAddress
                     }
+                    InfoRow {
+                        objectName: "whatsappCountryCodeRow"
+                        Layout.topMargin: 14
+                        Layout.fillWidth: true
+                        label: I18n.pick("رمز الدولة لواتساب", "WhatsApp Country Code")
+                        iconName: "public"
+                        value: "\u2066+" + AppServices.whatsappCountryCode + "\u2069"
+                    }
                     RowLayout {
                         Layout.topMargin: 20
                         Layout.fillWidth: true

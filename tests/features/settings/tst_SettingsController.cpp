@@ -98,16 +98,18 @@ void SettingsControllerTest::aFailedWriteIsReportedAndNeverCalledSaved() {
 void SettingsControllerTest::detailsSavedAfterThePageIsLeftAreStoredWithoutAMessage() {
     RecordingPreferenceStore* store = openSettings(RecordingPreferenceStore::Mode::Deferred);
     auto controller = std::make_unique<SettingsController>();
-    controller->saveClinicDetails(" Nour Clinic ", " 0100 ", " info@nour.example ", " 12 Nile St ");
+    controller->saveClinicDetails(" Nour Clinic ", " 0100 ", " info@nour.example ", " 12 Nile St ", " +966 ");
     controller.reset();
     // Each write starts when the one before it is durable.
-    for (int written = 1; written <= 4; ++written) {
+    for (int written = 1; written <= 5; ++written) {
         QTRY_COMPARE(store->writtenKeys.size(), written);
         store->releasePending();
     }
-    QCOMPARE(store->writtenKeys, QStringList({"clinic_name", "clinic_phone", "clinic_email", "clinic_address"}));
+    QCOMPARE(store->writtenKeys, QStringList({"clinic_name", "clinic_phone", "clinic_email", "clinic_address",
+                                              "whatsapp_country_code"}));
     QCOMPARE(AppServices::instance().clinicName(), "Nour Clinic");
     QCOMPARE(AppServices::instance().clinicAddress(), "12 Nile St");
+    QCOMPARE(AppServices::instance().whatsappCountryCode(), "966");
     QTest::qWait(50);
     QVERIFY(!MessageBars::instance().showing());
 }

@@ -1,0 +1,2 @@
+list(APPEND CORE_SOURCES
+  features/appointments/AppointmentReminder.h features/appointments/AppointmentReminder.cpp)
