@@ -41,7 +41,7 @@ Item {
     Component {
         id: dashboardPage
 
-        PlaceholderPage { titleArabic: "الرئيسية"; titleEnglish: "Dashboard" }
+        DashboardScreen {}
     }
     Component {
         id: patientsPage
@@ -61,7 +61,7 @@ Item {
     Component {
         id: reportsPage
 
-        PlaceholderPage { titleArabic: "التقارير"; titleEnglish: "Reports" }
+        ReportsScreen {}
     }
     Component {
         id: settingsPage

@@ -1,12 +1,15 @@
 import QtQuick
 import Tessaloran
 
-// A rounded box filled with the brand gradient, from its top-left to its
-// bottom-right corner in both directions of writing. Children sit on top of it.
+// A rounded box filled with a two-colour gradient (the brand's unless given), from
+// its top-left to its bottom-right corner in both directions of writing. Children
+// sit on top of it.
 Item {
     id: box
 
     property real radius: 0
+    property color startColor: Theme.brand
+    property color endColor: Theme.brandGradientEnd
     default property alias content: contentArea.data
 
     Canvas {
@@ -15,12 +18,17 @@ Item {
         anchors.fill: parent
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
+        Connections {
+            target: box
+            function onStartColorChanged() { canvas.requestPaint() }
+            function onEndColorChanged() { canvas.requestPaint() }
+        }
         onPaint: {
             const context = getContext("2d")
             context.reset()
             const fill = context.createLinearGradient(0, 0, width, height)
-            fill.addColorStop(0, Theme.brand)
-            fill.addColorStop(1, Theme.brandGradientEnd)
+            fill.addColorStop(0, box.startColor)
+            fill.addColorStop(1, box.endColor)
             context.fillStyle = fill
             context.beginPath()
             context.roundedRect(0, 0, width, height, box.radius, box.radius)

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Shows the message of MessageBars as a floating bar along the bottom edge of its
-// parent: green for success, amber for a warning, red for a failure.
+// parent: green for success, amber for a warning, red for a failure, dark for a
+// pointer that reports no outcome.
 Item {
     id: host
 
@@ -26,6 +27,8 @@ Item {
                 return Theme.warning
             case MessageBars.Failure:
                 return Theme.danger
+            case MessageBars.Info:
+                return Theme.snackBarBackground
             default:
                 return Theme.success
             }

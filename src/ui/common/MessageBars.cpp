@@ -23,6 +23,8 @@ void MessageBars::showWarning(const QString& text, int durationMs) { show(Kind::
 
 void MessageBars::showFailure(const QString& text, int durationMs) { show(Kind::Failure, text, durationMs, false); }
 
+void MessageBars::showInfo(const QString& text, int durationMs) { show(Kind::Info, text, durationMs, false); }
+
 void MessageBars::show(Kind kind, const QString& text, int durationMs, bool checkIcon) {
     m_kind = kind;
     m_text = text;

@@ -20,7 +20,7 @@ class MessageBars : public QObject {
     Q_PROPERTY(int serial READ serial NOTIFY changed)
 
 public:
-    enum class Kind { Success, Warning, Failure };
+    enum class Kind { Success, Warning, Failure, Info };
     Q_ENUM(Kind)
 
     static constexpr int defaultDurationMs = 4000;
@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE void showWarning(const QString& text, int durationMs = defaultDurationMs);
     // Red: the caller's failure text, usually its prefix followed by the error's own text.
     Q_INVOKABLE void showFailure(const QString& text, int durationMs = defaultDurationMs);
+    // Dark: a pointer that reports no outcome ("Navigate to Patients from the sidebar").
+    Q_INVOKABLE void showInfo(const QString& text, int durationMs = defaultDurationMs);
     Q_INVOKABLE void dismiss();
 
     bool showing() const { return m_showing; }

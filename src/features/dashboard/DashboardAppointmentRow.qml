@@ -1,0 +1,65 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One of today's appointments: a bar in the status colour, the patient and below it
+// the time and the type, and a chip with the status at the end. Not clickable.
+RowLayout {
+    id: row
+
+    required property todayAppointmentEntry appointment
+
+    spacing: 12
+
+    Rectangle {
+        objectName: "statusBar"
+        implicitWidth: 4
+        implicitHeight: 40
+        radius: 2
+        color: row.appointment.statusColor
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+
+        Label {
+            objectName: "appointmentPatient"
+            Layout.fillWidth: true
+            text: row.appointment.patientName
+            elide: Text.ElideRight
+            color: Theme.mainText
+            font.pixelSize: 15
+            font.weight: 600
+        }
+
+        Label {
+            objectName: "appointmentTimeAndType"
+            Layout.fillWidth: true
+            text: "\u2068" + row.appointment.timeLabel + "\u2069 · " + row.appointment.type
+            elide: Text.ElideRight
+            color: Theme.secondaryText
+            font.pixelSize: 13
+        }
+    }
+
+    Rectangle {
+        objectName: "statusChip"
+        implicitWidth: chipText.implicitWidth + 20
+        implicitHeight: chipText.implicitHeight + 8
+        radius: 8
+        color: Theme.withAlpha(row.appointment.statusColor, 0.1)
+
+        Label {
+            id: chipText
+
+            objectName: "statusChipText"
+            anchors.centerIn: parent
+            text: row.appointment.statusText
+            color: row.appointment.statusColor
+            font.pixelSize: 11
+            font.weight: 700
+        }
+    }
+}

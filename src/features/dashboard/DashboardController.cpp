@@ -1,0 +1,75 @@
+#include "features/dashboard/DashboardController.h"
+
+#include "data/Clock.h"
+#include "data/DatabaseService.h"
+#include "data/RowConversion.h"
+#include "features/dashboard/TodayAppointmentEntry.h"
+#include "features/patients/PatientEntry.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+
+namespace {
+
+QString skippedText(qsizetype skipped) {
+    return skipped == 1 ? QStringLiteral("1 record could not be read")
+                        : QStringLiteral("%1 records could not be read").arg(skipped);
+}
+
+} // namespace
+
+DashboardController::DashboardController(QObject* parent) : DashboardController(DatabaseService::instance(), parent) {}
+
+DashboardController::DashboardController(DatabaseService& database, QObject* parent)
+    : QObject(parent), m_database(database), m_holder(this, [this](DashboardState) { emit stateChanged(); }),
+      m_today(Clock::now().date()) {}
+
+QCoro::Task<> DashboardController::loadDashboard() {
+    QPointer<DashboardController> self(this);
+    m_holder.publish({.isLoading = true});
+    try {
+        const DashboardCounts counts = co_await m_database.statistics().dashboardCounts();
+        if (!self)
+            co_return;
+        RowConversion::Converted<Patient> patients =
+            co_await RowConversion::convert(m_database.statistics().recentPatientRows(), state().recentPatients);
+        if (!self)
+            co_return;
+        RowConversion::Converted<Appointment> appointments = co_await RowConversion::convert(
+            m_database.statistics().todayAppointmentRows(), state().todayAppointmentList);
+        if (!self)
+            co_return;
+        // A damaged row is left out of its list, and said.
+        const qsizetype skipped = patients.skipped + appointments.skipped;
+        std::optional<QString> error;
+        if (skipped > 0)
+            error = skippedText(skipped);
+        m_loadedOnce = true;
+        m_loadError.clear();
+        m_holder.publish({.isLoading = false,
+                          .counts = counts,
+                          .recentPatients = std::move(patients.records),
+                          .todayAppointmentList = std::move(appointments.records),
+                          .errorMessage = std::move(error)});
+    } catch (const std::exception& error) {
+        if (!self)
+            co_return;
+        m_loadedOnce = true;
+        m_loadError = StateHolder<DashboardState>::failureText(error);
+        m_holder.publish({.isLoading = false, .errorMessage = m_loadError});
+    }
+}
+
+QVariantList DashboardController::recentPatients() const {
+    QVariantList entries;
+    for (const Patient& patient : state().recentPatients)
+        entries.append(QVariant::fromValue(PatientEntry(patient)));
+    return entries;
+}
+
+QVariantList DashboardController::todayAppointmentList() const {
+    QVariantList entries;
+    for (const Appointment& appointment : state().todayAppointmentList)
+        entries.append(QVariant::fromValue(TodayAppointmentEntry(appointment)));
+    return entries;
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One of the newest patients: the initials in a round avatar, the name and below it
+// the phone when there is one, and the age at the end. Not clickable.
+RowLayout {
+    id: row
+
+    required property patientEntry patient
+
+    spacing: 12
+
+    Rectangle {
+        implicitWidth: 40
+        implicitHeight: 40
+        radius: 20
+        color: Theme.withAlpha(Theme.brand, 0.12)
+
+        Label {
+            anchors.centerIn: parent
+            text: row.patient.initials
+            color: Theme.brand
+            font.pixelSize: 14
+            font.weight: 700
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+
+        Label {
+            objectName: "patientName"
+            Layout.fillWidth: true
+            text: row.patient.name
+            elide: Text.ElideRight
+            color: Theme.mainText
+            font.pixelSize: 15
+            font.weight: 600
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: row.patient.phone !== ""
+            text: "\u2066" + row.patient.phone + "\u2069"
+            elide: Text.ElideRight
+            color: Theme.secondaryText
+            font.pixelSize: 13
+        }
+    }
+
+    Label {
+        visible: text !== ""
+        text: row.patient.ageLabel
+        color: Theme.secondaryText
+        font.pixelSize: 13
+    }
+}

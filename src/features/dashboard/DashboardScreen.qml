@@ -1,0 +1,327 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 0, the day at a glance: the greeting and date, two quick actions, four
+// counters, today's appointments and the newest patients. Pulling the page down or
+// F5 reloads it. Each quick-action dialog gets a controller of its own, kept with
+// this page so that a save started just before the dialog closed still reports its
+// outcome; the dashboard reloads whenever such a dialog closes.
+Item {
+    id: screen
+
+    readonly property DashboardController controller: controller
+    readonly property bool ready: controller.loadedOnce && !controller.isLoading && loadError === ""
+    readonly property string loadError: controller.loadError
+
+    function reload() {
+        controller.load()
+    }
+
+    function openPatientForm() {
+        const formController = patientsControllerComponent.createObject(screen)
+        const dialog = patientFormComponent.createObject(screen, { controller: formController })
+        dialog.open()
+    }
+
+    DashboardController {
+        id: controller
+
+        Component.onCompleted: load()
+        onStateChanged: {
+            if (errorMessage !== "")
+                MessageBars.showFailure(errorMessage)
+        }
+    }
+
+    Shortcut {
+        sequence: "F5"
+        onActivated: screen.reload()
+    }
+
+    Component {
+        id: patientsControllerComponent
+
+        PatientsController {
+            onStateChanged: {
+                if (successMessage !== "")
+                    MessageBars.showSuccess(successMessage)
+                if (errorMessage !== "")
+                    MessageBars.showFailure(errorMessage)
+            }
+        }
+    }
+
+    Component {
+        id: patientFormComponent
+
+        PatientFormDialog {
+            onClosed: {
+                screen.reload()
+                destroy()
+            }
+        }
+    }
+
+    Flickable {
+        id: page
+
+        // How far the page is pulled past its top before letting go reloads it.
+        readonly property real pullToReload: 80
+
+        objectName: "dashboardPage"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 56
+        clip: true
+        onDragEnded: {
+            if (contentY < -pullToReload)
+                screen.reload()
+        }
+
+        ScrollBar.vertical: ScrollBar {}
+
+        Spinner {
+            objectName: "pullIndicator"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -page.contentY - height - 12
+            visible: page.contentY < -8
+            size: 28
+        }
+
+        ColumnLayout {
+            id: content
+
+            x: 28
+            y: 28
+            width: page.width - 56
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    PageTitle {
+                        objectName: "greeting"
+                        Layout.fillWidth: true
+                        text: I18n.pick("أهلاً بعودتك،", "Welcome back,") + " " + AppServices.doctorName
+                        elide: Text.ElideRight
+                    }
+
+                    Label {
+                        objectName: "dateLine"
+                        text: I18n.formatDate(controller.today, "dddd, d MMMM yyyy")
+                        color: Theme.secondaryText
+                        font.pixelSize: 14
+                    }
+                }
+
+                QuickActionButton {
+                    objectName: "newPatientAction"
+                    iconName: "person_add"
+                    accent: "#1A73E8"
+                    text: I18n.pick("مريض جديد", "New Patient")
+                    onClicked: screen.openPatientForm()
+                }
+
+                QuickActionButton {
+                    objectName: "newAppointmentAction"
+                    iconName: "event_available"
+                    accent: "#00BFA5"
+                    text: I18n.pick("موعد جديد", "New Appointment")
+                }
+            }
+
+            Item {
+                Layout.topMargin: 24
+                Layout.fillWidth: true
+                implicitHeight: 300
+                visible: controller.isLoading
+
+                Spinner {
+                    objectName: "loadingIndicator"
+                    anchors.centerIn: parent
+                }
+            }
+
+            Loader {
+                id: body
+
+                Layout.topMargin: 24
+                Layout.fillWidth: true
+                // Built afresh after each load, so the cards come in again.
+                active: !controller.isLoading
+                visible: active
+                sourceComponent: bodyComponent
+            }
+        }
+    }
+
+    Component {
+        id: bodyComponent
+
+        ColumnLayout {
+            spacing: 24
+
+            Flow {
+                id: cards
+
+                readonly property real cardWidth: (width - 48) / 4
+
+                Layout.fillWidth: true
+                spacing: 16
+
+                StatCard {
+                    objectName: "totalPatientsCard"
+                    width: cards.cardWidth
+                    position: 0
+                    label: I18n.pick("إجمالي المرضى", "Total Patients")
+                    value: controller.totalPatients
+                    subtitle: I18n.pick("إجمالي المسجلين", "All time registered")
+                    iconName: "people"
+                    startColor: "#1A73E8"
+                    endColor: "#6366F1"
+                }
+
+                StatCard {
+                    objectName: "todayAppointmentsCard"
+                    width: cards.cardWidth
+                    position: 1
+                    label: I18n.pick("مواعيد اليوم", "Today's Appointments")
+                    value: controller.todayAppointments
+                    subtitle: I18n.formatDate(controller.today, "d MMM")
+                    iconName: "event"
+                    startColor: "#10B981"
+                    endColor: "#059669"
+                }
+
+                StatCard {
+                    objectName: "monthlyPrescriptionsCard"
+                    width: cards.cardWidth
+                    position: 2
+                    label: I18n.pick("وصفات الشهر", "Monthly Prescriptions")
+                    value: controller.monthlyPrescriptions
+                    subtitle: I18n.formatDate(controller.today, "MMMM yyyy")
+                    iconName: "receipt_long"
+                    startColor: "#6366F1"
+                    endColor: "#8B5CF6"
+                }
+
+                StatCard {
+                    objectName: "monthlyAppointmentsCard"
+                    width: cards.cardWidth
+                    position: 3
+                    label: I18n.pick("مواعيد الشهر", "Monthly Appointments")
+                    value: controller.monthlyAppointments
+                    subtitle: I18n.pick("هذا الشهر", "This month")
+                    iconName: "calendar_month"
+                    startColor: "#00BFA5"
+                    endColor: "#00897B"
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 20
+
+                SectionCard {
+                    objectName: "todaySection"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    Layout.alignment: Qt.AlignTop
+                    title: I18n.pick("مواعيد اليوم", "Today's Appointments")
+                    trailing: Component {
+                        ActionButton {
+                            objectName: "viewAllAppointments"
+                            look: ActionButton.Text
+                            text: I18n.pick("عرض الكل", "View All")
+                            onClicked: MessageBars.showInfo(I18n.pick("انتقل إلى قسم المواعيد من القائمة الجانبية",
+                                                                      "Navigate to Appointments from the sidebar"))
+                        }
+                    }
+
+                    EmptyStatePanel {
+                        objectName: "noAppointmentsPanel"
+                        Layout.fillWidth: true
+                        visible: controller.todayAppointmentList.length === 0
+                        icon: "event_available"
+                        title: I18n.pick("لا توجد مواعيد اليوم", "No appointments today")
+                        message: I18n.pick("جدولك خالٍ لهذا اليوم.", "Your schedule is clear for today.")
+                    }
+
+                    ListView {
+                        objectName: "todayList"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(contentHeight, 320)
+                        visible: count > 0
+                        clip: true
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        spacing: 12
+                        model: controller.todayAppointmentList
+
+                        ScrollBar.vertical: ScrollBar {}
+
+                        delegate: DashboardAppointmentRow {
+                            required property var modelData
+
+                            width: ListView.view.width
+                            appointment: modelData
+                        }
+                    }
+                }
+
+                SectionCard {
+                    objectName: "recentSection"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    Layout.alignment: Qt.AlignTop
+                    title: I18n.pick("المرضى الأحدث", "Recent Patients")
+                    trailing: Component {
+                        ActionButton {
+                            objectName: "viewAllPatients"
+                            look: ActionButton.Text
+                            text: I18n.pick("عرض الكل", "View All")
+                            onClicked: MessageBars.showInfo(I18n.pick("انتقل إلى قسم المرضى من القائمة الجانبية",
+                                                                      "Navigate to Patients from the sidebar"))
+                        }
+                    }
+
+                    EmptyStatePanel {
+                        objectName: "noPatientsPanel"
+                        Layout.fillWidth: true
+                        visible: controller.recentPatients.length === 0
+                        icon: "people_outline"
+                        title: I18n.pick("لا يوجد مرضى بعد", "No patients yet")
+                        message: I18n.pick("ابدأ بإضافة أول مريض.", "Start by adding your first patient.")
+                    }
+
+                    ListView {
+                        objectName: "recentList"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(contentHeight, 320)
+                        visible: count > 0
+                        clip: true
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        spacing: 12
+                        model: controller.recentPatients
+
+                        ScrollBar.vertical: ScrollBar {}
+
+                        delegate: DashboardPatientRow {
+                            required property var modelData
+
+                            width: ListView.view.width
+                            patient: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

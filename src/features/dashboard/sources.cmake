@@ -1,0 +1,10 @@
+list(APPEND CORE_SOURCES
+  features/dashboard/DashboardState.h features/dashboard/DashboardState.cpp
+  features/dashboard/TodayAppointmentEntry.h features/dashboard/TodayAppointmentEntry.cpp
+  features/dashboard/DashboardController.h features/dashboard/DashboardController.cpp)
+list(APPEND CORE_QML_FILES
+  features/dashboard/DashboardScreen.qml
+  features/dashboard/StatCard.qml
+  features/dashboard/QuickActionButton.qml
+  features/dashboard/DashboardAppointmentRow.qml
+  features/dashboard/DashboardPatientRow.qml)

@@ -1,0 +1,187 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 5, the monthly report: a month and a year selector, the five counts of the
+// month and the completion rate of its appointments. Several texts are Arabic in
+// both interface languages (the month names, the tile labels, the rate card and the
+// empty panel). It owns the page's ReportsController.
+Item {
+    id: screen
+
+    readonly property ReportsController controller: controller
+    readonly property bool ready: !controller.isLoading && controller.hasReport
+    readonly property string loadError: controller.loadError
+
+    ReportsController {
+        id: controller
+
+        Component.onCompleted: load()
+        onStateChanged: {
+            if (errorMessage !== "")
+                MessageBars.showFailure(errorMessage)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 28
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                PageTitle {
+                    text: I18n.pick("التقارير", "Reports")
+                }
+
+                Label {
+                    text: I18n.pick("إحصائيات وتحليلات العيادة", "Clinic statistics & analytics")
+                    color: Theme.secondaryText
+                    font.pixelSize: 14
+                }
+            }
+
+            ReportSelector {
+                objectName: "monthSelector"
+                Layout.preferredWidth: 150
+                model: controller.monthNames
+                currentIndex: controller.selectedMonth - 1
+                onActivated: index => controller.chooseMonth(index + 1)
+            }
+
+            ReportSelector {
+                objectName: "yearSelector"
+                Layout.preferredWidth: 110
+                model: controller.years
+                currentIndex: controller.years.indexOf(controller.selectedYear)
+                onActivated: index => controller.chooseYear(controller.years[index])
+            }
+        }
+
+        Item {
+            Layout.topMargin: 24
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Spinner {
+                objectName: "loadingIndicator"
+                anchors.centerIn: parent
+                visible: controller.isLoading
+            }
+
+            EmptyStatePanel {
+                objectName: "emptyPanel"
+                anchors.fill: parent
+                visible: !controller.isLoading && !controller.hasReport
+                icon: "bar_chart"
+                title: "لا توجد بيانات"
+                message: "ستظهر التقارير بمجرد توفر البيانات."
+            }
+
+            Flickable {
+                id: scroller
+
+                objectName: "reportView"
+                anchors.fill: parent
+                visible: !controller.isLoading && controller.hasReport
+                contentHeight: reportColumn.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: reportColumn
+
+                    width: scroller.width
+                    spacing: 32
+
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 16
+
+                        // A fresh set each time the report is shown, so the tiles come in again.
+                        Repeater {
+                            model: scroller.visible ? tiles : []
+
+                            ReportTile {
+                                required property var modelData
+                                required property int index
+
+                                objectName: "reportTile"
+                                width: 200
+                                label: modelData.label
+                                iconName: modelData.icon
+                                accent: modelData.accent
+                                value: controller.counts[index]
+                            }
+                        }
+                    }
+
+                    SectionCard {
+                        objectName: "completionCard"
+                        Layout.fillWidth: true
+                        title: "نسبة اكتمال المواعيد"
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 12
+
+                            Label {
+                                objectName: "completionRate"
+                                text: controller.completionRate
+                                color: Theme.mainText
+                                font.pixelSize: 32
+                                font.weight: 800
+                            }
+
+                            Item { Layout.fillWidth: true }
+
+                            Label {
+                                objectName: "completionCounts"
+                                text: controller.completedAppointments + " / " + controller.totalAppointments + " موعد"
+                                color: Theme.secondaryText
+                                font.pixelSize: 15
+                            }
+                        }
+
+                        Rectangle {
+                            objectName: "completionBar"
+                            Layout.topMargin: 12
+                            Layout.fillWidth: true
+                            implicitHeight: 12
+                            radius: 6
+                            color: Theme.innerTile
+
+                            Rectangle {
+                                objectName: "completionFill"
+                                anchors.top: parent.top
+                                anchors.bottom: parent.bottom
+                                anchors.left: parent.left
+                                width: parent.width * controller.completedFraction
+                                radius: 6
+                                color: Theme.success
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The five tiles: labels fixed in Arabic, with their icons and colours.
+    readonly property var tiles: [
+        { label: "مرضى جدد", icon: "person_add", accent: "#1A73E8" },
+        { label: "الوصفات الطبية", icon: "receipt_long", accent: "#00BFA5" },
+        { label: "إجمالي المواعيد", icon: "calendar_month", accent: "#3B82F6" },
+        { label: "مكتملة", icon: "check_circle", accent: "#10B981" },
+        { label: "ملغاة", icon: "cancel", accent: "#EF4444" }
+    ]
+}

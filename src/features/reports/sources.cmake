@@ -1,0 +1,7 @@
+list(APPEND CORE_SOURCES
+  features/reports/ReportsState.h features/reports/ReportsState.cpp
+  features/reports/ReportsController.h features/reports/ReportsController.cpp)
+list(APPEND CORE_QML_FILES
+  features/reports/ReportsScreen.qml
+  features/reports/ReportTile.qml
+  features/reports/ReportSelector.qml)
