@@ -19,6 +19,16 @@ Theme* Theme::create(QQmlEngine* engine, QJSEngine*) { return new Theme(engine);
 
 bool Theme::dark() const { return Appearance::instance().isDark(); }
 
+QColor Theme::statusColor(const QString& status) const {
+    if (status == QLatin1String("completed"))
+        return success();
+    if (status == QLatin1String("cancelled"))
+        return danger();
+    if (status == QLatin1String("no_show"))
+        return warning();
+    return brand();
+}
+
 QColor Theme::withAlpha(const QColor& colour, qreal alpha) {
     QColor result = colour;
     result.setAlphaF(alpha);

@@ -52,6 +52,9 @@ public:
 
     // `colour` with its alpha replaced (Qt 6.4 has no Qt.alpha).
     Q_INVOKABLE static QColor withAlpha(const QColor& colour, qreal alpha);
+    // The colour of an appointment status: completed green, cancelled red, no-show
+    // amber, anything else (scheduled) the brand blue; the same in both themes.
+    Q_INVOKABLE QColor statusColor(const QString& status) const;
 
     QColor primary() const { return pick("#1A73E8", "#4DA3FF"); }
     QColor onPrimary() const { return pick("#FFFFFF", "#000000"); }

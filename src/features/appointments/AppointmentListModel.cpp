@@ -1,0 +1,37 @@
+#include "features/appointments/AppointmentListModel.h"
+
+QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
+    const Appointment* appointment = recordAt(index);
+    if (!appointment)
+        return {};
+    switch (role) {
+    case PatientNameRole:
+        // The same Arabic words in both languages.
+        return appointment->patientName().value_or(QStringLiteral("غير محدد"));
+    case IdRole:
+        return appointment->id();
+    case DateRole:
+        return appointment->date();
+    case TimeLabelRole:
+        return appointment->timeLabel();
+    case DurationLabelRole:
+        return QStringLiteral("%1m").arg(appointment->durationMinutes());
+    case TypeRole:
+        // Empty: no badge.
+        return appointment->type().value_or(QString());
+    case StatusRole:
+        return appointment->status();
+    case StatusLabelRole:
+        return appointment->status().toUpper();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> AppointmentListModel::roleNames() const {
+    return {
+        {PatientNameRole, "patientName"}, {IdRole, "appointmentId"},     {DateRole, "date"},
+        {TimeLabelRole, "timeLabel"},     {DurationLabelRole, "durationLabel"}, {TypeRole, "type"},
+        {StatusRole, "status"},           {StatusLabelRole, "statusLabel"},
+    };
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/Appointment.h"
+#include "ui/common/RecordListModel.h"
+
+#include <QQmlEngine>
+
+// The appointments of the published state (see RecordListModel), with the texts a
+// card shows.
+class AppointmentListModel : public RecordListModel<Appointment> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by AppointmentsController")
+
+public:
+    enum Role {
+        PatientNameRole = Qt::DisplayRole,
+        IdRole = Qt::UserRole,
+        DateRole,
+        TimeLabelRole,
+        DurationLabelRole,
+        TypeRole,
+        StatusRole,
+        StatusLabelRole,
+    };
+
+    using RecordListModel::RecordListModel;
+
+    // The appointment of `row`, or none.
+    const Appointment* appointmentAt(int row) const { return recordAt(index(row)); }
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+};

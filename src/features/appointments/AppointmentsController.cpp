@@ -1,0 +1,149 @@
+#include "features/appointments/AppointmentsController.h"
+
+#include "core/AppError.h"
+#include "data/Clock.h"
+#include "data/DatabaseService.h"
+#include "data/RecordId.h"
+#include "data/RowConversion.h"
+#include "features/appointments/AppointmentReminder.h"
+#include "ui/common/MessageBars.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+
+namespace {
+
+constexpr int kBookableYears = 5;
+
+QString skippedText(qsizetype skipped) {
+    return skipped == 1 ? QStringLiteral("1 appointment record could not be read")
+                        : QStringLiteral("%1 appointment records could not be read").arg(skipped);
+}
+
+} // namespace
+
+AppointmentsController::AppointmentsController(QObject* parent)
+    : AppointmentsController(DatabaseService::instance(), parent) {}
+
+AppointmentsController::AppointmentsController(DatabaseService& database, QObject* parent)
+    : QObject(parent), m_database(database), m_model(this),
+      m_holder(this, [this](AppointmentsState replaced) { show(std::move(replaced)); }) {
+    // The day remembered from the start is the day the page was opened.
+    m_holder.publish({.selectedDate = Clock::todayText()});
+}
+
+AppointmentsController::~AppointmentsController() {
+    AppointmentListModel::releaseElsewhere(m_holder.release().appointments);
+}
+
+QDate AppointmentsController::lastDate() { return Clock::now().date().addYears(kBookableYears); }
+
+void AppointmentsController::show(AppointmentsState replaced) {
+    m_model.replace(state().appointments, std::move(replaced.appointments));
+    emit stateChanged();
+}
+
+QCoro::Task<> AppointmentsController::loadAppointments(std::optional<QString> day) {
+    const QString chosen = day.value_or(state().selectedDate);
+    m_holder.publish({.isLoading = true, .selectedDate = chosen});
+    return load(chosen);
+}
+
+QCoro::Task<> AppointmentsController::loadAllAppointments() {
+    m_holder.publish({.isLoading = true});
+    return load(QString());
+}
+
+QCoro::Task<> AppointmentsController::load(QString day) {
+    QPointer<AppointmentsController> self(this);
+    try {
+        RowConversion::Converted<Appointment> list = co_await RowConversion::convert(
+            m_database.appointments().queryAppointments(day), state().appointments);
+        if (!self)
+            co_return;
+        // Not one row could be read: that is an unreadable list, not an empty one.
+        if (list.records.isEmpty() && list.skipped > 0)
+            throw AppError(skippedText(list.skipped));
+        std::optional<QString> skipped;
+        if (list.skipped > 0)
+            skipped = skippedText(list.skipped);
+        m_listLoaded = m_listLoaded || !m_holder.isClosed();
+        m_holder.publish({.isLoading = false, .appointments = std::move(list.records), .errorMessage = std::move(skipped)});
+    } catch (const std::exception& error) {
+        if (self) {
+            m_listLoaded = m_listLoaded || !m_holder.isClosed();
+            m_holder.publish({.isLoading = false, .errorMessage = StateHolder<AppointmentsState>::failureText(error)});
+        }
+    }
+}
+
+QCoro::Task<> AppointmentsController::scheduleAppointment(NewAppointment values) {
+    return changeThenReload(
+        [this, values = std::move(values)] {
+            const Appointment appointment({
+                .id = newRecordId(),
+                .patientId = values.patientId,
+                .patientName = values.patientName,
+                .date = values.date,
+                .time = values.time,
+                .durationMinutes = values.durationMinutes,
+                .type = values.type,
+                .status = QStringLiteral("scheduled"),
+                .notes = values.notes,
+                .createdAt = Clock::nowTimestamp(),
+            });
+            return m_database.appointments().insertAppointmentRow(appointment.toRow());
+        },
+        QStringLiteral("Appointment scheduled"), QStringLiteral("Failed to schedule appointment: "));
+}
+
+QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QString status) {
+    return changeThenReload(
+        [this, id = std::move(id), status = std::move(status)] {
+            return m_database.appointments().updateAppointmentStatus(id, status);
+        },
+        QStringLiteral("Status updated"), QStringLiteral("Failed to update status: "));
+}
+
+QCoro::Task<> AppointmentsController::deleteAppointment(QString id) {
+    return changeThenReload([this, id = std::move(id)] { return m_database.appointments().deleteAppointmentRow(id); },
+                            QStringLiteral("Appointment deleted"), QStringLiteral("Failed to delete appointment: "));
+}
+
+void AppointmentsController::schedule(const QString& date, int durationMinutes, const QString& notes,
+                                      const QString& patientId, const QString& patientName, const QString& time,
+                                      const QString& type) {
+    scheduleAppointment({
+        .date = date,
+        .durationMinutes = durationMinutes,
+        .notes = notes,
+        .patientId = patientId,
+        .patientName = patientName,
+        .time = time,
+        .type = type.isEmpty() ? std::nullopt : std::optional<QString>(type),
+    });
+}
+
+void AppointmentsController::remind(int row, const QString& id) {
+    const Appointment* appointment = m_model.appointmentAt(row);
+    if (appointment && appointment->id() == id)
+        sendAppointmentReminder(*appointment);
+}
+
+QCoro::Task<> AppointmentsController::sendAppointmentReminder(Appointment appointment) {
+    QPointer<AppointmentsController> self(this);
+    try {
+        const AppointmentReminder::Outcome outcome = co_await AppointmentReminder::send(m_database, std::move(appointment));
+        if (self && !m_holder.isClosed() && outcome != AppointmentReminder::Outcome::Opened)
+            MessageBars::instance().showWarning(AppointmentReminder::outcomeText(outcome));
+    } catch (const std::exception& error) {
+        if (self && !m_holder.isClosed())
+            MessageBars::instance().showFailure(StateHolder<AppointmentsState>::failureText(error));
+    }
+}
+
+template <typename Start>
+QCoro::Task<> AppointmentsController::changeThenReload(Start start, QString successMessage, QString failurePrefix) {
+    return m_holder.changeThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
+                                     [this] { return loadAppointments(); });
+}
