@@ -1,0 +1,11 @@
+#include "RecordingPrintService.h"
+
+#include "core/AppError.h"
+#include "features/prescriptions/document/PrescriptionDocument.h"
+
+QCoro::Task<> RecordingPrintService::print(std::shared_ptr<const PrescriptionDocument> document) {
+    if (!m_failure.isEmpty())
+        throw AppError(m_failure);
+    m_printed.append(document->toPdf());
+    co_return;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/prescriptions/document/PrintService.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The print service of the tests: keeps the PDF bytes of each document it is given,
+// or fails as a printer would.
+class RecordingPrintService : public PrintService {
+public:
+    QCoro::Task<> print(std::shared_ptr<const PrescriptionDocument> document) override;
+
+    // A non-empty text makes every print fail with it.
+    void failWith(const QString& reason) { m_failure = reason; }
+    const QList<QByteArray>& printed() const { return m_printed; }
+
+private:
+    QString m_failure;
+    QList<QByteArray> m_printed;
+};

@@ -1,0 +1,315 @@
+#include "PdfReadBack.h"
+#include "RecordingPrintService.h"
+
+#include "core/AppError.h"
+#include "core/BlockingWait.h"
+#include "data/Clock.h"
+#include "features/prescriptions/document/PrescriptionPdfService.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Settings = QMap<QString, QString>;
+
+LocalTimestamp at(const char* text) { return *LocalTimestamp::parse(QString::fromLatin1(text)); }
+
+Patient patient(const Patient::Fields& changes = {}) {
+    Patient::Fields fields = changes;
+    fields.id = QStringLiteral("p1");
+    if (fields.name.isEmpty())
+        fields.name = QStringLiteral("Sarah Johnson");
+    fields.createdAt = fields.updatedAt = at("2020-01-01T08:00:00.000");
+    return Patient(fields);
+}
+
+Medication medication(int number) {
+    return Medication({.name = QStringLiteral("Drug%1").arg(number),
+                       .form = QStringLiteral("Tablet"),
+                       .dosage = QStringLiteral("5 mg"),
+                       .frequency = QStringLiteral("Twice daily"),
+                       .duration = QStringLiteral("7 days")});
+}
+
+Prescription prescription(int medications = 2, std::optional<QString> diagnosis = QStringLiteral("Acute bronchitis"),
+                          std::optional<QString> notes = QStringLiteral("Rest well")) {
+    QList<Medication> list;
+    for (int i = 1; i <= medications; ++i)
+        list.append(medication(i));
+    return Prescription({.id = QStringLiteral("rx1"),
+                         .patientId = QStringLiteral("p1"),
+                         .patientName = QStringLiteral("Sarah Johnson"),
+                         .diagnosis = diagnosis,
+                         .medications = list,
+                         .notes = notes,
+                         .createdAt = at("2025-03-05T15:07:00.000")});
+}
+
+void useSettings(const Settings& values) { AppServices::instance().open(std::make_unique<MemoryPreferenceStore>(values)); }
+
+QByteArray pdfOf(const Patient& who, const Prescription& what) {
+    return PrescriptionPdfService::buildDocument(who, what).toPdf();
+}
+
+} // namespace
+
+class PrescriptionDocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useSettings({{QStringLiteral("locale"), QStringLiteral("en")}}); }
+
+    void shortPrescriptionIsOneA4PageInCairo() {
+        const QByteArray bytes = pdfOf(patient(), prescription());
+        PdfReadBack pdf(bytes);
+        QVERIFY(pdf.isValid());
+        QCOMPARE(pdf.pageCount(), 1);
+        QCOMPARE(pdf.pageSize(0).toSize(), QSize(595, 842));
+        // The faces are embedded subsets of Cairo; Helvetica has no Arabic letters.
+        QVERIFY(bytes.contains("Cairo-Regular"));
+        QVERIFY(bytes.contains("Cairo-Bold"));
+        QVERIFY(bytes.contains("/FontFile2"));
+        QVERIFY(!bytes.contains("Helvetica"));
+        QVERIFY2(bytes.size() < 150 * 1024, QByteArray::number(bytes.size()));
+        // One page carries no page number.
+        QVERIFY(!pdf.text(0).contains(QStringLiteral("1/1")));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("PoweredbyTessaloran")));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("Date:2025-03-05")));
+    }
+
+    void tableRunsInTheDocumentsDirection_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("numberColumn");
+        QTest::addColumn<QString>("nameColumn");
+        QTest::addColumn<bool>("numberAtLeft");
+        QTest::newRow("Arabic") << "ar" << "م" << "الدواء" << false;
+        QTest::newRow("no language set: Arabic") << "" << "م" << "الدواء" << false;
+        QTest::newRow("English") << "en" << "#" << "Medicine" << true;
+    }
+    void tableRunsInTheDocumentsDirection() {
+        QFETCH(QString, locale);
+        QFETCH(QString, numberColumn);
+        QFETCH(QString, nameColumn);
+        QFETCH(bool, numberAtLeft);
+        Settings settings{{QStringLiteral("doctor_name"), QStringLiteral("DoctorName")},
+                          {QStringLiteral("clinic_name"), QStringLiteral("ClinicName")}};
+        if (!locale.isEmpty())
+            settings.insert(QStringLiteral("locale"), locale);
+        useSettings(settings);
+        PdfReadBack pdf(pdfOf(patient(), prescription()));
+        const auto number = pdf.where(0, numberColumn);
+        const auto name = pdf.where(0, nameColumn);
+        QVERIFY(number && name);
+        QCOMPARE(number->center().x() < name->center().x(), numberAtLeft);
+        // The doctor's name at the start side, the clinic's name at the other end.
+        const auto doctor = pdf.where(0, QStringLiteral("DoctorName"));
+        const auto clinic = pdf.where(0, QStringLiteral("ClinicName"));
+        QVERIFY(doctor && clinic);
+        QCOMPARE(doctor->center().x() < clinic->center().x(), numberAtLeft);
+    }
+
+    void arabicLettersAreShapedAndReadBack() {
+        useSettings({{QStringLiteral("clinic_name"), QStringLiteral("عيادة النور")}});
+        PdfReadBack pdf(pdfOf(patient({.name = QStringLiteral("أحمد محمود")}), prescription()));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("عيادةالنور")));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("أحمدمحمود")));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("الأدويةالموصوفة")));
+    }
+
+    void headerPhoneLineReadsLeftToRight() {
+        useSettings({{QStringLiteral("clinic_phone"), QStringLiteral("0223456789")}});
+        PdfReadBack pdf(pdfOf(patient(), prescription()));
+        const auto label = pdf.where(0, QStringLiteral("هاتف"));
+        const auto number = pdf.where(0, QStringLiteral("0223456789"));
+        QVERIFY(label && number);
+        QVERIFY(label->right() <= number->left());
+    }
+
+    void patientBoxShowsThePairsThatHaveValues_data() {
+        QTest::addColumn<Patient>("who");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("name only") << patient() << QStringList{"Patient:SarahJohnson"}
+                                   << QStringList{"Phone:", "Age:", "Gender:", "BloodType:"};
+        QTest::newRow("blank phone and birth date")
+            << patient({.phone = QString(), .dateOfBirth = QString()}) << QStringList{"Patient:"}
+            << QStringList{"Phone:", "Age:"};
+        QTest::newRow("empty gender still printed")
+            << patient({.gender = QString()}) << QStringList{"Gender:"} << QStringList{"BloodType:"};
+        // The age on the day the prescription was written, not today's.
+        QTest::newRow("everything")
+            << patient({.phone = QStringLiteral("+1 555 0142"), .dateOfBirth = QStringLiteral("2000-06-01"),
+                        .gender = QStringLiteral("أنثى"), .bloodType = QStringLiteral("AB-")})
+            << QStringList{"Phone:+15550142", "Age:24yrs", "Gender", "أنثى", "BloodType:AB"} << QStringList();
+    }
+    void patientBoxShowsThePairsThatHaveValues() {
+        QFETCH(Patient, who);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        Clock::setFixed(QDateTime(QDate(2031, 1, 1), QTime(9, 0)));
+        PdfReadBack pdf(pdfOf(who, prescription()));
+        Clock::useSystemTime();
+        const QString text = pdf.text(0);
+        for (const QString& pair : shown)
+            QVERIFY2(text.contains(pair), qPrintable(pair + " in " + text));
+        for (const QString& pair : absent)
+            QVERIFY2(!text.contains(pair), qPrintable(pair));
+    }
+
+    void emptyDiagnosisAndNotesLeaveTheirSectionsOut_data() {
+        QTest::addColumn<std::optional<QString>>("diagnosis");
+        QTest::addColumn<std::optional<QString>>("notes");
+        QTest::newRow("none") << std::optional<QString>() << std::optional<QString>();
+        QTest::newRow("empty") << std::optional<QString>(QString()) << std::optional<QString>(QString());
+    }
+    void emptyDiagnosisAndNotesLeaveTheirSectionsOut() {
+        QFETCH(std::optional<QString>, diagnosis);
+        QFETCH(std::optional<QString>, notes);
+        PdfReadBack pdf(pdfOf(patient(), prescription(1, diagnosis, notes)));
+        const QString text = pdf.text(0);
+        QVERIFY(!text.contains(QStringLiteral("Diagnosis")));
+        QVERIFY(!text.contains(QStringLiteral("Notes")));
+        QVERIFY(text.contains(QStringLiteral("PrescribedMedications")));
+    }
+
+    void longPrescriptionContinuesOnFurtherPages() {
+        PdfReadBack pdf(pdfOf(patient(), prescription(60, QStringLiteral("Acute bronchitis"),
+                                                      QStringLiteral("Drink water. ").repeated(120))));
+        const int pages = pdf.pageCount();
+        QVERIFY2(pages >= 3, QByteArray::number(pages));
+        QString all;
+        for (int page = 0; page < pages; ++page) {
+            const QString text = pdf.text(page);
+            all += text;
+            QCOMPARE(pdf.pageSize(page).toSize(), QSize(595, 842));
+            QVERIFY2(text.contains(QStringLiteral("%1/%2").arg(page + 1).arg(pages)), qPrintable(text));
+            // A page that continues the table repeats its header.
+            if (text.contains(QStringLiteral("Drug")))
+                QVERIFY(text.contains(QStringLiteral("#MedicineFormDosageFrequencyDuration")));
+            // Nothing is drawn over the footer or beyond the margins.
+            const QRectF bounds = pdf.textBounds(page);
+            QVERIFY2(bounds.top() >= 40 - 1 && bounds.bottom() <= 842 - 40 + 1, qPrintable(QString::number(bounds.bottom())));
+            // The signature and the date only at the bottom of the last page.
+            QCOMPARE(text.contains(QStringLiteral("Date:2025-03-05")), page == pages - 1);
+        }
+        for (int number = 1; number <= 60; ++number)
+            QCOMPARE(all.count(QStringLiteral("Drug%1Tablet").arg(number)), 1);
+        QCOMPARE(all.count(QStringLiteral("Drinkwater.")), 120);
+    }
+
+    void medicationWithOnlyANameKeepsItsEmptyCells() {
+        Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+                                    .medications = {Medication({.name = QStringLiteral("Ventolin")})},
+                                    .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("Duration1Ventolin")));
+    }
+
+    void imagesThatCannotBeUsed_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("logo") << "clinic_logo" << "clinic logo";
+        QTest::newRow("signature") << "doctor_signature" << "signature image";
+    }
+    void imagesThatCannotBeUsed() {
+        QFETCH(QString, key);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        // A file that has gone away prints without the picture.
+        useSettings({{key, folder.filePath(QStringLiteral("moved.png"))}});
+        QCOMPARE(PdfReadBack(pdfOf(patient(), prescription())).pageCount(), 1);
+
+        const QString broken = folder.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        useSettings({{key, broken}});
+        try {
+            pdfOf(patient(), prescription());
+            QFAIL("an undecodable image must fail the document");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(broken)), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(named), qPrintable(error.message()));
+        }
+    }
+
+    void logoAndSignatureAreDrawn() {
+        QTemporaryDir folder;
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        const QString logo = folder.filePath(QStringLiteral("logo.png"));
+        QVERIFY(image.save(logo));
+        const QByteArray without = pdfOf(patient(), prescription());
+        useSettings({{QStringLiteral("clinic_logo"), logo}, {QStringLiteral("doctor_signature"), logo},
+                     {QStringLiteral("locale"), QStringLiteral("en")}});
+        const QByteArray with = pdfOf(patient(), prescription());
+        QCOMPARE(with.count("/Subtype /Image"), without.count("/Subtype /Image") + 2);
+        // The signature image takes the place of the signature line.
+        QVERIFY(PdfReadBack(without).text(0).contains(QStringLiteral("Signature:")));
+        QVERIFY(!PdfReadBack(with).text(0).contains(QStringLiteral("Signature:")));
+    }
+
+    // A printer's paper and margins: the A4 page shrinks into what it can print, never clipped.
+    void pageFitsThePrintableArea_data() {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<qreal>("marginMm");
+        QTest::newRow("A4, small margins") << QPageSize(QPageSize::A4) << 5.0;
+        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << 6.35;
+        QTest::newRow("A5, wide margins") << QPageSize(QPageSize::A5) << 25.0;
+    }
+    void pageFitsThePrintableArea() {
+        QFETCH(QPageSize, paper);
+        QFETCH(qreal, marginMm);
+        const PrescriptionDocument document = PrescriptionPdfService::buildDocument(patient(), prescription(40));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            const QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                     QPageLayout::Millimeter);
+            writer.setPageLayout(layout);
+            document.print(writer);
+        }
+        PdfReadBack pdf(bytes);
+        QCOMPARE(pdf.pageCount(), document.pageCount());
+        const QRectF printable = QPageLayout(paper, QPageLayout::Portrait, QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                             QPageLayout::Millimeter)
+                                     .paintRect(QPageLayout::Point);
+        for (int page = 0; page < pdf.pageCount(); ++page) {
+            const QRectF bounds = pdf.textBounds(page);
+            QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(bounds),
+                     qPrintable(QStringLiteral("text %1,%2 %3x%4").arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
+            QVERIFY(pdf.text(page).contains(QStringLiteral("PoweredbyTessaloran")));
+        }
+    }
+
+    void printHandsTheBuiltDocumentToThePrintService() {
+        auto recorder = std::make_unique<RecordingPrintService>();
+        RecordingPrintService& recording = *recorder;
+        PrescriptionPdfService service(std::move(recorder));
+        blockingWait(service.printPrescription(patient(), prescription()));
+        QCOMPARE(recording.printed().size(), 1);
+        QVERIFY(PdfReadBack(recording.printed().constFirst()).text(0).contains(QStringLiteral("Drug1")));
+
+        recording.failWith(QStringLiteral("Printer out of paper"));
+        QVERIFY_THROWS_EXCEPTION(AppError, blockingWait(service.printPrescription(patient(), prescription())));
+
+        // A document that cannot be built never reaches the printer.
+        recording.failWith({});
+        useSettings({{QStringLiteral("clinic_logo"), QFINDTESTDATA("tst_PrescriptionDocument.cpp")}});
+        QVERIFY_THROWS_EXCEPTION(AppError, blockingWait(service.printPrescription(patient(), prescription())));
+        QCOMPARE(recording.printed().size(), 1);
+    }
+};
+
+QTEST_MAIN(PrescriptionDocumentTest)
+#include "tst_PrescriptionDocument.moc"
