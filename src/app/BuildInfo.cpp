@@ -22,6 +22,12 @@ QString BuildInfo::windowTitle() {
     return QStringLiteral("Tessaloran - Medical Clinic Management By %1 - %2").arg(developerName(), supportPhone());
 }
 
+QString BuildInfo::appId() { return QString::fromUtf8(BuildSettings::appId); }
+
+QUrl BuildInfo::appIconUrl() {
+    return QUrl(QStringLiteral("qrc:/icons/hicolor/256x256/apps/%1.png").arg(appId()));
+}
+
 QUrl BuildInfo::whatsAppUrl(const QString& phone) {
     QString digits;
     for (const QChar c : phone) {

@@ -19,6 +19,7 @@ class BuildInfo : public QObject {
     Q_PROPERTY(QUrl supportPhoneUrl READ supportPhoneUrl CONSTANT)
     Q_PROPERTY(QUrl supportWhatsAppUrl READ supportWhatsAppUrl CONSTANT)
     Q_PROPERTY(QString windowTitle READ windowTitle CONSTANT)
+    Q_PROPERTY(QUrl appIconUrl READ appIconUrl CONSTANT)
 
 public:
     using QObject::QObject;
@@ -32,6 +33,10 @@ public:
     static QUrl supportPhoneUrl();
     static QUrl supportWhatsAppUrl();
     static QString windowTitle();
+    // Names the desktop entry and the icon.
+    static QString appId();
+    // The embedded 256 px rendering of the application icon.
+    static QUrl appIconUrl();
 
     // "https://<host>/<digits>" for a telephone number written in any layout.
     static QUrl whatsAppUrl(const QString& phone);

@@ -11,7 +11,9 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickStyle>
 #include <QScreen>
 #include <QTextStream>
@@ -23,6 +25,16 @@ namespace StartUp {
 namespace {
 
 constexpr int kSetAsideNoticeMs = 12000;
+
+// Every embedded size of the icon, so the window system picks a sharp one.
+QIcon applicationIcon() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {BuildInfo::appId() + QStringLiteral(".png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
 
 void followLanguage() {
     const QString code = AppServices::instance().locale();
@@ -95,6 +107,9 @@ QString setAsideSettingsNotice() {
 
 QQuickWindow* openMainWindow(QQmlApplicationEngine& engine) {
     prepareServices(std::make_unique<IniPreferenceStore>());
+    // The desktop entry's name lets Wayland and task bars match the window to its entry.
+    QGuiApplication::setDesktopFileName(BuildInfo::appId());
+    QGuiApplication::setWindowIcon(applicationIcon());
     QQuickWindow* window = loadRoot(engine, {});
     applyWindowOptions(window);
     showWindow(window);

@@ -59,8 +59,6 @@ Rectangle {
 
             EmblemTile {
                 size: 44
-                radius: 14
-                iconSize: 22
             }
 
             ColumnLayout {

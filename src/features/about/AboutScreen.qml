@@ -64,8 +64,6 @@ Flickable {
                     EmblemTile {
                         Layout.alignment: Qt.AlignHCenter
                         size: 88
-                        radius: 24
-                        iconSize: 42
                         shadowOpacity: 0.3
                         shadowBlur: 20
                         shadowOffsetY: 8

@@ -26,8 +26,6 @@ Rectangle {
         EmblemTile {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 100
-            radius: 28
-            iconSize: 48
             shadowOpacity: 0.4
             shadowBlur: 32
             shadowOffsetY: 8

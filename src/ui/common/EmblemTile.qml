@@ -1,14 +1,11 @@
 import QtQuick
 import Tessaloran
 
-// The application's emblem: a white hospital sign on a brand-gradient tile, with an
-// optional glow of the brand colour beneath it.
+// The application's icon, with an optional glow of the brand colour beneath it.
 Item {
     id: tile
 
     property real size: 44
-    property real radius: 14
-    property real iconSize: 22
     property real shadowOpacity: 0
     property real shadowBlur: 0
     property real shadowOffsetY: 0
@@ -19,22 +16,19 @@ Item {
     SoftShadow {
         anchors.fill: parent
         visible: tile.shadowOpacity > 0
-        radius: tile.radius
+        // The icon's corner: 60 of its 256 units.
+        radius: tile.size * 60 / 256
         color: Theme.withAlpha(Theme.brand, tile.shadowOpacity)
         blur: tile.shadowBlur
         offsetY: tile.shadowOffsetY
     }
 
-    GradientBox {
+    Image {
         anchors.fill: parent
-        radius: tile.radius
-
-        Icon {
-            anchors.centerIn: parent
-            name: "local_hospital"
-            filled: true
-            size: tile.iconSize
-            color: "white"
-        }
+        source: BuildInfo.appIconUrl
+        fillMode: Image.PreserveAspectFit
+        // Drawn smaller than its 256 px rendering: mipmaps keep the cross sharp.
+        mipmap: true
+        smooth: true
     }
 }
