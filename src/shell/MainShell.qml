@@ -56,7 +56,7 @@ Item {
     Component {
         id: appointmentsPage
 
-        PlaceholderPage { titleArabic: "المواعيد"; titleEnglish: "Appointments" }
+        AppointmentsScreen {}
     }
     Component {
         id: reportsPage

@@ -110,20 +110,6 @@ QCoro::Task<> AppointmentsController::deleteAppointment(QString id) {
                             QStringLiteral("Appointment deleted"), QStringLiteral("Failed to delete appointment: "));
 }
 
-void AppointmentsController::schedule(const QString& date, int durationMinutes, const QString& notes,
-                                      const QString& patientId, const QString& patientName, const QString& time,
-                                      const QString& type) {
-    scheduleAppointment({
-        .date = date,
-        .durationMinutes = durationMinutes,
-        .notes = notes,
-        .patientId = patientId,
-        .patientName = patientName,
-        .time = time,
-        .type = type.isEmpty() ? std::nullopt : std::optional<QString>(type),
-    });
-}
-
 void AppointmentsController::remind(int row, const QString& id) {
     const Appointment* appointment = m_model.appointmentAt(row);
     if (appointment && appointment->id() == id)

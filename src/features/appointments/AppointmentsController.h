@@ -26,6 +26,8 @@ class AppointmentsController : public QObject {
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QString selectedDate READ selectedDate NOTIFY stateChanged)
+    // The remembered day as a date, where the day picker opens.
+    Q_PROPERTY(QDate selectedDay READ selectedDay NOTIFY stateChanged)
     Q_PROPERTY(int appointmentCount READ appointmentCount NOTIFY stateChanged)
     // The messages of the current state; empty when none.
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
@@ -69,9 +71,6 @@ public:
     // Entry points for screens, which start an operation without waiting for it.
     Q_INVOKABLE void loadAll() { loadAllAppointments(); }
     Q_INVOKABLE void loadDay(const QString& day) { loadAppointments(day); }
-    // An empty type is none; notes are stored as given (the form trims them).
-    Q_INVOKABLE void schedule(const QString& date, int durationMinutes, const QString& notes, const QString& patientId,
-                              const QString& patientName, const QString& time, const QString& type);
     Q_INVOKABLE void changeStatus(const QString& id, const QString& status) { changeAppointmentStatus(id, status); }
     Q_INVOKABLE void remove(const QString& id) { deleteAppointment(id); }
     // The appointment shown at `row`, when it is still the one with `id`.
@@ -81,6 +80,7 @@ public:
 
     bool isLoading() const { return state().isLoading; }
     QString selectedDate() const { return state().selectedDate; }
+    QDate selectedDay() const { return QDate::fromString(state().selectedDate, Qt::ISODate); }
     int appointmentCount() const { return int(state().appointments.size()); }
     QString errorMessage() const { return state().errorMessage.value_or(QString()); }
     QString successMessage() const { return state().successMessage.value_or(QString()); }

@@ -2,4 +2,10 @@ list(APPEND CORE_SOURCES
   features/appointments/AppointmentReminder.h features/appointments/AppointmentReminder.cpp
   features/appointments/AppointmentsState.h features/appointments/AppointmentsState.cpp
   features/appointments/AppointmentListModel.h features/appointments/AppointmentListModel.cpp
-  features/appointments/AppointmentsController.h features/appointments/AppointmentsController.cpp)
+  features/appointments/AppointmentsController.h features/appointments/AppointmentsController.cpp
+  features/appointments/AppointmentForm.h features/appointments/AppointmentForm.cpp)
+list(APPEND CORE_QML_FILES
+  features/appointments/AppointmentsScreen.qml
+  features/appointments/AppointmentCard.qml
+  features/appointments/AppointmentMenuEntry.qml
+  features/appointments/AppointmentFormDialog.qml)

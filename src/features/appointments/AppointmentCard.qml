@@ -1,0 +1,216 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One appointment of the book: the time tile in the status colour, the patient's
+// name with the date and the type badge, the status chip, and the menu that marks
+// the outcome, sends the WhatsApp reminder or deletes the appointment. Every entry
+// is offered whatever the status.
+Rectangle {
+    id: card
+
+    required property int index
+    required property string appointmentId
+    required property string patientName
+    required property string date
+    required property string timeLabel
+    required property string durationLabel
+    required property string type
+    required property string status
+    required property string statusLabel
+    property int entranceDelay: 0
+
+    readonly property color statusColor: Theme.statusColor(status)
+
+    signal statusChangeRequested(string status)
+    signal reminderRequested
+    signal deleteRequested
+
+    implicitHeight: row.implicitHeight + 40
+    radius: 16
+    color: Theme.cardSurface
+    border.width: 1
+    border.color: Theme.cardBorder
+
+    EntranceEffect {
+        target: card
+        delay: card.entranceDelay
+    }
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 0
+
+        Rectangle {
+            objectName: "timeTile"
+            implicitWidth: 70
+            implicitHeight: tileColumn.implicitHeight + 24
+            radius: 12
+            color: Theme.withAlpha(card.statusColor, 0.1)
+
+            ColumnLayout {
+                id: tileColumn
+
+                anchors.centerIn: parent
+                spacing: 2
+
+                Label {
+                    objectName: "timeLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: card.timeLabel
+                    color: card.statusColor
+                    font.pixelSize: 13
+                    font.weight: 700
+                }
+
+                Label {
+                    objectName: "durationLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: card.durationLabel
+                    color: Theme.withAlpha(card.statusColor, 0.7)
+                    font.pixelSize: 11
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.leftMargin: 16
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label {
+                objectName: "patientName"
+                Layout.fillWidth: true
+                text: card.patientName
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.mainText
+                font.pixelSize: 16
+                font.weight: 600
+            }
+
+            RowLayout {
+                spacing: 0
+
+                Icon {
+                    name: "calendar_today"
+                    size: 14
+                    color: Theme.secondaryText
+                }
+
+                Label {
+                    Layout.leftMargin: 4
+                    text: card.date
+                    color: Theme.secondaryText
+                    font.pixelSize: 13
+                }
+
+                Rectangle {
+                    objectName: "typeBadge"
+                    Layout.leftMargin: 12
+                    visible: card.type !== ""
+                    implicitWidth: typeText.implicitWidth + 16
+                    implicitHeight: typeText.implicitHeight + 4
+                    radius: 6
+                    color: Theme.withAlpha(Theme.brand, 0.1)
+
+                    Label {
+                        id: typeText
+
+                        anchors.centerIn: parent
+                        text: card.type
+                        color: Theme.primary
+                        font.pixelSize: 11
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "statusChip"
+            implicitWidth: chipText.implicitWidth + 24
+            implicitHeight: chipText.implicitHeight + 12
+            radius: 8
+            color: Theme.withAlpha(card.statusColor, 0.1)
+
+            Label {
+                id: chipText
+
+                objectName: "statusText"
+                anchors.centerIn: parent
+                text: card.statusLabel
+                color: card.statusColor
+                font.pixelSize: 11
+                font.weight: 700
+            }
+        }
+
+        ToolButton {
+            id: menuButton
+
+            objectName: "cardMenuButton"
+            Layout.leftMargin: 8
+            onClicked: menu.open()
+            contentItem: Icon {
+                name: "more_vert"
+                size: 22
+                color: Theme.secondaryText
+            }
+
+            FocusRing {
+                shown: menuButton.visualFocus
+                gap: -2
+                radius: width / 2
+            }
+
+            Menu {
+                id: menu
+
+                objectName: "cardMenu"
+                y: menuButton.height
+
+                AppointmentMenuEntry {
+                    objectName: "markCompleted"
+                    iconName: "check_circle"
+                    iconColor: Theme.success
+                    text: I18n.pick("تمييز كمكتمل", "Mark as Completed")
+                    onTriggered: card.statusChangeRequested("completed")
+                }
+                AppointmentMenuEntry {
+                    objectName: "markCancelled"
+                    iconName: "cancel"
+                    iconColor: Theme.warning
+                    text: I18n.pick("إلغاء", "Cancel")
+                    onTriggered: card.statusChangeRequested("cancelled")
+                }
+                AppointmentMenuEntry {
+                    objectName: "markNoShow"
+                    iconName: "person_off"
+                    iconColor: Theme.danger
+                    text: I18n.pick("لم يحضر", "No Show")
+                    onTriggered: card.statusChangeRequested("no_show")
+                }
+                MenuSeparator { implicitHeight: 16 }
+                AppointmentMenuEntry {
+                    objectName: "sendReminder"
+                    iconName: "chat"
+                    iconColor: Theme.success
+                    text: I18n.pick("تذكير واتسآب", "WhatsApp Reminder")
+                    onTriggered: card.reminderRequested()
+                }
+                MenuSeparator { implicitHeight: 16 }
+                AppointmentMenuEntry {
+                    objectName: "deleteAppointment"
+                    iconName: "delete_outline"
+                    iconColor: Theme.danger
+                    text: I18n.pick("حذف", "Delete")
+                    onTriggered: card.deleteRequested()
+                }
+            }
+        }
+    }
+}

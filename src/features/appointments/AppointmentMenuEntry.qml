@@ -1,0 +1,31 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// An entry of the appointment card's menu: a coloured icon before its label.
+MenuItem {
+    id: entry
+
+    property string iconName
+    property color iconColor
+
+    implicitHeight: 48
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        Icon {
+            name: entry.iconName
+            size: 20
+            color: entry.iconColor
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: entry.text
+            color: Theme.mainText
+            font.pixelSize: 14
+        }
+    }
+}
