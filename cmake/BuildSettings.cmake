@@ -8,3 +8,6 @@ set(TESSALORAN_SOCIAL_HANDLE "tessaloran.studio" CACHE STRING "Developer social-
 set(TESSALORAN_SOCIAL_URL "https://www.instagram.com/tessaloran.studio" CACHE STRING "Developer social-page address")
 set(TESSALORAN_WHATSAPP_HOST "wa.me" CACHE STRING "Host of the WhatsApp click-to-chat link")
 set(TESSALORAN_FONTS_DIR "${CMAKE_SOURCE_DIR}/.cache/fonts" CACHE PATH "Folder of the fetched TrueType fonts")
+set(TESSALORAN_RELEASE_DATE "2026-12-15" CACHE STRING "Date of the release of this version, yyyy-MM-dd")
+set(TESSALORAN_HOMEPAGE_URL "https://tessaloran.example" CACHE STRING "Product homepage; its screenshots/ folder holds docs/screenshots")
+set(TESSALORAN_PACKAGE_CONTACT "Tessaloran Studio <packages@tessaloran.example>" CACHE STRING "Maintainer of the Debian package")
