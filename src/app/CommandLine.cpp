@@ -4,6 +4,7 @@
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/PrescriptionExportCommand.h"
+#include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -43,7 +44,7 @@ int runWindow(QApplication& app) {
 
 void prepareEnvironment(int argc, char** argv) {
     static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
-                                           "--export-prescription", "--help", "-h", "--version", "-v"};
+                                           "--reminder-links", "--export-prescription", "--help", "-h", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         for (const char* option : headless) {
             if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -57,8 +58,8 @@ void prepareEnvironment(int argc, char** argv) {
 int run(QApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tessaloran - Medical Clinic Management"));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
                                       QStringLiteral("Load the interface and every page once, then exit."));
     const QCommandLineOption screenshot(
@@ -73,11 +74,20 @@ int run(QApplication& app) {
     parser.addOptions({selfTest, screenshot, locale, theme, exportPrescription});
     parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
     parser.addOption(ReportCommand::option());
+    parser.addOption(ReminderLinksCommand::option());
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
     parser.addPositionalArgument(QStringLiteral("FILE.pdf"), QStringLiteral("Output of --export-prescription."),
                                  QStringLiteral("[FILE.pdf]"));
-    parser.process(app);
+    // Not process(): an unknown option or a missing value is bad usage, exit code 2.
+    if (!parser.parse(app.arguments())) {
+        printError(parser.errorText() + QStringLiteral("; see --help."));
+        return kUsageError;
+    }
+    if (parser.isSet(help))
+        parser.showHelp();
+    if (parser.isSet(version))
+        parser.showVersion();
 
     if (parser.isSet(selfTest))
         return SelfTest::run(app);

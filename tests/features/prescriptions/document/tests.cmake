@@ -6,3 +6,13 @@ tessaloran_add_test(tst_prescription_document
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionDocument.cpp ${DOCUMENT_TEST_SUPPORT})
 target_link_libraries(tst_prescription_document PRIVATE Qt6::Pdf)
 target_include_directories(tst_prescription_document PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+
+tessaloran_add_test(tst_prescription_export_command
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionExportCommand.cpp ${CMAKE_CURRENT_LIST_DIR}/PdfReadBack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfReadBack.h ${CMAKE_CURRENT_LIST_DIR}/../../../app/ProgramRun.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../../app/ProgramRun.cpp ${CMAKE_CURRENT_LIST_DIR}/../../../data/AsyncWait.h)
+target_link_libraries(tst_prescription_export_command PRIVATE Qt6::Pdf)
+target_include_directories(tst_prescription_export_command PRIVATE ${CMAKE_CURRENT_LIST_DIR}
+  ${CMAKE_CURRENT_LIST_DIR}/../../..)
+target_compile_definitions(tst_prescription_export_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
+add_dependencies(tst_prescription_export_command tessaloran)
