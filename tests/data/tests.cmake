@@ -12,6 +12,7 @@ tessaloran_add_test(tst_backup_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bac
 target_compile_definitions(tst_backup_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_backup_command tessaloran)
 tessaloran_add_test(tst_statistics SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_statistics.cpp ${DATA_TEST_SUPPORT})
-tessaloran_add_test(tst_report_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_command.cpp ${DATA_TEST_SUPPORT})
+tessaloran_add_test(tst_report_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReportSample.h ${CMAKE_CURRENT_LIST_DIR}/ReportSample.cpp ${DATA_TEST_SUPPORT})
 target_compile_definitions(tst_report_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_report_command tessaloran)

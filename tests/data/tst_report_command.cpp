@@ -1,8 +1,6 @@
 #include "AsyncWait.h"
-#include "data/Appointment.h"
+#include "ReportSample.h"
 #include "data/DatabaseService.h"
-#include "data/Patient.h"
-#include "data/Prescription.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,29 +29,10 @@ Outcome runProgram(const QString& documents, const QStringList& arguments) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-LocalTimestamp at(const char* text) { return *LocalTimestamp::parse(QString::fromLatin1(text)); }
-
-// March 2025: one new patient, one prescription, five appointments of which two
-// completed and one cancelled. April: three appointments, two completed.
+// The report sample in the clinic of `documents`.
 void fillClinic(const QString& documents) {
     DatabaseService database(DocumentsFolder::at(documents));
-    resultOf(database.patients().insertPatientRow(
-        Patient({.id = "p1", .name = "علي", .createdAt = at("2025-03-31T23:59:59.999"), .updatedAt = at("2025-03-31T23:59:59.999")})
-            .toRow()));
-    resultOf(database.prescriptions().insertPrescriptionRow(
-        Prescription({.id = "rx1", .patientId = "p1", .createdAt = at("2025-03-02T08:00:00.000")}).toRow()));
-    const std::pair<const char*, const char*> appointments[] = {
-        {"2025-03-01", "completed"}, {"2025-03-09", "completed"}, {"2025-03-10", "cancelled"},
-        {"2025-03-20", "scheduled"}, {"2025-03-31", "no_show"},   {"2025-04-01", "completed"},
-        {"2025-04-15", "completed"}, {"2025-04-30", "scheduled"},
-    };
-    int id = 0;
-    for (const auto& [date, status] : appointments) {
-        resultOf(database.appointments().insertAppointmentRow(
-            Appointment({.id = QStringLiteral("a%1").arg(++id), .patientId = "p1", .date = date, .time = "09:00",
-                         .status = status, .createdAt = at("2025-01-01T08:00:00.000")})
-                .toRow()));
-    }
+    addReportSample(database);
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "data/AsyncWait.h"
+#include "data/ClinicFixture.h"
+#include "data/ReportSample.h"
+#include "data/Clock.h"
+#include "features/reports/ReportsController.h"
+#include "settings/AppServices.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <SQLiteCpp/Database.h>
+
+class ReportsControllerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(10, 0))); }
+    void cleanup() { Clock::useSystemTime(); }
+
+    void startsOnTheCurrentMonthLoading() {
+        ClinicFixture clinic;
+        ReportsController controller(clinic.database());
+        QCOMPARE(controller.selectedYear(), 2025);
+        QCOMPARE(controller.selectedMonth(), 6);
+        QVERIFY(controller.isLoading());
+        QVERIFY(!controller.hasReport());
+        QCOMPARE(controller.years(), QVariantList({2025, 2024, 2023, 2022, 2021}));
+    }
+
+    void monthReport_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QVariantList>("counts");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("a month without records is a report of zeros")
+            << 5 << QVariantList{0, 0, 0, 0, 0} << "0.0%" << 0.0;
+        QTest::newRow("two completed and one cancelled of five")
+            << 3 << QVariantList{1, 1, 5, 2, 1} << "40.0%" << 0.4;
+        QTest::newRow("two of three") << 4 << QVariantList{0, 0, 3, 2, 0} << "66.7%" << 2.0 / 3.0;
+    }
+    void monthReport() {
+        QFETCH(int, month);
+        QFETCH(QVariantList, counts);
+        QFETCH(QString, rate);
+        QFETCH(double, fraction);
+        ClinicFixture clinic({{"locale", "ar"}});
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        resultOf(controller.selectMonth(month));
+        QVERIFY(!controller.isLoading());
+        QVERIFY(controller.hasReport());
+        QCOMPARE(controller.selectedMonth(), month);
+        QVariantList shown;
+        for (const QVariant& count : controller.counts())
+            shown.append(count.toInt());
+        QCOMPARE(shown, counts);
+        // Western digits and a point in the Arabic interface too.
+        QCOMPARE(controller.completionRate(), rate);
+        QCOMPARE(controller.completedFraction(), fraction);
+    }
+
+    // Loads are not cancelled: the answer for March comes while April is selected.
+    void staleAnswersAreNotShown() {
+        ClinicFixture clinic;
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        QList<int> shownTotals;
+        QList<bool> loading;
+        connect(&controller, &ReportsController::stateChanged, [&] {
+            if (controller.hasReport())
+                shownTotals.append(int(controller.counts().at(2).toInt()));
+            loading.append(controller.isLoading());
+        });
+        QCoro::Task<> march = controller.selectMonth(3);
+        resultOf(controller.selectMonth(4));
+        resultOf(std::move(march));
+        // Only April's report (three appointments) was ever shown, and the spinner
+        // stayed until it came.
+        QCOMPARE(QSet<int>(shownTotals.cbegin(), shownTotals.cend()), QSet<int>{3});
+        QCOMPARE(controller.selectedMonth(), 4);
+        QVERIFY(!controller.isLoading());
+        QCOMPARE(loading.indexOf(false), loading.size() - 1);
+    }
+
+    void changingTheYearLoadsThatYear() {
+        ClinicFixture clinic;
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        resultOf(controller.selectMonth(3));
+        resultOf(controller.selectYear(2024));
+        QCOMPARE(controller.selectedYear(), 2024);
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
+    }
+
+    // The Arabic names in the English interface too.
+    void monthNamesAreArabic() {
+        ClinicFixture clinic({{"locale", "en"}});
+        const QStringList names = ReportsController::monthNames();
+        QCOMPARE(names.size(), 12);
+        QCOMPARE(names.at(0), QStringLiteral("يناير"));
+        QCOMPARE(names.at(2), QStringLiteral("مارس"));
+        QCOMPARE(names.at(11), QStringLiteral("ديسمبر"));
+    }
+
+    // A failed load keeps the report on screen and says why; the first failure
+    // leaves no report at all, never a report of zeros.
+    void failedLoadsKeepTheReportAndSayWhy() {
+        ClinicFixture clinic;
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        resultOf(controller.selectMonth(3));
+        const QVariantList march = controller.counts();
+
+        SQLite::Database lock(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        lock.exec("BEGIN EXCLUSIVE");
+        QStringList errors;
+        connect(&controller, &ReportsController::stateChanged, [&] {
+            if (!controller.errorMessage().isEmpty())
+                errors.append(controller.errorMessage());
+        });
+        resultOf(controller.selectMonth(4));
+        QCOMPARE(errors, QStringList({"database is locked"}));
+        QCOMPARE(controller.loadError(), QStringLiteral("database is locked"));
+        QVERIFY(!controller.isLoading());
+        QVERIFY(controller.hasReport());
+        QCOMPARE(controller.counts(), march);
+        QCOMPARE(controller.selectedMonth(), 4);
+
+        ReportsController first(clinic.database());
+        resultOf(first.loadReport());
+        QVERIFY(!first.hasReport());
+        QCOMPARE(first.loadError(), QStringLiteral("database is locked"));
+    }
+
+    void closedControllerPublishesNothing() {
+        ClinicFixture clinic;
+        ReportsController controller(clinic.database());
+        QSignalSpy published(&controller, &ReportsController::stateChanged);
+        controller.close();
+        resultOf(controller.loadReport());
+        QCOMPARE(published.count(), 0);
+        QVERIFY(!controller.hasReport());
+    }
+};
+
+QTEST_GUILESS_MAIN(ReportsControllerTest)
+#include "tst_ReportsController.moc"
