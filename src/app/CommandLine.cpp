@@ -4,7 +4,6 @@
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/PrescriptionExportCommand.h"
-#include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -44,7 +43,7 @@ int runWindow(QApplication& app) {
 
 void prepareEnvironment(int argc, char** argv) {
     static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
-                                           "--reminder-links", "--export-prescription", "--help", "-h", "--version", "-v"};
+                                           "--export-prescription", "--help", "-h", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         for (const char* option : headless) {
             if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -74,7 +73,6 @@ int run(QApplication& app) {
     parser.addOptions({selfTest, screenshot, locale, theme, exportPrescription});
     parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
     parser.addOption(ReportCommand::option());
-    parser.addOption(ReminderLinksCommand::option());
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
     parser.addPositionalArgument(QStringLiteral("FILE.pdf"), QStringLiteral("Output of --export-prescription."),
