@@ -1,6 +1,7 @@
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
 
 #include <QApplication>
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     if (ReportCommand::isRequested(argc, argv)) {
         QCoreApplication app(argc, argv);
         return ReportCommand::run(app);
+    }
+    if (ReminderLinksCommand::isRequested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return ReminderLinksCommand::run(app);
     }
     QApplication app(argc, argv);
     return CommandLine::run(app);

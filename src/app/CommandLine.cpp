@@ -4,6 +4,7 @@
 #include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/PrescriptionExportCommand.h"
+#include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -43,7 +44,7 @@ int runWindow(QApplication& app) {
 
 void prepareEnvironment(int argc, char** argv) {
     static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
-                                           "--export-prescription", "--help", "-h", "--version", "-v"};
+                                           "--reminder-links", "--export-prescription", "--help", "-h", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         for (const char* option : headless) {
             if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -73,6 +74,7 @@ int run(QApplication& app) {
     parser.addOptions({selfTest, screenshot, locale, theme, exportPrescription});
     parser.addOptions(BackupCommand::options()); // listed here for --help; main runs them
     parser.addOption(ReportCommand::option());
+    parser.addOption(ReminderLinksCommand::option());
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("Output of --screenshot."),
                                  QStringLiteral("[FILE.png]"));
     parser.addPositionalArgument(QStringLiteral("FILE.pdf"), QStringLiteral("Output of --export-prescription."),

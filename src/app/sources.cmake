@@ -6,6 +6,8 @@ list(APPEND CORE_SOURCES
   app/ScreenshotCommand.h app/ScreenshotCommand.cpp
   app/CommandLine.h app/CommandLine.cpp
   app/BackupCommand.h app/BackupCommand.cpp
-  app/ReportCommand.h app/ReportCommand.cpp)
+  app/ReportCommand.h app/ReportCommand.cpp
+  app/PrescriptionExportCommand.h app/PrescriptionExportCommand.cpp)
 list(APPEND CORE_QML_FILES app/Main.qml)
 
+list(APPEND CORE_SOURCES app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp)

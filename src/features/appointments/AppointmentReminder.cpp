@@ -50,7 +50,8 @@ std::optional<QString> AppointmentReminder::chatNumber(const QString& phone, con
     if (util.Parse(text.toStdString(), region, &number) != PhoneNumberUtil::NO_PARSING_ERROR)
         return std::nullopt;
     // Possible, not valid: the ranges of valid numbers age with the library's data.
-    if (!util.IsPossibleNumber(number))
+    // A number dialled only within its own area is no chat number.
+    if (util.IsPossibleNumberWithReason(number) != PhoneNumberUtil::IS_POSSIBLE)
         return std::nullopt;
     std::string international;
     util.Format(number, PhoneNumberUtil::E164, &international);

@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("local in Saudi Arabia") << "050 123 4567" << "966" << "966501234567";
         QTest::newRow("dashes and brackets") << "(0100) 123-4567" << "20" << "201001234567";
         QTest::newRow("too short") << "123" << "20" << "";
+        QTest::newRow("North American without area code") << "+1 555 0142" << "20" << "";
         QTest::newRow("no digits") << "ask at the desk" << "20" << "";
         QTest::newRow("empty") << "" << "20" << "";
     }
