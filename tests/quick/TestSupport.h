@@ -29,6 +29,9 @@ public:
     // Stores a patient with the row values of `fields` ({"name": "Ali", "phone": "0100"}),
     // a new id and the current time; waits until it is written and returns the id.
     Q_INVOKABLE QString addPatient(const QVariantMap& fields);
+    // The same for an appointment ({"patient_name": "Ali", "date": "2025-03-03",
+    // "time": "09:00", "status": "no_show"}).
+    Q_INVOKABLE QString addAppointment(const QVariantMap& fields);
     // Holds an exclusive lock on the clinic database from a second connection, as
     // another program would, so every read of the program fails until it is released.
     Q_INVOKABLE void lockClinicDatabase();

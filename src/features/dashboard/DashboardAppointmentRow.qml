@@ -9,6 +9,7 @@ RowLayout {
     id: row
 
     required property todayAppointmentEntry appointment
+    readonly property color statusColor: Theme.statusColor(appointment.status)
 
     spacing: 12
 
@@ -17,7 +18,7 @@ RowLayout {
         implicitWidth: 4
         implicitHeight: 40
         radius: 2
-        color: row.appointment.statusColor
+        color: row.statusColor
     }
 
     ColumnLayout {
@@ -49,7 +50,7 @@ RowLayout {
         implicitWidth: chipText.implicitWidth + 20
         implicitHeight: chipText.implicitHeight + 8
         radius: 8
-        color: Theme.withAlpha(row.appointment.statusColor, 0.1)
+        color: Theme.withAlpha(row.statusColor, 0.1)
 
         Label {
             id: chipText
@@ -57,7 +58,7 @@ RowLayout {
             objectName: "statusChipText"
             anchors.centerIn: parent
             text: row.appointment.statusText
-            color: row.appointment.statusColor
+            color: row.statusColor
             font.pixelSize: 11
             font.weight: 700
         }

@@ -19,10 +19,18 @@ Item {
         controller.load()
     }
 
-    function openPatientForm() {
-        const formController = patientsControllerComponent.createObject(screen)
-        const dialog = patientFormComponent.createObject(screen, { controller: formController })
-        dialog.open()
+    // A quick-action dialog's controller reports its own results.
+    function showOutcome(formController) {
+        if (formController.successMessage !== "")
+            MessageBars.showSuccess(formController.successMessage)
+        if (formController.errorMessage !== "")
+            MessageBars.showFailure(formController.errorMessage)
+    }
+
+    // The dialog gets a new controller of its own, which stays with this page.
+    function openForm(dialogComponent, controllerComponent) {
+        const formController = controllerComponent.createObject(screen)
+        dialogComponent.createObject(screen, { controller: formController }).open()
     }
 
     DashboardController {
@@ -44,12 +52,7 @@ Item {
         id: patientsControllerComponent
 
         PatientsController {
-            onStateChanged: {
-                if (successMessage !== "")
-                    MessageBars.showSuccess(successMessage)
-                if (errorMessage !== "")
-                    MessageBars.showFailure(errorMessage)
-            }
+            onStateChanged: screen.showOutcome(this)
         }
     }
 
@@ -57,6 +60,26 @@ Item {
         id: patientFormComponent
 
         PatientFormDialog {
+            onClosed: {
+                screen.reload()
+                destroy()
+            }
+        }
+    }
+
+    // Its selected day is today and it loads nothing.
+    Component {
+        id: appointmentsControllerComponent
+
+        AppointmentsController {
+            onStateChanged: screen.showOutcome(this)
+        }
+    }
+
+    Component {
+        id: appointmentFormComponent
+
+        AppointmentFormDialog {
             onClosed: {
                 screen.reload()
                 destroy()
@@ -125,7 +148,7 @@ Item {
                     iconName: "person_add"
                     accent: "#1A73E8"
                     text: I18n.pick("مريض جديد", "New Patient")
-                    onClicked: screen.openPatientForm()
+                    onClicked: screen.openForm(patientFormComponent, patientsControllerComponent)
                 }
 
                 QuickActionButton {
@@ -133,6 +156,7 @@ Item {
                     iconName: "event_available"
                     accent: "#00BFA5"
                     text: I18n.pick("موعد جديد", "New Appointment")
+                    onClicked: screen.openForm(appointmentFormComponent, appointmentsControllerComponent)
                 }
             }
 

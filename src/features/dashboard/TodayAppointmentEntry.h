@@ -2,7 +2,6 @@
 
 #include "data/Appointment.h"
 
-#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -16,10 +15,10 @@ class TodayAppointmentEntry {
     Q_PROPERTY(QString timeLabel READ timeLabel CONSTANT)
     // The type of visit, or "كشف" in both languages when none.
     Q_PROPERTY(QString type READ type CONSTANT)
+    // The status key ("no_show"), for Theme.statusColor.
+    Q_PROPERTY(QString status READ status CONSTANT)
     // The status key upper-cased: SCHEDULED, NO_SHOW...
     Q_PROPERTY(QString statusText READ statusText CONSTANT)
-    // Green completed, red cancelled, amber no-show, blue any other status.
-    Q_PROPERTY(QColor statusColor READ statusColor CONSTANT)
 
 public:
     TodayAppointmentEntry() = default;
@@ -28,8 +27,8 @@ public:
     QString patientName() const;
     QString timeLabel() const { return m_appointment.timeLabel(); }
     QString type() const;
+    QString status() const { return m_appointment.status(); }
     QString statusText() const { return m_appointment.status().toUpper(); }
-    QColor statusColor() const;
 
     bool operator==(const TodayAppointmentEntry&) const = default;
 

@@ -80,19 +80,19 @@ private slots:
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("shownType");
         QTest::addColumn<QString>("chip");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("no-show is amber") << "no_show" << std::optional<QString>("Ali") << std::optional<QString>("متابعة")
-                                          << "Ali" << "متابعة" << "NO_SHOW" << QColor("#F59E0B");
-        QTest::newRow("completed is green, no name or type: fixed Arabic fallbacks")
+        
+        QTest::newRow("no-show") << "no_show" << std::optional<QString>("Ali") << std::optional<QString>("متابعة")
+                                          << "Ali" << "متابعة" << "NO_SHOW";
+        QTest::newRow("no name or type: the fixed Arabic fallbacks")
             << "completed" << std::optional<QString>() << std::optional<QString>() << "مريض غير محدد" << "كشف"
-            << "COMPLETED" << QColor("#10B981");
-        QTest::newRow("cancelled is red, empty texts read as none")
+            << "COMPLETED";
+        QTest::newRow("empty texts read as none")
             << "cancelled" << std::optional<QString>("") << std::optional<QString>("") << "مريض غير محدد" << "كشف"
-            << "CANCELLED" << QColor("#EF4444");
-        QTest::newRow("scheduled is blue") << "scheduled" << std::optional<QString>("سارة") << std::optional<QString>("Checkup")
-                                           << "سارة" << "Checkup" << "SCHEDULED" << QColor("#3B82F6");
-        QTest::newRow("an unknown status is blue") << "postponed" << std::optional<QString>("Ali") << std::optional<QString>("X")
-                                                   << "Ali" << "X" << "POSTPONED" << QColor("#3B82F6");
+            << "CANCELLED";
+        QTest::newRow("scheduled") << "scheduled" << std::optional<QString>("سارة") << std::optional<QString>("Checkup")
+                                           << "سارة" << "Checkup" << "SCHEDULED";
+        QTest::newRow("a status this program never writes") << "postponed" << std::optional<QString>("Ali") << std::optional<QString>("X")
+                                                   << "Ali" << "X" << "POSTPONED";
     }
     void todaysAppointments() {
         QFETCH(QString, status);
@@ -101,7 +101,6 @@ private slots:
         QFETCH(QString, shownName);
         QFETCH(QString, shownType);
         QFETCH(QString, chip);
-        QFETCH(QColor, colour);
         ClinicFixture clinic;
         resultOf(clinic.database().appointments().insertAppointmentRow(appointment("a1", "14:30", status, name, type)));
         DashboardController controller(clinic.database());
@@ -111,7 +110,7 @@ private slots:
         QCOMPARE(entry.patientName(), shownName);
         QCOMPARE(entry.type(), shownType);
         QCOMPARE(entry.statusText(), chip);
-        QCOMPARE(entry.statusColor(), colour);
+        QCOMPARE(entry.status(), status);
         QCOMPARE(entry.timeLabel(), QStringLiteral("2:30 PM"));
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Tessaloran
 import TestSupport
 
@@ -129,5 +130,45 @@ TestCase {
         compare(cardValue(page, "totalPatientsCard"), "0")
         keyClick(Qt.Key_F5)
         tryVerify(() => page.ready && cardValue(page, "totalPatientsCard") === "1")
+    }
+
+    function test_a_no_show_appointment_is_amber_with_its_chip() {
+        TestSupport.fixClock(new Date(2025, 2, 3, 10, 0))
+        TestSupport.addAppointment({ "patient_name": "Ali Hassan", "date": "2025-03-03", "time": "14:30",
+                                     "status": "no_show" })
+        const page = openPage()
+        compare(cardValue(page, "todayAppointmentsCard"), "1")
+        const list = findChild(page, "todayList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = list.itemAtIndex(0)
+        compare(findChild(row, "statusChipText").text, "NO_SHOW")
+        compare(findChild(row, "statusChipText").color, Theme.warning)
+        compare(findChild(row, "statusBar").color, Theme.warning)
+        compare(findChild(row, "appointmentTimeAndType").text, "\u20682:30 PM\u2069 · كشف")
+    }
+
+    function test_an_appointment_booked_through_new_appointment_counts_when_the_dialog_closes() {
+        TestSupport.addPatient({ "name": "Ali Hassan" })
+        const page = openPage()
+        compare(cardValue(page, "todayAppointmentsCard"), "0")
+
+        mouseClick(findChild(page, "newAppointmentAction"))
+        tryVerify(() => findChild(page, "appointmentForm") !== null && findChild(page, "appointmentForm").opened)
+        const form = findChild(page, "appointmentForm")
+        const input = findChild(form.contentItem, "patientInput")
+        mouseClick(input)
+        for (const character of "Ali")
+            keyClick(character)
+        // The suggestions open in the window's overlay.
+        tryVerify(() => findChild(root.Overlay.overlay, "patientList") !== null)
+        const suggestions = findChild(root.Overlay.overlay, "patientList")
+        tryVerify(() => suggestions.count === 1 && suggestions.itemAtIndex(0) !== null)
+        mouseClick(suggestions.itemAtIndex(0))
+        tryVerify(() => findChild(form.contentItem, "patientInput").text.indexOf("Ali Hassan") >= 0)
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => findChild(page, "appointmentForm") === null)
+        tryVerify(() => page.ready && cardValue(page, "todayAppointmentsCard") === "1")
+        compare(cardValue(page, "monthlyAppointmentsCard"), "1")
+        compare(TestSupport.recordCounts().appointments, 1)
     }
 }
