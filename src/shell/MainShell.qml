@@ -51,7 +51,7 @@ Item {
     Component {
         id: prescriptionsPage
 
-        PlaceholderPage { titleArabic: "الوصفات الطبية"; titleEnglish: "Prescriptions" }
+        PrescriptionsScreen {}
     }
     Component {
         id: appointmentsPage

@@ -2,5 +2,4 @@ list(APPEND CORE_QML_FILES
   shell/MainShell.qml
   shell/Sidebar.qml
   shell/SidebarEntry.qml
-  shell/SidebarSectionLabel.qml
-  shell/PlaceholderPage.qml)
+  shell/SidebarSectionLabel.qml)

@@ -23,6 +23,7 @@ ModalDialog {
     property string subtitle
     property string saveIconName: "save"
     property string saveText: I18n.pick("حفظ التعديلات", "Save Changes")
+    property string cancelText: I18n.pick("إلغاء", "Cancel")
     // Shown in amber above the buttons while not empty: what the user should know
     // before saving (a question asked once, for example).
     property string note
@@ -208,7 +209,7 @@ ModalDialog {
                 ActionButton {
                     objectName: "formCancel"
                     look: ActionButton.Text
-                    text: I18n.pick("إلغاء", "Cancel")
+                    text: dialog.cancelText
                     onClicked: dialog.reject()
                 }
 

@@ -1,1 +1,6 @@
+set(PRESCRIPTIONS_TEST_SUPPORT data/AsyncWait.h data/ClinicFixture.h data/ClinicFixture.cpp)
+list(TRANSFORM PRESCRIPTIONS_TEST_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/../../)
+
 tessaloran_add_test(tst_medicine_catalog SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MedicineCatalog.cpp)
+tessaloran_add_test(tst_prescriptions_controller
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionsController.cpp ${PRESCRIPTIONS_TEST_SUPPORT})

@@ -10,7 +10,7 @@ constexpr qreal kUnbounded = 1e6;
 } // namespace
 
 DocumentText::DocumentText(const QList<Run>& runs, Qt::LayoutDirection direction, Qt::Alignment alignment)
-    : m_alignment(alignment | Qt::AlignAbsolute) {
+    : m_alignment(alignment) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const Run& run : runs) {
@@ -26,50 +26,61 @@ DocumentText::DocumentText(const QList<Run>& runs, Qt::LayoutDirection direction
     text.replace(u'\n', QChar::LineSeparator);
     m_layout = std::make_shared<QTextLayout>(text, runs.isEmpty() ? QFont() : runs.constFirst().font);
     m_layout->setFormats(formats);
-    m_layout->setCacheEnabled(true);
     QTextOption option;
     option.setTextDirection(direction);
     // Fractional advances: the same line breaks on a 1200-dpi PDF and on a printer.
     option.setUseDesignMetrics(true);
+    // Lines are placed by indent(); Qt's own alignment needs a line width per layout.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     m_layout->setTextOption(option);
-    m_naturalWidth = widestLine(kUnbounded, QTextOption::NoWrap);
-    m_widestWord = widestLine(0, QTextOption::WordWrap);
-    breakLines(m_naturalWidth);
+    m_naturalWidth = layOut(kUnbounded, QTextOption::NoWrap);
+    m_width = m_naturalWidth;
+    m_unbroken = true;
 }
 
 DocumentText::DocumentText(const QString& text, const QFont& font, const QColor& colour, Qt::LayoutDirection direction,
                            Qt::Alignment alignment)
     : DocumentText(QList<Run>{{text, font, colour}}, direction, alignment) {}
 
-qreal DocumentText::widestLine(qreal width, int wrap) {
+qreal DocumentText::layOut(qreal width, int wrap) {
     QTextOption option = m_layout->textOption();
     option.setWrapMode(QTextOption::WrapMode(wrap));
-    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     m_layout->setTextOption(option);
     qreal widest = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width);
-        widest = qMax(widest, line.naturalTextWidth());
-    }
-    m_layout->endLayout();
-    return widest;
-}
-
-void DocumentText::breakLines(qreal width) {
-    m_width = width;
-    QTextOption option = m_layout->textOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(m_alignment);
-    m_layout->setTextOption(option);
     qreal y = 0;
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
     }
     m_layout->endLayout();
+    return widest;
+}
+
+qreal DocumentText::widestWord() {
+    if (!m_widestWord) {
+        m_widestWord = layOut(0, QTextOption::WordWrap);
+        m_unbroken = false;
+        breakLines(m_width);
+    }
+    return *m_widestWord;
+}
+
+void DocumentText::breakLines(qreal width) {
+    m_width = width;
+    if (m_unbroken && width >= m_naturalWidth)
+        return; // most texts: one line that fits, shaped once
+    m_unbroken = width >= m_naturalWidth;
+    layOut(m_unbroken ? kUnbounded : width, m_unbroken ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+qreal DocumentText::indent(int line) const {
+    const qreal free = m_width - m_layout->lineAt(line).naturalTextWidth();
+    if (m_alignment & Qt::AlignHCenter)
+        return free / 2;
+    return m_alignment & Qt::AlignRight ? free : 0;
 }
 
 qreal DocumentText::height() const {
@@ -86,9 +97,12 @@ qreal DocumentText::lineTop(int line) const { return m_layout->lineAt(line).y();
 
 qreal DocumentText::lineHeight(int line) const { return m_layout->lineAt(line).height(); }
 
-void DocumentText::draw(QPainter& painter, const QPointF& topLeft) const { m_layout->draw(&painter, topLeft); }
+void DocumentText::draw(QPainter& painter, const QPointF& topLeft) const {
+    for (int line = 0; line < lineCount(); ++line)
+        drawLine(painter, line, topLeft + QPointF(0, lineTop(line)));
+}
 
 void DocumentText::drawLine(QPainter& painter, int line, const QPointF& topLeft) const {
     const QTextLine textLine = m_layout->lineAt(line);
-    textLine.draw(&painter, topLeft - QPointF(0, textLine.y()));
+    textLine.draw(&painter, topLeft + QPointF(indent(line), -textLine.y()));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPointF;
@@ -34,10 +35,11 @@ public:
 
     // The width of the paragraph on one line (its widest line when it holds line breaks).
     qreal naturalWidth() const { return m_naturalWidth; }
-    // The widest word: below it, lines break inside words.
-    qreal widestWord() const { return m_widestWord; }
+    // The widest word: below it, lines break inside words. Measured when asked.
+    qreal widestWord();
 
-    // Lays the paragraph out in lines no wider than `width`.
+    // Lays the paragraph out in lines no wider than `width`; a paragraph that fits
+    // keeps the lines it was shaped into.
     void breakLines(qreal width);
     qreal width() const { return m_width; }
     qreal height() const;
@@ -50,12 +52,15 @@ public:
     void drawLine(QPainter& painter, int line, const QPointF& topLeft) const;
 
 private:
-    // The widest line when broken at `width` with `wrap`.
-    qreal widestLine(qreal width, int wrap);
+    // Lines no wider than `width` with `wrap`; returns the widest.
+    qreal layOut(qreal width, int wrap);
+    // Where line `line` starts within the width, by the alignment.
+    qreal indent(int line) const;
 
     std::shared_ptr<QTextLayout> m_layout;
     Qt::Alignment m_alignment;
     qreal m_naturalWidth = 0;
-    qreal m_widestWord = 0;
+    std::optional<qreal> m_widestWord;
     qreal m_width = 0;
+    bool m_unbroken = false; // the lines are the paragraph's own, unbroken by width
 };

@@ -47,20 +47,25 @@ MedicationTable::MedicationTable(const QStringList& columnLabels, const QList<Me
 QList<qreal> MedicationTable::fittedWidths(const QList<Row*>& rows, qreal width) {
     const qsizetype columns = rows.constFirst()->size();
     QList<qreal> natural(columns, 0);
-    QList<qreal> least(columns, 0);
     for (const Row* row : rows) {
-        for (qsizetype column = 0; column < columns; ++column) {
+        for (qsizetype column = 0; column < columns; ++column)
             natural[column] = qMax(natural.at(column), row->at(column).naturalWidth() + 2 * kPaddingX);
-            least[column] = qMax(least.at(column), row->at(column).widestWord() + 2 * kPaddingX);
-        }
     }
-    QList<qreal> widths(columns);
     const qreal naturalSum = sum(natural);
+    if (naturalSum <= width) { // room to spare: every column grows in proportion
+        for (qreal& column : natural)
+            column *= width / naturalSum;
+        return natural;
+    }
+    QList<qreal> least(columns, 0);
+    for (Row* row : rows) {
+        for (qsizetype column = 0; column < columns; ++column)
+            least[column] = qMax(least.at(column), (*row)[column].widestWord() + 2 * kPaddingX);
+    }
     const qreal leastSum = sum(least);
+    QList<qreal> widths(columns);
     for (qsizetype column = 0; column < columns; ++column) {
-        if (naturalSum <= width) // room to spare: every column grows in proportion
-            widths[column] = natural.at(column) * width / naturalSum;
-        else if (leastSum >= width) // even single words do not fit: they break inside
+        if (leastSum >= width) // even single words do not fit: they break inside
             widths[column] = least.at(column) * width / leastSum;
         else // each column keeps its widest word; the rest goes where the text is longest
             widths[column] = least.at(column)

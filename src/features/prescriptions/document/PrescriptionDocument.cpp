@@ -175,7 +175,7 @@ QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) co
     if (!input.doctorSpecialty.isEmpty())
         doctor->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
     if (!input.clinicPhone.isEmpty()) // a telephone number reads left to right in both languages
-        doctor->addText(DocumentText(input.labels.headerPhone + QStringLiteral(": ") + DocumentText::isolated(input.clinicPhone),
+        doctor->addText(DocumentText(input.labels.headerPhone + QStringLiteral(":\u200E ") + input.clinicPhone,
                                      m_fonts.regular(10), secondaryText, Qt::LeftToRight, m_start));
     auto clinic = std::make_shared<Column>();
     clinic->addText(DocumentText(input.clinicName, m_fonts.bold(22), accent, m_direction, m_end));

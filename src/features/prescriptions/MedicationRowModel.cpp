@@ -1,0 +1,122 @@
+#include "features/prescriptions/MedicationRowModel.h"
+
+namespace {
+
+std::optional<QString> choice(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+} // namespace
+
+MedicationRowModel::MedicationRowModel(QObject* parent) : QAbstractListModel(parent), m_rows(1) {}
+
+void MedicationRowModel::addRow() {
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
+    m_rows.append(MedicationRow{});
+    endInsertRows();
+    emit countChanged();
+}
+
+void MedicationRowModel::removeRow(int row) {
+    if (row < 0 || row >= m_rows.size() || m_rows.size() < 2)
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    emit countChanged();
+}
+
+template <typename Edit>
+void MedicationRowModel::edit(int row, Edit change) {
+    if (row < 0 || row >= m_rows.size())
+        return;
+    MedicationRow edited = m_rows.at(row);
+    change(edited);
+    // A name given, or a row emptied, is no longer one to mend.
+    if (!edited.lacksName())
+        edited.nameMissing = false;
+    if (edited == m_rows.at(row))
+        return;
+    m_rows[row] = std::move(edited);
+    emit dataChanged(index(row), index(row));
+}
+
+void MedicationRowModel::setName(int row, const QString& name) {
+    edit(row, [&](MedicationRow& edited) { edited.name = name; });
+}
+
+void MedicationRowModel::setForm(int row, const QString& form) {
+    edit(row, [&](MedicationRow& edited) { edited.form = form; });
+}
+
+void MedicationRowModel::setDosage(int row, const QString& dosage) {
+    edit(row, [&](MedicationRow& edited) { edited.dosage = dosage; });
+}
+
+void MedicationRowModel::setFrequency(int row, const QString& frequency) {
+    edit(row, [&](MedicationRow& edited) { edited.frequency = choice(frequency); });
+}
+
+void MedicationRowModel::setDuration(int row, const QString& duration) {
+    edit(row, [&](MedicationRow& edited) { edited.duration = choice(duration); });
+}
+
+void MedicationRowModel::chooseMedicine(int row, const QString& brandName, const QStringList& forms) {
+    edit(row, [&](MedicationRow& edited) {
+        edited.name = brandName;
+        edited.availableForms = forms;
+    });
+}
+
+bool MedicationRowModel::markRowsWithoutName() {
+    bool found = false;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        const bool lacks = m_rows.at(row).lacksName();
+        found = found || lacks;
+        if (m_rows.at(row).nameMissing != lacks) {
+            m_rows[row].nameMissing = lacks;
+            emit dataChanged(index(int(row)), index(int(row)), {NameMissingRole});
+        }
+    }
+    return found;
+}
+
+int MedicationRowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant MedicationRowModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const MedicationRow& row = m_rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case FormRole:
+        return row.form;
+    case DosageRole:
+        return row.dosage;
+    case FrequencyRole:
+        return row.frequency.value_or(QString());
+    case DurationRole:
+        return row.duration.value_or(QString());
+    case AvailableFormsRole:
+        return row.availableForms;
+    case NameMissingRole:
+        return row.nameMissing;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MedicationRowModel::roleNames() const {
+    return {
+        {NameRole, "name"},
+        {FormRole, "form"},
+        {DosageRole, "dosage"},
+        {FrequencyRole, "frequency"},
+        {DurationRole, "duration"},
+        {AvailableFormsRole, "availableForms"},
+        {NameMissingRole, "nameMissing"},
+    };
+}

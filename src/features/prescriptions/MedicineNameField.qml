@@ -1,0 +1,187 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The medicine name of a medication row: a labelled text field that offers, as the
+// user types, the catalog medicines whose brand or generic name contains the text,
+// by brand name, in a list at most 200 high below the field. Up and Down move in
+// the list, Enter or a click chooses, Escape closes it (a second Escape cancels the
+// form); with the list closed Enter saves the form.
+ColumnLayout {
+    id: field
+
+    property alias form: suggestions.form
+    property string text
+    property string errorText
+    readonly property bool listOpen: popup.visible
+    readonly property alias suggestions: suggestions
+
+    signal edited(string text)
+    signal chosen(string brandName, var forms)
+
+    function choose(row) {
+        if (row < 0 || row >= suggestions.count)
+            return
+        popup.close()
+        field.chosen(suggestions.brandNameAt(row), suggestions.formsAt(row))
+    }
+
+    spacing: 6
+
+    MedicineSuggestionModel {
+        id: suggestions
+
+        text: input.text
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: "Medicine Name *"
+        elide: Text.ElideRight
+        color: Theme.secondaryText
+        font.pixelSize: 13
+        font.weight: 600
+    }
+
+    Rectangle {
+        id: box
+
+        Layout.fillWidth: true
+        implicitHeight: input.implicitHeight
+        radius: 12
+        color: Theme.inputFill
+        border.width: input.activeFocus ? 2 : 1
+        border.color: field.errorText !== "" ? Theme.danger : input.activeFocus ? Theme.primary : Theme.outline
+
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: "medication"
+            size: 20
+            color: input.activeFocus ? Theme.primary : Theme.secondaryText
+        }
+
+        TextField {
+            id: input
+
+            objectName: "medicineNameInput"
+            anchors.fill: parent
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            text: field.text
+            horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
+            leftPadding: I18n.arabic ? 14 : 46
+            rightPadding: I18n.arabic ? 46 : 14
+            topPadding: 13
+            bottomPadding: 13
+            color: Theme.mainText
+            font.pixelSize: 14
+            selectByMouse: true
+            background: null
+
+            onTextChanged: field.edited(text)
+            onTextEdited: {
+                list.currentIndex = 0
+                if (suggestions.count > 0)
+                    popup.open()
+                else
+                    popup.close()
+            }
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    popup.close()
+            }
+
+            Keys.onPressed: event => {
+                if (!popup.visible)
+                    return
+                if (event.key === Qt.Key_Down)
+                    list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+                else if (event.key === Qt.Key_Up)
+                    list.currentIndex = Math.max(list.currentIndex - 1, 0)
+                else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    field.choose(list.currentIndex)
+                else if (event.key === Qt.Key_Escape)
+                    popup.close()
+                else
+                    return
+                event.accepted = true
+            }
+        }
+
+        Popup {
+            id: popup
+
+            objectName: "medicinePopup"
+            y: box.height + 4
+            width: box.width
+            height: Math.min(list.contentHeight + topPadding + bottomPadding, 200)
+            padding: 4
+            // The keyboard stays in the text; a click outside the field closes the list.
+            focus: false
+            closePolicy: Popup.CloseOnPressOutsideParent
+
+            contentItem: ListView {
+                id: list
+
+                objectName: "medicineList"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: popup.visible ? suggestions : null
+                highlightMoveDuration: 0
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                delegate: ItemDelegate {
+                    id: row
+
+                    required property int index
+                    required property string brandName
+
+                    width: ListView.view.width
+                    implicitHeight: 40
+                    leftPadding: I18n.arabic ? 12 : 42
+                    rightPadding: I18n.arabic ? 42 : 12
+                    highlighted: ListView.isCurrentItem
+                    focusPolicy: Qt.NoFocus
+                    onClicked: field.choose(index)
+
+                    contentItem: Label {
+                        LayoutMirroring.enabled: false
+                        text: "\u2068" + row.brandName + "\u2069"
+                        horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        color: Theme.mainText
+                        font.pixelSize: 14
+                    }
+
+                    background: Rectangle {
+                        radius: 8
+                        color: row.highlighted ? Theme.withAlpha(Theme.primary, 0.12)
+                             : row.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
+                    }
+                }
+            }
+
+            background: Rectangle {
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.outline
+            }
+        }
+    }
+
+    Label {
+        objectName: "fieldError"
+        Layout.fillWidth: true
+        visible: field.errorText !== ""
+        text: field.errorText
+        wrapMode: Text.Wrap
+        color: Theme.danger
+        font.pixelSize: 12
+    }
+}

@@ -1,0 +1,57 @@
+#include "features/prescriptions/MedicineSuggestionModel.h"
+
+#include "features/prescriptions/MedicineCatalog.h"
+
+void MedicineSuggestionModel::setForm(PrescriptionForm* form) {
+    if (form == m_form)
+        return;
+    m_form = form;
+    emit formChanged();
+    search();
+}
+
+void MedicineSuggestionModel::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+    search();
+}
+
+void MedicineSuggestionModel::search() {
+    const int before = count();
+    beginResetModel();
+    m_matches = m_form ? MedicineCatalog::searchMedicines(m_form->medicines(), m_text) : QList<Medicine>();
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+QString MedicineSuggestionModel::brandNameAt(int row) const {
+    return row >= 0 && row < m_matches.size() ? m_matches.at(row).brandName() : QString();
+}
+
+QStringList MedicineSuggestionModel::formsAt(int row) const {
+    return row >= 0 && row < m_matches.size() ? m_matches.at(row).forms() : QStringList();
+}
+
+int MedicineSuggestionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_matches.size());
+}
+
+QVariant MedicineSuggestionModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case BrandNameRole:
+        return m_matches.at(index.row()).brandName();
+    case FormsRole:
+        return m_matches.at(index.row()).forms();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MedicineSuggestionModel::roleNames() const {
+    return {{BrandNameRole, "brandName"}, {FormsRole, "forms"}};
+}

@@ -1,0 +1,175 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One written prescription: the patient and the time it was written, Print and
+// Delete, the diagnosis, and the first three medications with a count of the rest.
+Rectangle {
+    id: card
+
+    required property prescriptionEntry prescription
+    property int entranceDelay: 0
+
+    signal deleteRequested
+
+    implicitHeight: content.implicitHeight + 40
+    radius: 16
+    color: Theme.cardSurface
+    border.width: 1
+    border.color: Theme.cardBorder
+
+    EntranceEffect {
+        target: card
+        delay: card.entranceDelay
+    }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            Rectangle {
+                implicitWidth: 48
+                implicitHeight: 48
+                radius: 12
+                color: Theme.withAlpha(Theme.brand, 0.1)
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "receipt_long"
+                    size: 24
+                    color: Theme.brand
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "patientName"
+                    Layout.fillWidth: true
+                    text: card.prescription.patientName
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                    color: Theme.mainText
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+
+                Label {
+                    objectName: "dateLine"
+                    Layout.fillWidth: true
+                    // Written left to right in both languages, as in English.
+                    text: "\u2066" + card.prescription.dateLine + "\u2069"
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.secondaryText
+                    font.pixelSize: 12
+                }
+            }
+
+            ActionButton {
+                objectName: "printButton"
+                look: ActionButton.Text
+                iconName: "print"
+                text: I18n.pick("طباعة", "Print")
+                enabled: false
+            }
+
+            ActionButton {
+                objectName: "deleteButton"
+                look: ActionButton.Text
+                accent: Theme.danger
+                iconName: "delete_outline"
+                text: I18n.pick("حذف", "Delete")
+                onClicked: card.deleteRequested()
+            }
+        }
+
+        Rectangle {
+            objectName: "diagnosisBox"
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            visible: card.prescription.diagnosis !== ""
+            implicitHeight: diagnosisRow.implicitHeight + 24
+            radius: 10
+            color: Theme.innerTile
+
+            RowLayout {
+                id: diagnosisRow
+
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "medical_information"
+                    size: 18
+                    color: Theme.secondaryText
+                }
+
+                Label {
+                    objectName: "diagnosisText"
+                    Layout.fillWidth: true
+                    text: "Dx: " + card.prescription.diagnosis
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    color: Theme.mainText
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            visible: card.prescription.summaryLines.length > 0
+            spacing: 4
+
+            Repeater {
+                model: card.prescription.summaryLines
+
+                RowLayout {
+                    required property string modelData
+
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Rectangle {
+                        implicitWidth: 6
+                        implicitHeight: 6
+                        radius: 3
+                        color: Theme.brand
+                    }
+
+                    Label {
+                        objectName: "summaryLine"
+                        Layout.fillWidth: true
+                        text: modelData
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        color: Theme.secondaryText
+                        font.pixelSize: 13
+                    }
+                }
+            }
+
+            Label {
+                objectName: "moreLine"
+                visible: card.prescription.moreCount > 0
+                text: "+" + card.prescription.moreCount + " " + I18n.pick("دواء إضافي", "more medications")
+                color: Theme.brand
+                font.pixelSize: 12
+                font.weight: 500
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/Prescription.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+
+// One prescription as its card shows it: the record and the texts derived from it.
+class PrescriptionEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(prescriptionEntry)
+
+    Q_PROPERTY(QString id READ id CONSTANT)
+    // The stored patient name, or "Unknown Patient" (both languages) without one.
+    Q_PROPERTY(QString patientName READ patientName CONSTANT)
+    // "Mar 5, 2025 • 3:07 PM": US English in both interface languages.
+    Q_PROPERTY(QString dateLine READ dateLine CONSTANT)
+    // Empty when none.
+    Q_PROPERTY(QString diagnosis READ diagnosis CONSTANT)
+    // The summary lines of the first three medications, in stored order.
+    Q_PROPERTY(QStringList summaryLines READ summaryLines CONSTANT)
+    // How many medications follow the three shown; 0 when none.
+    Q_PROPERTY(int moreCount READ moreCount CONSTANT)
+
+public:
+    static constexpr int shownMedications = 3;
+
+    PrescriptionEntry() = default;
+    explicit PrescriptionEntry(Prescription prescription) : m_prescription(std::move(prescription)) {}
+
+    // Name, form, "— dosage", "(frequency)" and "for duration", each only when it is
+    // neither none nor empty, joined by blanks.
+    static QString summaryLine(const Medication& medication);
+
+    QString id() const { return m_prescription.id(); }
+    QString patientName() const;
+    QString dateLine() const;
+    QString diagnosis() const { return m_prescription.diagnosis().value_or(QString()); }
+    QStringList summaryLines() const;
+    int moreCount() const;
+
+    bool operator==(const PrescriptionEntry&) const = default;
+
+private:
+    Prescription m_prescription;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "features/prescriptions/Medicine.h"
+#include "features/prescriptions/MedicationRowModel.h"
+#include "features/prescriptions/PrescriptionsController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QStringList>
+
+// The contents of the new-prescription form and its save rule. The catalog is the
+// controller's when the form is given it. Saving needs a patient; rows left
+// completely empty are dropped, a row with anything in it but a name stops the save
+// (it would be lost otherwise), and at least one medication must remain. It then
+// starts the controller's create without waiting and emits `saved`.
+class PrescriptionForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(PrescriptionsController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    // The chosen patient; empty texts while none is chosen.
+    Q_PROPERTY(QString patientId READ patientId NOTIFY patientChanged)
+    Q_PROPERTY(QString patientName READ patientName NOTIFY patientChanged)
+    Q_PROPERTY(QString patientLabel READ patientLabel NOTIFY patientChanged)
+    Q_PROPERTY(QString diagnosis MEMBER m_diagnosis NOTIFY fieldsChanged)
+    Q_PROPERTY(QString notes MEMBER m_notes NOTIFY fieldsChanged)
+    Q_PROPERTY(MedicationRowModel* rows READ rows CONSTANT)
+    // Set by a save without a patient; choosing one clears it.
+    Q_PROPERTY(bool patientMissing READ patientMissing NOTIFY patientMissingChanged)
+
+public:
+    explicit PrescriptionForm(QObject* parent = nullptr);
+
+    PrescriptionsController* controller() const { return m_controller; }
+    void setController(PrescriptionsController* controller);
+    QString patientId() const { return m_patientId; }
+    QString patientName() const { return m_patientName; }
+    QString patientLabel() const { return m_patientLabel; }
+    MedicationRowModel* rows() { return &m_rows; }
+    bool patientMissing() const { return m_patientMissing; }
+    const QList<Medicine>& medicines() const { return m_medicines; }
+
+    // The preset choices in the language asked for.
+    Q_INVOKABLE QStringList frequencyChoices(bool arabic) const;
+    Q_INVOKABLE QStringList durationChoices(bool arabic) const;
+
+    // Empty texts: no patient chosen.
+    Q_INVOKABLE void choosePatient(const QString& id, const QString& name, const QString& label);
+    Q_INVOKABLE void save();
+
+signals:
+    void controllerChanged();
+    void patientChanged();
+    void fieldsChanged();
+    void patientMissingChanged();
+    void saved();
+
+private:
+    void setPatientMissing(bool missing);
+
+    QPointer<PrescriptionsController> m_controller;
+    QList<Medicine> m_medicines;
+    QString m_patientId;
+    QString m_patientName;
+    QString m_patientLabel;
+    QString m_diagnosis;
+    QString m_notes;
+    MedicationRowModel m_rows;
+    bool m_patientMissing = false;
+};

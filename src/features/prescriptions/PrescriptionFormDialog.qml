@@ -1,0 +1,96 @@
+import QtQuick
+import Tessaloran
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Writes a new prescription with the controller it is given: the patient (searched
+// as typed), the diagnosis, one or more medications and notes. Modal, and not closed
+// by a click outside; Save checks the input, starts the create and closes at once.
+// Several of its texts are the same in both languages, as the clinic writes them.
+FormDialog {
+    id: dialog
+
+    property alias controller: form.controller
+    readonly property PrescriptionForm form: form
+
+    objectName: "prescriptionForm"
+    width: 700
+    maximumHeight: 750
+    title: "وصفة طبية جديدة"
+    subtitle: "أنشئ وصفة طبية جديدة للمريض"
+    iconName: "receipt_long"
+    saveIconName: "save"
+    saveText: "حفظ الوصفة"
+    cancelText: "إلغاء"
+
+    onSaveRequested: form.save()
+
+    PrescriptionForm {
+        id: form
+
+        onSaved: dialog.close()
+    }
+
+    PatientField {
+        objectName: "patientField"
+        Layout.fillWidth: true
+        label: "اختر المريض *"
+        patientId: form.patientId
+        patientLabel: form.patientLabel
+        errorText: form.patientMissing ? "يرجى اختيار مريض" : ""
+        onChosen: (id, name, label) => form.choosePatient(id, name, label)
+    }
+
+    FormField {
+        objectName: "diagnosisField"
+        Layout.topMargin: 14
+        Layout.fillWidth: true
+        label: I18n.pick("التشخيص", "Diagnosis")
+        iconName: "medical_information"
+        text: form.diagnosis
+        onEdited: text => form.diagnosis = text
+    }
+
+    RowLayout {
+        Layout.topMargin: 20
+        Layout.fillWidth: true
+
+        Label {
+            Layout.fillWidth: true
+            text: I18n.pick("الأدوية", "Medications")
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.mainText
+            font.pixelSize: 16
+            font.weight: 700
+        }
+
+        ActionButton {
+            objectName: "addMedication"
+            look: ActionButton.Outlined
+            iconName: "add"
+            text: I18n.pick("إضافة دواء", "Add Medication")
+            onClicked: form.rows.addRow()
+        }
+    }
+
+    Repeater {
+        model: form.rows
+
+        MedicationRowEditor {
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            prescriptionForm: form
+        }
+    }
+
+    FormField {
+        objectName: "notesField"
+        Layout.topMargin: 16
+        Layout.fillWidth: true
+        label: I18n.pick("ملاحظات", "Notes")
+        iconName: "note"
+        lines: 2
+        text: form.notes
+        onEdited: text => form.notes = text
+    }
+}
