@@ -151,7 +151,7 @@ Item {
 
                 delegate: AppointmentCard {
                     width: list.width - 12
-                    entranceDelay: index < list.staggeredCards ? index * 40 : 0
+                    entranceDelay: index > 0 && index < list.staggeredCards ? index * 40 : 0
                     onStatusChangeRequested: status => controller.changeStatus(appointmentId, status)
                     onReminderRequested: controller.remind(index, appointmentId)
                     onDeleteRequested: controller.remove(appointmentId)
