@@ -174,7 +174,9 @@ QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) co
     doctor->addText(DocumentText(input.doctorName, m_fonts.bold(14), Qt::black, m_direction, m_start));
     if (!input.doctorSpecialty.isEmpty())
         doctor->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
-    if (!input.clinicPhone.isEmpty()) // a telephone number reads left to right in both languages
+    // A telephone line reads left to right in both languages; the mark after the colon
+    // keeps the digits from joining the Arabic label's run.
+    if (!input.clinicPhone.isEmpty())
         doctor->addText(DocumentText(input.labels.headerPhone + QStringLiteral(":\u200E ") + input.clinicPhone,
                                      m_fonts.regular(10), secondaryText, Qt::LeftToRight, m_start));
     auto clinic = std::make_shared<Column>();

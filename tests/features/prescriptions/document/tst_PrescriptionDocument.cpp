@@ -204,6 +204,21 @@ private slots:
         QCOMPARE(all.count(QStringLiteral("Drinkwater.")), 120);
     }
 
+    void longCellsWrapWithinThePage() {
+        const QString name = QStringLiteral("Amoxicillin clavulanate potassium extended release tablets ").repeated(4);
+        Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+                                    .medications = {Medication({.name = name, .dosage = QStringLiteral("875mg/125mg").repeated(6)})},
+                                    .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
+        QCOMPARE(pdf.pageCount(), 1);
+        QVERIFY(pdf.text(0).contains(QString(name).remove(u' ')));
+        // A word longer than its column breaks inside; nothing passes the margins.
+        QVERIFY(pdf.text(0).contains(QStringLiteral("875mg/125mg").repeated(6)));
+        const QRectF bounds = pdf.textBounds(0);
+        QVERIFY2(bounds.left() >= 40 - 1 && bounds.right() <= 595 - 40 + 1,
+                 qPrintable(QStringLiteral("%1 to %2").arg(bounds.left()).arg(bounds.right())));
+    }
+
     void medicationWithOnlyANameKeepsItsEmptyCells() {
         Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
                                     .medications = {Medication({.name = QStringLiteral("Ventolin")})},

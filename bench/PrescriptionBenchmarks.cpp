@@ -1,0 +1,195 @@
+// Cost of building the printed prescription (layout, shaping and the PDF with its
+// embedded font subsets) against the floor of drawing the same texts and images
+// with QPdfWriter and QPainter::drawText, without any layout. Also prints the size of
+// the PDF without images.
+#include "data/Patient.h"
+#include "data/Prescription.h"
+#include "features/prescriptions/document/PrescriptionFonts.h"
+#include "features/prescriptions/document/PrescriptionLabels.h"
+#include "features/prescriptions/document/PrescriptionPdfService.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
+
+#include "RatioReporter.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Sample {
+    Patient patient;
+    Prescription prescription;
+};
+
+LocalTimestamp at(const char* text) { return *LocalTimestamp::parse(QString::fromLatin1(text)); }
+
+Sample sample(int medications) {
+    const char* const names[] = {"أموكسيسيلين 500 مجم", "Paracetamol 500mg", "Omeprazole 20mg", "ميتفورمين 1000 مجم"};
+    QList<Medication> list;
+    for (int i = 0; i < medications; ++i)
+        list.append(Medication({.name = QString::fromUtf8(names[i % 4]), .form = QStringLiteral("أقراص"),
+                                .dosage = QStringLiteral("1 tablet"), .frequency = QStringLiteral("مرتين يومياً"),
+                                .duration = QStringLiteral("7 أيام")}));
+    return {Patient({.id = "p1", .name = "أحمد محمود علي", .phone = "01001234567", .dateOfBirth = "1985-04-12",
+                     .gender = "ذكر", .bloodType = "A+", .createdAt = at("2024-01-01T09:00:00.000"),
+                     .updatedAt = at("2024-01-01T09:00:00.000")}),
+            Prescription({.id = "rx1", .patientId = "p1", .patientName = "أحمد محمود علي",
+                          .diagnosis = "ارتفاع ضغط الدم مع صداع متكرر", .medications = list,
+                          .notes = "قياس الضغط يومياً ومراجعة العيادة بعد أسبوعين", .createdAt = at("2025-03-05T15:07:00.000")})};
+}
+
+QTemporaryDir& imageFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A logo and a signature as a clinic scans them: larger than the boxes they fill.
+void writeImages() {
+    QImage logo(1024, 1024, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setBrush(QColor(0x1A, 0x73, 0xE8));
+    painter.drawEllipse(QRect(64, 64, 896, 896));
+    painter.end();
+    logo.save(imageFolder().filePath(QStringLiteral("logo.png")));
+    QImage signature(900, 300, QImage::Format_ARGB32);
+    signature.fill(Qt::transparent);
+    painter.begin(&signature);
+    painter.setPen(QPen(Qt::darkBlue, 8));
+    painter.drawLine(40, 250, 860, 60);
+    painter.end();
+    signature.save(imageFolder().filePath(QStringLiteral("signature.png")));
+}
+
+void useSettings(bool images) {
+    QMap<QString, QString> values{{"clinic_name", "عيادة النور التخصصية"}, {"clinic_address", "15 شارع التحرير، القاهرة"},
+                                  {"clinic_phone", "0223456789"}, {"doctor_name", "د. سامي رزق"},
+                                  {"doctor_specialty", "باطنة وقلب"}};
+    if (images) {
+        values.insert("clinic_logo", imageFolder().filePath(QStringLiteral("logo.png")));
+        values.insert("doctor_signature", imageFolder().filePath(QStringLiteral("signature.png")));
+    }
+    AppServices::instance().open(std::make_unique<MemoryPreferenceStore>(values));
+}
+
+QByteArray ours(const Sample& sample) {
+    return PrescriptionPdfService::buildDocument(sample.patient, sample.prescription).toPdf();
+}
+
+// Every text of the document, drawn line under line, page after page, in the same
+// faces and sizes; the images drawn in their boxes. No measuring, wrapping or table.
+QByteArray floorPdf(const Sample& sample, bool images) {
+    const AppServices& settings = AppServices::instance();
+    const PrescriptionLabels labels = PrescriptionLabels::current();
+    const PrescriptionFonts fonts = PrescriptionFonts::resolve();
+    QStringList texts{settings.doctorName(), settings.doctorSpecialty(), labels.headerPhone + ": " + settings.clinicPhone(),
+                      settings.clinicName(), settings.clinicAddress(),
+                      labels.patientName + ": " + sample.patient.name(), labels.patientPhone + ": " + *sample.patient.phone(),
+                      labels.patientAge + ": " + *sample.patient.ageLabel(), labels.patientGender + ": " + *sample.patient.gender(),
+                      labels.patientBloodType + ": " + *sample.patient.bloodType(), labels.diagnosis,
+                      *sample.prescription.diagnosis(), labels.medications};
+    texts += labels.tableColumns;
+    int number = 0;
+    for (const Medication& medication : sample.prescription.medications())
+        texts << QString::number(++number) << medication.name() << *medication.form() << *medication.dosage()
+              << *medication.frequency() << *medication.duration();
+    texts << labels.notes << *sample.prescription.notes() << settings.doctorName() << settings.doctorSpecialty()
+          << labels.signatureLine << labels.date + ": 2025-03-05" << "Powered by Tessaloran Studio - +1 555 555 0100";
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    painter.scale(1200 / 72.0, 1200 / 72.0);
+    if (images) {
+        painter.drawImage(QRectF(257, 40, 80, 80), QImage(AppServices::instance().clinicLogo()));
+        painter.drawImage(QRectF(475, 740, 80, 27), QImage(AppServices::instance().doctorSignature()));
+    }
+    qreal y = 60;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (y > 800) {
+            writer.newPage();
+            y = 60;
+        }
+        painter.setFont(i % 2 ? fonts.regular(10) : fonts.bold(10));
+        painter.drawText(QPointF(60, y), texts.at(i));
+        y += 14;
+    }
+    painter.end();
+    return bytes;
+}
+
+struct Case {
+    const char* name;
+    int medications;
+    bool images;
+};
+const Case kCases[] = {{"5 medications, logo and signature", 5, true}, {"60 medications, no images", 60, false}};
+
+void BM_floor(benchmark::State& state, Case c) {
+    useSettings(c.images);
+    const Sample s = sample(c.medications);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorPdf(s, c.images));
+}
+
+void BM_ours(benchmark::State& state, Case c) {
+    useSettings(c.images);
+    const Sample s = sample(c.medications);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours(s));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    writeImages();
+    for (const Case& c : kCases) {
+        RatioReporter::configure(benchmark::RegisterBenchmark((std::string(c.name) + " / floor").c_str(), BM_floor, c));
+        RatioReporter::configure(benchmark::RegisterBenchmark((std::string(c.name) + " / ours").c_str(), BM_ours, c));
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    constexpr double kTarget = 2.0;
+    constexpr double kMostKiB = 150;
+    std::printf("\n%-36s %10s %10s %7s %10s %10s %7s %7s\n", "prescription document", "floor cpu", "ours cpu", "ratio",
+                "floor wall", "ours wall", "ratio", "target");
+    bool met = true;
+    for (const Case& c : kCases) {
+        const std::string floor = std::string(c.name) + " / floor";
+        const std::string mine = std::string(c.name) + " / ours";
+        const double cpuRatio = reporter.cpuMs[mine] / reporter.cpuMs[floor];
+        const double wallRatio = reporter.wallMs[mine] / reporter.wallMs[floor];
+        met = met && cpuRatio <= kTarget;
+        std::printf("%-36s %8.1fms %8.1fms %7.2f %8.1fms %8.1fms %7.2f %7.1f%s\n", c.name, reporter.cpuMs[floor],
+                    reporter.cpuMs[mine], cpuRatio, reporter.wallMs[floor], reporter.wallMs[mine], wallRatio, kTarget,
+                    cpuRatio <= kTarget ? "" : "  NOT MET");
+    }
+    for (const Case& c : kCases) {
+        useSettings(false);
+        const Sample s = sample(c.medications);
+        const double kib = ours(s).size() / 1024.0;
+        const int pages = PrescriptionPdfService::buildDocument(s.patient, s.prescription).pageCount();
+        met = met && kib <= kMostKiB;
+        std::printf("PDF without images, %-2d medications: %6.1f KiB, %d page(s) (at most %.0f KiB)%s\n", c.medications,
+                    kib, pages, kMostKiB, kib <= kMostKiB ? "" : "  NOT MET");
+    }
+    return met ? 0 : 1;
+}
