@@ -12,3 +12,5 @@ target_include_directories(tst_reminder_links_command PRIVATE ${CMAKE_CURRENT_LI
 target_compile_definitions(tst_reminder_links_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_reminder_links_command tessaloran)
 tessaloran_add_quick_test(tst_appointments_quick DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/qml)
+tessaloran_add_test(tst_appointment_form SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppointmentForm.cpp
+  ${APPOINTMENTS_TEST_SUPPORT})

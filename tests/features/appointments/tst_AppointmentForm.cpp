@@ -1,0 +1,110 @@
+#include "data/AsyncWait.h"
+#include "data/ClinicFixture.h"
+#include "data/Clock.h"
+#include "features/appointments/AppointmentForm.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class AppointmentFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Clock::setFixed(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 42)));
+        m_clinic = std::make_unique<ClinicFixture>();
+        m_controller = std::make_unique<AppointmentsController>(m_clinic->database());
+    }
+
+    void cleanup() {
+        m_controller.reset();
+        m_clinic.reset();
+        Clock::useSystemTime();
+    }
+
+    // Only the patient chosen: today at the current minute, 30 minutes, no type, empty notes.
+    void thePatientAloneBooksTodayAtTheCurrentMinute() {
+        AppointmentForm form;
+        form.setController(m_controller.get());
+        QCOMPARE(form.durationIndex(), 1);
+        QCOMPARE(form.typeIndex(), -1);
+        form.choosePatient("p1", "Ali Hassan", "Ali Hassan (0100)");
+        QSignalSpy saved(&form, &AppointmentForm::saved);
+        form.save();
+        QCOMPARE(saved.count(), 1);
+        QTRY_COMPARE(m_controller->appointmentCount(), 1);
+        const Appointment booked = m_controller->state().appointments.first();
+        QCOMPARE(booked.date(), QStringLiteral("2025-03-07"));
+        QCOMPARE(booked.time(), QStringLiteral("09:05"));
+        QCOMPARE(booked.durationMinutes(), 30);
+        QCOMPARE(booked.type(), std::nullopt);
+        QCOMPARE(booked.notes(), std::optional<QString>(QString()));
+        QCOMPARE(booked.patientName(), std::optional<QString>(QStringLiteral("Ali Hassan")));
+    }
+
+    void everyFieldAsChosen() {
+        AppointmentForm form;
+        form.setController(m_controller.get());
+        form.choosePatient("p1", "سارة علي", "سارة علي");
+        form.setProperty("date", QStringLiteral("٢٠٢٥-٠٣-٠٧"));
+        form.setProperty("time", QStringLiteral("14:30"));
+        form.setProperty("notes", QStringLiteral("  bring the old results \n"));
+        form.chooseType(5);
+        form.chooseDuration(4);
+        form.save();
+        QTRY_COMPARE(m_controller->appointmentCount(), 1);
+        const Appointment booked = m_controller->state().appointments.first();
+        QCOMPARE(booked.date(), QStringLiteral("2025-03-07"));
+        QCOMPARE(booked.type(), std::optional<QString>(QStringLiteral("تحليل مختبري")));
+        QCOMPARE(booked.durationMinutes(), 90);
+        QCOMPARE(booked.notes(), std::optional<QString>(QStringLiteral("bring the old results")));
+        // A duration cleared is 30 minutes again; a type cleared is none.
+        form.chooseDuration(-1);
+        form.chooseType(-1);
+        QCOMPARE(form.durationIndex(), 1);
+        QCOMPARE(form.typeIndex(), -1);
+    }
+
+    void saveRefusesWhatCannotBeBooked_data() {
+        QTest::addColumn<QString>("patientId");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("no patient") << "" << "2025-03-07" << "10:00" << "patient";
+        QTest::newRow("no date") << "p1" << " " << "10:00" << "dateMissing";
+        QTest::newRow("a day before today") << "p1" << "2025-03-06" << "10:00" << "dateInvalid";
+        QTest::newRow("more than five years ahead") << "p1" << "2030-03-08" << "10:00" << "dateInvalid";
+        QTest::newRow("not a date") << "p1" << "2025-02-30" << "10:00" << "dateInvalid";
+        QTest::newRow("no time") << "p1" << "2025-03-07" << "" << "time";
+    }
+
+    void saveRefusesWhatCannotBeBooked() {
+        QFETCH(QString, patientId);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, refused);
+        AppointmentForm form;
+        form.setController(m_controller.get());
+        form.choosePatient(patientId, patientId.isEmpty() ? QString() : QStringLiteral("Ali"), QString());
+        form.setProperty("date", date);
+        form.setProperty("time", time);
+        QSignalSpy saved(&form, &AppointmentForm::saved);
+        form.save();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(form.patientMissing(), refused == "patient");
+        QCOMPARE(form.dateMissing(), refused == "dateMissing");
+        QCOMPARE(form.dateInvalid(), refused == "dateInvalid");
+        QCOMPARE(form.timeMissing(), refused == "time");
+        QTest::qWait(20);
+        QCOMPARE(m_clinic->dump("appointments").size(), 0);
+    }
+
+private:
+    std::unique_ptr<ClinicFixture> m_clinic;
+    std::unique_ptr<AppointmentsController> m_controller;
+};
+
+QTEST_GUILESS_MAIN(AppointmentFormTest)
+#include "tst_AppointmentForm.moc"
