@@ -37,6 +37,7 @@ TestCase {
     }
 
     function cleanup() {
+        TestSupport.unlockClinicDatabase()
         MessageBars.dismiss()
         UrlLauncher.recording = false
         TestSupport.useSystemClock()
@@ -221,5 +222,22 @@ TestCase {
         compare(findChild(card, "patientName").text, "Mona Khalid")
         compare(findChild(card, "timeLabel").text, "10:00 AM")
         compare(findChild(card, "durationLabel").text, "30m")
+    }
+
+    // A register that cannot be read says why under the field; Cancel still closes.
+    function test_a_patient_list_that_cannot_be_read_shows_its_text_under_the_field() {
+        const page = openPage()
+        TestSupport.lockClinicDatabase()
+        mouseClick(findChild(page, "newAppointment"))
+        let form = null
+        tryVerify(() => {
+            form = findChild(page, "appointmentForm")
+            return form !== null && form.opened
+        })
+        const patientField = findChild(form.contentItem, "patientField")
+        const error = findChild(patientField, "patientError")
+        tryVerify(() => error.visible && error.text.indexOf("locked") >= 0, 10000)
+        mouseClick(findChild(form.footer, "formCancel"))
+        tryVerify(() => !findChild(page, "appointmentForm"))
     }
 }
