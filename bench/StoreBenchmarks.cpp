@@ -102,15 +102,14 @@ void BM_monthlyReport_ours(benchmark::State& state) {
         benchmark::DoNotOptimize(service().statistics().monthlyReport(2025, 3).result());
 }
 void BM_monthlyReport_floor(benchmark::State& state) {
+    const QList<StatisticsRepository::Count> statements = StatisticsRepository::monthlyReportStatements(2025, 3);
     for (auto _ : state) {
-        const QByteArray pattern = QStringLiteral("%1-%2%").arg(2025).arg(3, 2, 10, QLatin1Char('0')).toUtf8();
         std::int64_t sum = 0;
-        for (const char* sql : {"SELECT COUNT(*) as count FROM patients WHERE created_at LIKE ?",
-                                "SELECT COUNT(*) as count FROM prescriptions WHERE created_at LIKE ?",
-                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ?",
-                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'completed'",
-                                "SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'cancelled'"})
-            sum += floorQuery(sql, {pattern});
+        for (const StatisticsRepository::Count& statement : statements) {
+            const QByteArray sql = statement.sql.toUtf8();
+            sum += floorQuery(sql.constData(), {statement.arguments.at(0).toString().toUtf8(),
+                                                statement.arguments.at(1).toString().toUtf8()});
+        }
         benchmark::DoNotOptimize(sum);
     }
 }

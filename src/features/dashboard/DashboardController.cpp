@@ -28,15 +28,17 @@ QCoro::Task<> DashboardController::loadDashboard() {
     QPointer<DashboardController> self(this);
     m_holder.publish({.isLoading = true});
     try {
-        const DashboardCounts counts = co_await m_database.statistics().dashboardCounts();
-        if (!self)
-            co_return;
-        RowConversion::Converted<Patient> patients =
-            co_await RowConversion::convert(m_database.statistics().recentPatientRows(), state().recentPatients);
-        if (!self)
-            co_return;
-        RowConversion::Converted<Appointment> appointments = co_await RowConversion::convert(
-            m_database.statistics().todayAppointmentRows(), state().todayAppointmentList);
+        // Asked at once: the one database thread still reads them one after another
+        // in this order, but never waits for this thread between them.
+        StatisticsRepository& statistics = m_database.statistics();
+        QFuture<DashboardCounts> counting = statistics.dashboardCounts();
+        QFuture<RowConversion::Converted<Patient>> readingPatients =
+            RowConversion::convert(statistics.recentPatientRows(), state().recentPatients);
+        QFuture<RowConversion::Converted<Appointment>> readingAppointments =
+            RowConversion::convert(statistics.todayAppointmentRows(), state().todayAppointmentList);
+        const DashboardCounts counts = co_await counting;
+        RowConversion::Converted<Patient> patients = co_await readingPatients;
+        RowConversion::Converted<Appointment> appointments = co_await readingAppointments;
         if (!self)
             co_return;
         // A damaged row is left out of its list, and said.
