@@ -33,6 +33,8 @@ public:
     // neither none nor empty, joined by blanks.
     static QString summaryLine(const Medication& medication);
 
+    // The record itself, for printing.
+    const Prescription& prescription() const { return m_prescription; }
     QString id() const { return m_prescription.id(); }
     QString patientName() const;
     QString dateLine() const;

@@ -25,7 +25,12 @@ DocumentText::DocumentText(const QList<Run>& runs, Qt::LayoutDirection direction
     // Typed line breaks (notes written over several lines) are paragraph lines here.
     text.replace(u'\n', QChar::LineSeparator);
     m_layout = std::make_shared<QTextLayout>(text, runs.isEmpty() ? QFont() : runs.constFirst().font);
-    m_layout->setFormats(formats);
+    // One run needs no formats: its colour is the pen's. Formats cost a format
+    // collection per paragraph, and a table has hundreds of cells.
+    if (runs.size() == 1)
+        m_colour = runs.constFirst().colour;
+    else
+        m_layout->setFormats(formats);
     QTextOption option;
     option.setTextDirection(direction);
     // Fractional advances: the same line breaks on a 1200-dpi PDF and on a printer.
@@ -103,6 +108,8 @@ void DocumentText::draw(QPainter& painter, const QPointF& topLeft) const {
 }
 
 void DocumentText::drawLine(QPainter& painter, int line, const QPointF& topLeft) const {
+    if (m_colour.isValid())
+        painter.setPen(m_colour);
     const QTextLine textLine = m_layout->lineAt(line);
     textLine.draw(&painter, topLeft + QPointF(indent(line), -textLine.y()));
 }

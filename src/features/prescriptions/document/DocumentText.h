@@ -59,6 +59,7 @@ private:
 
     std::shared_ptr<QTextLayout> m_layout;
     Qt::Alignment m_alignment;
+    QColor m_colour; // of a paragraph in one run; invalid when its runs carry their colours
     qreal m_naturalWidth = 0;
     std::optional<qreal> m_widestWord;
     qreal m_width = 0;

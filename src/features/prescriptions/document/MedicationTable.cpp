@@ -93,10 +93,10 @@ qreal MedicationTable::rowHeight(const Row& row) const {
 
 void MedicationTable::paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const {
     const QList<qreal> lefts = columnLefts();
-    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     for (qsizetype column = 0; column < row.size(); ++column) {
         const QRectF cell(topLeft.x() + lefts.at(column), topLeft.y(), m_widths.at(column), height);
+        painter.setPen(QPen(Qt::black, 1)); // a drawn text leaves its colour
         painter.drawRect(cell);
         const DocumentText& text = row.at(column);
         text.draw(painter, QPointF(cell.left() + kPaddingX, cell.top() + (height - text.height()) / 2));
@@ -125,8 +125,10 @@ QList<PageFlow::Block> MedicationTable::blocks() const {
                        const QList<qreal> lefts = self->columnLefts();
                        for (qsizetype column = 0; column < self->m_header.size(); ++column) {
                            const qreal left = box.left() + lefts.at(column);
-                           if (left > box.left() + 0.5)
+                           if (left > box.left() + 0.5) {
+                               painter.setPen(QPen(Qt::black, 1)); // a drawn text leaves its colour
                                painter.drawLine(QLineF(left, box.top(), left, box.bottom()));
+                           }
                            const DocumentText& text = self->m_header.at(column);
                            text.draw(painter, QPointF(left + kPaddingX, box.top() + (headerHeight - text.height()) / 2));
                        }

@@ -11,3 +11,6 @@ list(APPEND CORE_SOURCES
   features/prescriptions/document/PrintService.h
   features/prescriptions/document/SystemPrintService.h features/prescriptions/document/SystemPrintService.cpp
   features/prescriptions/document/PrescriptionPdfService.h features/prescriptions/document/PrescriptionPdfService.cpp)
+# The Print button of the prescription card.
+list(APPEND CORE_SOURCES
+  features/prescriptions/document/PrescriptionPrintAction.h features/prescriptions/document/PrescriptionPrintAction.cpp)
