@@ -28,6 +28,7 @@ RowLayout {
         Label {
             objectName: "appointmentPatient"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: row.appointment.patientName
             elide: Text.ElideRight
             color: Theme.mainText
@@ -38,6 +39,7 @@ RowLayout {
         Label {
             objectName: "appointmentTimeAndType"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: "\u2068" + row.appointment.timeLabel + "\u2069 · " + row.appointment.type
             elide: Text.ElideRight
             color: Theme.secondaryText

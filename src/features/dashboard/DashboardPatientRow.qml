@@ -34,6 +34,7 @@ RowLayout {
         Label {
             objectName: "patientName"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: row.patient.name
             elide: Text.ElideRight
             color: Theme.mainText
@@ -44,6 +45,7 @@ RowLayout {
         Label {
             Layout.fillWidth: true
             visible: row.patient.phone !== ""
+            horizontalAlignment: Text.AlignLeft
             text: "\u2066" + row.patient.phone + "\u2069"
             elide: Text.ElideRight
             color: Theme.secondaryText

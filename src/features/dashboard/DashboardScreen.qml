@@ -131,7 +131,8 @@ Item {
                     PageTitle {
                         objectName: "greeting"
                         Layout.fillWidth: true
-                        text: I18n.pick("أهلاً بعودتك،", "Welcome back,") + " " + AppServices.doctorName
+                        // Isolated, so a name in the other script keeps its own order ("Dr. ").
+                        text: I18n.pick("أهلاً بعودتك،", "Welcome back,") + " \u2068" + AppServices.doctorName + "\u2069"
                         elide: Text.ElideRight
                     }
 

@@ -15,6 +15,7 @@ ComboBox {
         leftPadding: box.mirrored ? 0 : 14
         rightPadding: box.mirrored ? 14 : 0
         text: box.displayText
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: Theme.mainText

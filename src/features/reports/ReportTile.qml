@@ -60,6 +60,8 @@ Rectangle {
         Label {
             objectName: "tileLabel"
             Layout.fillWidth: true
+            // Arabic in both languages, at the start side of the interface.
+            horizontalAlignment: Text.AlignLeft
             text: tile.label
             elide: Text.ElideRight
             color: Theme.secondaryText

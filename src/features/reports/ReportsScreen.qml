@@ -34,7 +34,6 @@ Item {
             spacing: 12
 
             ColumnLayout {
-                Layout.fillWidth: true
                 spacing: 4
 
                 PageTitle {
@@ -47,6 +46,8 @@ Item {
                     font.pixelSize: 14
                 }
             }
+
+            Item { Layout.fillWidth: true }
 
             ReportSelector {
                 objectName: "monthSelector"
@@ -146,7 +147,9 @@ Item {
 
                             Label {
                                 objectName: "completionCounts"
-                                text: controller.completedAppointments + " / " + controller.totalAppointments + " موعد"
+                                // An Arabic phrase in both languages: read right to left.
+                                text: "\u2067" + controller.completedAppointments + " / " + controller.totalAppointments
+                                      + " موعد\u2069"
                                 color: Theme.secondaryText
                                 font.pixelSize: 15
                             }

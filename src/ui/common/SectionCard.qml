@@ -33,6 +33,8 @@ Rectangle {
         Label {
             objectName: "sectionTitle"
             Layout.fillWidth: true
+            // At the start side whatever the title's script.
+            horizontalAlignment: Text.AlignLeft
             text: card.title
             elide: Text.ElideRight
             color: Theme.mainText

@@ -55,7 +55,7 @@ TestCase {
         tryVerify(() => findChild(page, "noAppointmentsPanel").visible)
         tryVerify(() => findChild(page, "noPatientsPanel").visible)
         verify(!findChild(page, "todayList").visible)
-        compare(findChild(page, "greeting").text, "Welcome back, Dr. Huda")
+        compare(findChild(page, "greeting").text, "Welcome back, \u2068Dr. Huda\u2069")
     }
 
     function test_the_date_line_in_both_languages_data() {
