@@ -6,6 +6,7 @@
 QCoro::Task<> RecordingPrintService::print(std::shared_ptr<const PrescriptionDocument> document) {
     if (!m_failure.isEmpty())
         throw AppError(m_failure);
-    m_printed.append(document->toPdf());
+    if (!m_cancel)
+        m_printed.append(document->toPdf());
     co_return;
 }

@@ -16,3 +16,9 @@ target_include_directories(tst_prescription_export_command PRIVATE ${CMAKE_CURRE
   ${CMAKE_CURRENT_LIST_DIR}/../../..)
 target_compile_definitions(tst_prescription_export_command PRIVATE TESSALORAN_EXECUTABLE="$<TARGET_FILE:tessaloran>")
 add_dependencies(tst_prescription_export_command tessaloran)
+
+# The card's Print button, printing through the recording double.
+tessaloran_add_quick_test(tst_prescription_print_quick DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/qml
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrintDouble.h ${CMAKE_CURRENT_LIST_DIR}/PrintDouble.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingPrintService.h ${CMAKE_CURRENT_LIST_DIR}/RecordingPrintService.cpp)
+target_include_directories(tst_prescription_print_quick PRIVATE ${CMAKE_CURRENT_LIST_DIR})
