@@ -1,24 +1,21 @@
 #include "app/ReminderLinksCommand.h"
 
 #include "app/StartUp.h"
+#include "app/SingleOptionCommand.h"
 #include "core/BlockingWait.h"
 #include "data/DatabaseService.h"
 #include "features/appointments/AppointmentReminder.h"
 #include "settings/AppServices.h"
 #include "settings/IniPreferenceStore.h"
 
-#include <QCommandLineParser>
 #include <QCoroFuture>
 #include <QDate>
 #include <QTextStream>
 
-#include <cstring>
 
 namespace ReminderLinksCommand {
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 const QString kReminderLinks = QStringLiteral("reminder-links");
 
@@ -52,42 +49,21 @@ QCommandLineOption option() {
                               QStringLiteral("yyyy-MM-dd"));
 }
 
-bool isRequested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reminder-links") == 0 || std::strncmp(argv[i], "--reminder-links=", 17) == 0)
-            return true;
-    }
-    return false;
-}
+bool isRequested(int argc, char** argv) { return SingleOptionCommand::isRequested(argc, argv, "--reminder-links"); }
 
 int run(QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tessaloran - Medical Clinic Management"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(option());
     QTextStream errors(stderr);
-    // parse() rather than process(): a missing day is bad usage, exit 2.
-    if (!parser.parse(app.arguments())) {
-        errors << parser.errorText() << Qt::endl;
-        return kUsageError;
-    }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    if (!parser.positionalArguments().isEmpty()) {
-        errors << "--reminder-links takes one day and nothing else; see --help." << Qt::endl;
-        return kUsageError;
-    }
-    const QString day = parser.value(kReminderLinks);
+    const std::optional<QString> given = SingleOptionCommand::value(app, option(), QStringLiteral("day"));
+    if (!given)
+        return SingleOptionCommand::usageError;
+    const QString day = *given;
     // Stored days are "yyyy-MM-dd" exactly; another spelling of a day would find nothing.
     const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid() || date.toString(QStringLiteral("yyyy-MM-dd")) != day) {
         errors << QStringLiteral("--reminder-links needs a day as yyyy-MM-dd, for example 2025-03-10; \"%1\" is not one.")
                       .arg(day)
                << Qt::endl;
-        return kUsageError;
+        return SingleOptionCommand::usageError;
     }
     try {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());

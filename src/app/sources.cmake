@@ -11,3 +11,4 @@ list(APPEND CORE_SOURCES
 list(APPEND CORE_QML_FILES app/Main.qml)
 
 list(APPEND CORE_SOURCES app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp)
+list(APPEND CORE_SOURCES app/SingleOptionCommand.h app/SingleOptionCommand.cpp)
