@@ -29,10 +29,9 @@ ColumnLayout {
 
     spacing: 6
 
+    // Searched as the user types; a name set by a choice offers nothing.
     MedicineSuggestionModel {
         id: suggestions
-
-        text: input.text
     }
 
     Label {
@@ -83,6 +82,7 @@ ColumnLayout {
 
             onTextChanged: field.edited(text)
             onTextEdited: {
+                suggestions.text = text
                 list.currentIndex = 0
                 if (suggestions.count > 0)
                     popup.open()
@@ -94,6 +94,8 @@ ColumnLayout {
                     popup.close()
             }
 
+            // Escape closes an open list rather than the dialog's own Escape shortcut.
+            Keys.onShortcutOverride: event => event.accepted = popup.visible && event.key === Qt.Key_Escape
             Keys.onPressed: event => {
                 if (!popup.visible)
                     return
@@ -119,9 +121,10 @@ ColumnLayout {
             width: box.width
             height: Math.min(list.contentHeight + topPadding + bottomPadding, 200)
             padding: 4
-            // The keyboard stays in the text; a click outside the field closes the list.
+            // The keyboard stays in the text, and the list closes when the text loses
+            // it: a click on Save saves at once rather than only closing the list.
             focus: false
-            closePolicy: Popup.CloseOnPressOutsideParent
+            closePolicy: Popup.NoAutoClose
 
             contentItem: ListView {
                 id: list
@@ -129,8 +132,11 @@ ColumnLayout {
                 objectName: "medicineList"
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: popup.visible ? suggestions : null
+                model: suggestions
                 highlightMoveDuration: 0
+                // Rows are made as they scroll in: one made ahead in the background
+                // could outlive the keystroke that shortened the list.
+                cacheBuffer: 0
 
                 ScrollIndicator.vertical: ScrollIndicator {}
 

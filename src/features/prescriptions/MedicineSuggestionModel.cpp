@@ -5,7 +5,11 @@
 void MedicineSuggestionModel::setForm(PrescriptionForm* form) {
     if (form == m_form)
         return;
+    if (m_form)
+        disconnect(m_form, nullptr, this, nullptr);
     m_form = form;
+    if (form)
+        connect(form, &PrescriptionForm::medicinesChanged, this, &MedicineSuggestionModel::search);
     emit formChanged();
     search();
 }

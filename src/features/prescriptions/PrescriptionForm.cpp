@@ -9,9 +9,21 @@ PrescriptionForm::PrescriptionForm(QObject* parent) : QObject(parent), m_rows(th
 void PrescriptionForm::setController(PrescriptionsController* controller) {
     if (controller == m_controller)
         return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
     m_controller = controller;
-    m_medicines = controller ? controller->state().medicines : QList<Medicine>();
+    if (controller)
+        connect(controller, &PrescriptionsController::stateChanged, this, &PrescriptionForm::takeMedicines);
+    takeMedicines();
     emit controllerChanged();
+}
+
+void PrescriptionForm::takeMedicines() {
+    const QList<Medicine> medicines = m_controller ? m_controller->state().medicines : QList<Medicine>();
+    if (medicines == m_medicines)
+        return;
+    m_medicines = medicines;
+    emit medicinesChanged();
 }
 
 QStringList PrescriptionForm::frequencyChoices(bool arabic) const { return MedicationPresets::frequencies(arabic); }

@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // The contents of the new-prescription form and its save rule. The catalog is the
-// controller's when the form is given it. Saving needs a patient; rows left
+// controller's, followed as it arrives: a form opened before the catalog was read
+// still offers suggestions. Saving needs a patient; rows left
 // completely empty are dropped, a row with anything in it but a name stops the save
 // (it would be lost otherwise), and at least one medication must remain. It then
 // starts the controller's create without waiting and emits `saved`.
@@ -54,10 +55,12 @@ signals:
     void patientChanged();
     void fieldsChanged();
     void patientMissingChanged();
+    void medicinesChanged();
     void saved();
 
 private:
     void setPatientMissing(bool missing);
+    void takeMedicines();
 
     QPointer<PrescriptionsController> m_controller;
     QList<Medicine> m_medicines;

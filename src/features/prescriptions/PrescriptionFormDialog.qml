@@ -77,9 +77,10 @@ FormDialog {
         model: form.rows
 
         MedicationRowEditor {
+            objectName: "medicationRow" + index
             Layout.topMargin: 12
             Layout.fillWidth: true
-            prescriptionForm: form
+            prescriptionForm: dialog.form
         }
     }
 

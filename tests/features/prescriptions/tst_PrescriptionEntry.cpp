@@ -1,0 +1,83 @@
+#include "features/prescriptions/PrescriptionEntry.h"
+
+#include <QLocale>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Medication)
+
+namespace {
+
+Prescription withMedications(int count) {
+    QList<Medication> medications;
+    for (int i = 1; i <= count; ++i)
+        medications.append(Medication({.name = QStringLiteral("Medicine %1").arg(i)}));
+    return Prescription({.id = "r1", .patientId = "p1", .medications = medications,
+                         .createdAt = *LocalTimestamp::parse(u"2025-03-05T15:07:00")});
+}
+
+} // namespace
+
+class PrescriptionEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void summaryLineTakesThePiecesThatArePresent_data() {
+        QTest::addColumn<Medication>("medication");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("name only") << Medication({.name = "Panadol"}) << "Panadol";
+        QTest::newRow("empty texts are left out")
+            << Medication({.name = "Panadol", .form = "", .dosage = "", .frequency = "", .duration = ""})
+            << "Panadol";
+        QTest::newRow("all five, in order")
+            << Medication({.name = "Augmentin", .form = "Tablet 1g", .dosage = "قرص واحد", .frequency = "Twice daily",
+                           .duration = "7 days", .instructions = "after food"})
+            << "Augmentin Tablet 1g \u2014 قرص واحد (Twice daily) for 7 days";
+        QTest::newRow("Arabic presets keep the English for")
+            << Medication({.name = "بانادول", .frequency = "عند الحاجة", .duration = "3 أيام"})
+            << "بانادول (عند الحاجة) for 3 أيام";
+    }
+    void summaryLineTakesThePiecesThatArePresent() {
+        QFETCH(Medication, medication);
+        QFETCH(QString, line);
+        QCOMPARE(PrescriptionEntry::summaryLine(medication), line);
+    }
+
+    void showsThreeMedicationsAndCountsTheRest_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("more");
+        QTest::newRow("none") << 0 << 0 << 0;
+        QTest::newRow("three") << 3 << 3 << 0;
+        QTest::newRow("four") << 4 << 3 << 1;
+        QTest::newRow("five") << 5 << 3 << 2;
+    }
+    void showsThreeMedicationsAndCountsTheRest() {
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        QFETCH(int, more);
+        const PrescriptionEntry entry(withMedications(count));
+        QCOMPARE(entry.summaryLines().size(), lines);
+        if (lines > 0)
+            QCOMPARE(entry.summaryLines().first(), QStringLiteral("Medicine 1"));
+        QCOMPARE(entry.moreCount(), more);
+    }
+
+    void dateLineIsUsEnglishWhateverTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+    void dateLineIsUsEnglishWhateverTheLocale() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        QCOMPARE(PrescriptionEntry(withMedications(0)).dateLine(), QStringLiteral("Mar 5, 2025 \u2022 3:07 PM"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void patientNameFallsBackWithoutOne() {
+        QCOMPARE(PrescriptionEntry(withMedications(0)).patientName(), QStringLiteral("Unknown Patient"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PrescriptionEntryTest)
+#include "tst_PrescriptionEntry.moc"
