@@ -48,6 +48,11 @@ ColumnLayout {
     }
 
     spacing: 6
+    // Given, not bound: typing forgets the chosen patient and must keep what is typed.
+    onPatientLabelChanged: {
+        if (patientLabel !== "")
+            input.text = patientLabel
+    }
 
     PatientSuggestions {
         id: suggestionModel
@@ -88,7 +93,6 @@ ColumnLayout {
             anchors.fill: parent
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
-            text: field.patientLabel
             placeholderText: field.placeholderText
             placeholderTextColor: Theme.faintText
             horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
@@ -100,6 +104,7 @@ ColumnLayout {
             font.pixelSize: 14
             selectByMouse: true
             background: null
+            Component.onCompleted: text = field.patientLabel
 
             onTextEdited: {
                 if (field.patientId !== "")
