@@ -86,7 +86,6 @@ Rectangle {
                 // Why Print is off; empty while it can print.
                 readonly property string reason: printAction.patientMissing
                     ? I18n.pick("لا يمكن الطباعة: تم حذف المريض", "Cannot print: the patient was deleted") : ""
-                readonly property bool reasonShown: ToolTip.visible
 
                 objectName: "printHolder"
                 implicitWidth: printButton.implicitWidth

@@ -93,13 +93,14 @@ qreal MedicationTable::rowHeight(const Row& row) const {
 
 void MedicationTable::paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const {
     const QList<qreal> lefts = columnLefts();
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
+    // Every line before any text, as in the header.
+    for (qsizetype column = 0; column < row.size(); ++column)
+        painter.drawRect(QRectF(topLeft.x() + lefts.at(column), topLeft.y(), m_widths.at(column), height));
     for (qsizetype column = 0; column < row.size(); ++column) {
-        const QRectF cell(topLeft.x() + lefts.at(column), topLeft.y(), m_widths.at(column), height);
-        painter.setPen(QPen(Qt::black, 1)); // a drawn text leaves its colour
-        painter.drawRect(cell);
         const DocumentText& text = row.at(column);
-        text.draw(painter, QPointF(cell.left() + kPaddingX, cell.top() + (height - text.height()) / 2));
+        text.draw(painter, QPointF(topLeft.x() + lefts.at(column) + kPaddingX, topLeft.y() + (height - text.height()) / 2));
     }
 }
 
@@ -123,14 +124,16 @@ QList<PageFlow::Block> MedicationTable::blocks() const {
                        painter.setPen(QPen(Qt::black, 1));
                        painter.strokePath(outline, painter.pen());
                        const QList<qreal> lefts = self->columnLefts();
+                       // Lines before texts: the PDF engine keeps a text's colour for strokes
+                       // drawn after it, whatever pen is set.
+                       for (const qreal left : lefts) {
+                           if (left > 0.5)
+                               painter.drawLine(QLineF(box.left() + left, box.top(), box.left() + left, box.bottom()));
+                       }
                        for (qsizetype column = 0; column < self->m_header.size(); ++column) {
-                           const qreal left = box.left() + lefts.at(column);
-                           if (left > box.left() + 0.5) {
-                               painter.setPen(QPen(Qt::black, 1)); // a drawn text leaves its colour
-                               painter.drawLine(QLineF(left, box.top(), left, box.bottom()));
-                           }
                            const DocumentText& text = self->m_header.at(column);
-                           text.draw(painter, QPointF(left + kPaddingX, box.top() + (headerHeight - text.height()) / 2));
+                           text.draw(painter, QPointF(box.left() + lefts.at(column) + kPaddingX,
+                                                      box.top() + (headerHeight - text.height()) / 2));
                        }
                    },
                    !m_rows.isEmpty(), PageFlow::Kind::TableHeader});

@@ -20,7 +20,7 @@ QFont embeddedFace(const QString& file, const QString& faceName, QFont::Weight w
     }
     QFont font(familyOfFile.value(file));
     font.setWeight(weight);
-    font.setStyleStrategy(QFont::PreferMatch);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
     // Unhinted metrics: the layout is the same on every device it is painted on.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(12);

@@ -4,19 +4,22 @@
 #include "features/prescriptions/document/PrescriptionDocument.h"
 
 #include <QCoroSignal>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 QCoro::Task<> SystemPrintService::print(std::shared_ptr<const PrescriptionDocument> document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Document"));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Not deleted on close: the awaited signal resumes this coroutine through a queued
+    // call that a dialog already deleted would drop, leaving the print unfinished.
+    std::unique_ptr<QPrintDialog, void (*)(QPrintDialog*)> dialog(new QPrintDialog(&printer),
+                                                                  [](QPrintDialog* used) { used->deleteLater(); });
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await qCoro(dialog.get(), &QDialog::finished);
     if (result != QDialog::Accepted)
         co_return; // cancelled: nothing to report
     document->print(printer);

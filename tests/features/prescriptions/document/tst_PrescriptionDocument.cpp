@@ -67,6 +67,7 @@ private slots:
     void init() { useSettings({{QStringLiteral("locale"), QStringLiteral("en")}}); }
 
     void shortPrescriptionIsOneA4PageInCairo() {
+        useSettings({{QStringLiteral("locale"), QStringLiteral("en")}, {QStringLiteral("clinic_phone"), QStringLiteral("0223456789")}});
         const QByteArray bytes = pdfOf(patient(), prescription());
         PdfReadBack pdf(bytes);
         QVERIFY(pdf.isValid());
@@ -77,6 +78,10 @@ private slots:
         QVERIFY(bytes.contains("Cairo-Bold"));
         QVERIFY(bytes.contains("/FontFile2"));
         QVERIFY(!bytes.contains("Helvetica"));
+        // Nothing falls back to a face of the machine (the direction marks of values had DejaVu embedded).
+        const QRegularExpression baseFont(QStringLiteral("/BaseFont /([A-Za-z+-]+)"));
+        for (const QRegularExpressionMatch& face : baseFont.globalMatch(QString::fromLatin1(bytes)))
+            QVERIFY2(face.captured(1).startsWith(QStringLiteral("Cairo-")), qPrintable(face.captured(1)));
         QVERIFY2(bytes.size() < 150 * 1024, QByteArray::number(bytes.size()));
         // One page carries no page number.
         QVERIFY(!pdf.text(0).contains(QStringLiteral("1/1")));

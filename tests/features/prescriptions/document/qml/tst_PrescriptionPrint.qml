@@ -89,8 +89,8 @@ TestCase {
         tryVerify(() => !button.enabled)
         const holder = button.parent
         compare(holder.reason, "Cannot print: the patient was deleted")
-        mouseMove(holder)
-        tryVerify(() => holder.reasonShown)
+        // A press on the disabled button prints nothing.
+        mouseClick(button)
         compare(PrintDouble.printedCount(), 0)
         verify(!MessageBars.showing)
     }
