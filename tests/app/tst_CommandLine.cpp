@@ -69,12 +69,15 @@ private slots:
     // its records, and both headless modes say why instead of waiting out their time.
     void aPageThatCannotReadItsRecordsSaysWhy_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("self-test") << QStringList{"--self-test"};
-        QTest::newRow("screenshot") << QStringList{"--screenshot", "patients", "--locale", "en"};
+        QTest::addColumn<QString>("page");
+        // The self-test stops at the first page that fails: the dashboard.
+        QTest::newRow("self-test") << QStringList{"--self-test"} << "dashboard";
+        QTest::newRow("screenshot") << QStringList{"--screenshot", "patients", "--locale", "en"} << "patients";
     }
 
     void aPageThatCannotReadItsRecordsSaysWhy() {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, page);
         QTemporaryDir home;
         const QString database = home.filePath("Documents/Tessaloran/tessaloran.db");
         QVERIFY(QDir().mkpath(QFileInfo(database).path()));
@@ -89,9 +92,9 @@ private slots:
 
         const Outcome outcome = run(arguments, home.filePath("Documents"));
         QCOMPARE(outcome.exitCode, 1);
-        const QString cause = QStringLiteral("patients page could not read its records: The clinic database %1 could "
+        const QString cause = QStringLiteral("%1 page could not read its records: The clinic database %2 could "
                                              "not be opened: file is not a database")
-                                  .arg(QDir::toNativeSeparators(database));
+                                  .arg(page, QDir::toNativeSeparators(database));
         QVERIFY2(outcome.output.contains(cause), qPrintable(outcome.output));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), notes);

@@ -117,7 +117,11 @@ TestCase {
     function test_view_all_points_to_the_sidebar(data) {
         const page = openPage()
         tryVerify(() => findChild(page, data.button) !== null)
-        mouseClick(findChild(page, data.button))
+        const button = findChild(page, data.button)
+        // The sections are laid out after the body is built: click where the button stands.
+        tryVerify(() => button.width > 0 && button.mapToItem(root.contentItem, 0, 0).x > 240)
+        waitForRendering(root.contentItem)
+        mouseClick(button)
         tryCompare(MessageBars, "text", data.text)
         compare(MessageBars.kind, MessageBars.Info)
         const shell = findChild(root.contentItem, "mainShell")
@@ -128,6 +132,9 @@ TestCase {
         const page = openPage()
         TestSupport.addPatient({ "name": "Sara" })
         compare(cardValue(page, "totalPatientsCard"), "0")
+        // A window shortcut reaches only the active window.
+        root.requestActivate()
+        tryVerify(() => root.active)
         keyClick(Qt.Key_F5)
         tryVerify(() => page.ready && cardValue(page, "totalPatientsCard") === "1")
     }
