@@ -178,4 +178,17 @@ TestCase {
         compare(cardValue(page, "monthlyAppointmentsCard"), "1")
         compare(TestSupport.recordCounts().appointments, 1)
     }
+
+    function test_pulling_the_page_down_reloads() {
+        const page = openPage()
+        TestSupport.addPatient({ "name": "Sara" })
+        compare(cardValue(page, "totalPatientsCard"), "0")
+        const flickable = findChild(page, "dashboardPage")
+        mousePress(flickable, flickable.width / 2, 200)
+        for (let y = 210; y <= 500; y += 10)
+            mouseMove(flickable, flickable.width / 2, y)
+        tryVerify(() => flickable.contentY < -flickable.pullToReload)
+        mouseRelease(flickable, flickable.width / 2, 500)
+        tryVerify(() => page.ready && cardValue(page, "totalPatientsCard") === "1")
+    }
 }
