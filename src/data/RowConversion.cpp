@@ -11,4 +11,10 @@ QThreadPool& thread() {
     return *pool;
 }
 
+QString skippedText(qsizetype skipped, const QString& noun) {
+    const QString record = noun.isEmpty() ? QStringLiteral("record") : noun + QStringLiteral(" record");
+    return skipped == 1 ? QStringLiteral("1 %1 could not be read").arg(record)
+                        : QStringLiteral("%1 %2s could not be read").arg(skipped).arg(record);
+}
+
 } // namespace RowConversion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppError.h"
 #include "data/Row.h"
 
 #include <QFuture>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 // Rows of a read become records off the interface thread. A row that is not a valid
 // record is left out and counted: one damaged record must not hide the others.
@@ -19,14 +21,29 @@ namespace RowConversion {
 // successive loads publish their lists in that order too.
 QThreadPool& thread();
 
+// "1 patient record could not be read", "3 patient records could not be read";
+// without a noun, "1 record could not be read".
+QString skippedText(qsizetype skipped, const QString& noun);
+
 template <typename Record>
 struct Converted {
     QList<Record> records;
     qsizetype skipped = 0;
+
+    // Why rows were left out, for the page's error message; none when none were.
+    // Throws when not one row could be read: that is an unreadable list, not an
+    // empty one.
+    std::optional<QString> skippedMessage(const QString& noun) const {
+        if (skipped == 0)
+            return std::nullopt;
+        if (records.isEmpty())
+            throw AppError(skippedText(skipped, noun));
+        return skippedText(skipped, noun);
+    }
 };
 
-// Long lists are converted in slices on every core; `Record::fromRow` throws for a
-// row that is not a valid record.
+// Long lists are converted in slices on every core, short ones in place;
+// `Record::fromRow` throws for a row that is not a valid record.
 template <typename Record>
 Converted<Record> toRecords(const QList<Row>& rows) {
     constexpr qsizetype kSlice = 4096;
@@ -40,7 +57,7 @@ Converted<Record> toRecords(const QList<Row>& rows) {
     for (qsizetype start = 0; start < rows.size(); start += kSlice)
         slices.append(Slice{.start = start});
     // Each slice packs its good rows at its own start and counts them.
-    QtConcurrent::blockingMap(slices, [&rows, converted](Slice& slice) {
+    const auto convertSlice = [&rows, converted](Slice& slice) {
         const qsizetype end = std::min(slice.start + kSlice, rows.size());
         Record* next = converted + slice.start;
         for (qsizetype i = slice.start; i < end; ++i) {
@@ -52,7 +69,12 @@ Converted<Record> toRecords(const QList<Row>& rows) {
             }
         }
         slice.kept = next - (converted + slice.start);
-    });
+    };
+    // One slice is not worth waking other threads for.
+    if (slices.size() == 1)
+        convertSlice(slices.first());
+    else
+        QtConcurrent::blockingMap(slices, convertSlice);
     // Only when rows were left out: close the gaps they left between the slices.
     qsizetype kept = 0;
     for (const Slice& slice : std::as_const(slices)) {

@@ -1,6 +1,5 @@
 #include "features/appointments/AppointmentsController.h"
 
-#include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/RecordId.h"
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr int kBookableYears = 5;
-
-QString skippedText(qsizetype skipped) {
-    return skipped == 1 ? QStringLiteral("1 appointment record could not be read")
-                        : QStringLiteral("%1 appointment records could not be read").arg(skipped);
-}
 
 } // namespace
 
@@ -61,12 +55,7 @@ QCoro::Task<> AppointmentsController::load(QString day) {
             m_database.appointments().queryAppointments(day), state().appointments);
         if (!self)
             co_return;
-        // Not one row could be read: that is an unreadable list, not an empty one.
-        if (list.records.isEmpty() && list.skipped > 0)
-            throw AppError(skippedText(list.skipped));
-        std::optional<QString> skipped;
-        if (list.skipped > 0)
-            skipped = skippedText(list.skipped);
+        std::optional<QString> skipped = list.skippedMessage(QStringLiteral("appointment"));
         m_listLoaded = m_listLoaded || !m_holder.isClosed();
         m_holder.publish({.isLoading = false, .appointments = std::move(list.records), .errorMessage = std::move(skipped)});
     } catch (const std::exception& error) {

@@ -9,15 +9,6 @@
 #include <QCoroFuture>
 #include <QPointer>
 
-namespace {
-
-QString skippedText(qsizetype skipped) {
-    return skipped == 1 ? QStringLiteral("1 record could not be read")
-                        : QStringLiteral("%1 records could not be read").arg(skipped);
-}
-
-} // namespace
-
 DashboardController::DashboardController(QObject* parent) : DashboardController(DatabaseService::instance(), parent) {}
 
 DashboardController::DashboardController(DatabaseService& database, QObject* parent)
@@ -45,7 +36,7 @@ QCoro::Task<> DashboardController::loadDashboard() {
         const qsizetype skipped = patients.skipped + appointments.skipped;
         std::optional<QString> error;
         if (skipped > 0)
-            error = skippedText(skipped);
+            error = RowConversion::skippedText(skipped, {});
         m_loadedOnce = true;
         m_loadError.clear();
         m_holder.publish({.isLoading = false,

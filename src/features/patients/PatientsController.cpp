@@ -1,6 +1,5 @@
 #include "features/patients/PatientsController.h"
 
-#include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/PatientSearch.h"
@@ -11,11 +10,6 @@
 #include <QPointer>
 
 namespace {
-
-QString skippedText(qsizetype skipped) {
-    return skipped == 1 ? QStringLiteral("1 patient record could not be read")
-                        : QStringLiteral("%1 patient records could not be read").arg(skipped);
-}
 
 // A name as the search reads it, whatever the spaces between its words.
 QString nameKey(QStringView name) { return PatientSearch::fold(name).simplified(); }
@@ -51,12 +45,7 @@ QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
             co_await RowConversion::convert(m_database.patients().queryPatients(query), state().patients);
         if (!self)
             co_return;
-        // Not one row could be read: that is an unreadable list, not an empty one.
-        if (list.records.isEmpty() && list.skipped > 0)
-            throw AppError(skippedText(list.skipped));
-        std::optional<QString> skipped;
-        if (list.skipped > 0)
-            skipped = skippedText(list.skipped);
+        std::optional<QString> skipped = list.skippedMessage(QStringLiteral("patient"));
         publish({.isLoading = false, .patients = std::move(list.records), .errorMessage = std::move(skipped),
                  .loadError = QString()});
     } catch (const std::exception& error) {

@@ -1,6 +1,5 @@
 #include "features/prescriptions/PrescriptionsController.h"
 
-#include "core/AppError.h"
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/RecordId.h"
@@ -12,11 +11,6 @@
 #include <QtConcurrent>
 
 namespace {
-
-QString skippedText(qsizetype skipped) {
-    return skipped == 1 ? QStringLiteral("1 prescription record could not be read")
-                        : QStringLiteral("%1 prescription records could not be read").arg(skipped);
-}
 
 // The current time, after every creation time given before: two prescriptions
 // written within one millisecond (the clock's step) still come back newest first.
@@ -66,12 +60,7 @@ QCoro::Task<> PrescriptionsController::loadPrescriptions() {
         RowConversion::Converted<Prescription> list = co_await converting;
         if (!self)
             co_return;
-        // Not one row could be read: that is an unreadable list, not an empty one.
-        if (list.records.isEmpty() && list.skipped > 0)
-            throw AppError(skippedText(list.skipped));
-        std::optional<QString> skipped;
-        if (list.skipped > 0)
-            skipped = skippedText(list.skipped);
+        std::optional<QString> skipped = list.skippedMessage(QStringLiteral("prescription"));
         publish({.isLoading = false, .prescriptions = std::move(list.records), .errorMessage = std::move(skipped),
                  .loadError = QString()});
     } catch (const std::exception& error) {
