@@ -125,6 +125,8 @@ ColumnLayout {
             // it: a click on Save saves at once rather than only closing the list.
             focus: false
             closePolicy: Popup.NoAutoClose
+            // Gone at once: a fading list would still take the next Enter or click.
+            exit: null
 
             contentItem: ListView {
                 id: list

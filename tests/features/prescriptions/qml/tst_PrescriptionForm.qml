@@ -262,8 +262,10 @@ TestCase {
         verify(form.opened)
         compare(TestSupport.recordCounts().prescriptions, 0)
 
-        // Removing the row lets the rest be saved.
-        click(findChild(halfWritten, "removeRow"))
+        // Removing the row (from the keyboard: the amber bar may cover it) lets the
+        // rest be saved.
+        findChild(halfWritten, "removeRow").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
         tryCompare(form.form.rows, "count", 1)
         save(form)
         tryVerify(() => !form.opened)

@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Tessaloran
+import TestSupport
+
+// The prescriptions page: an empty clinic, and a prescription written and deleted.
+TestCase {
+    id: testCase
+
+    name: "PrescriptionsScreen"
+    when: windowShown
+
+    Component {
+        id: rootComponent
+
+        Main {
+            skipSplash: true
+            initialPage: 2
+            width: 1024
+            height: 700
+        }
+    }
+
+    function init() {
+        failOnWarning(/./)
+        TestSupport.clearClinicRecords()
+    }
+
+    function cleanup() {
+        MessageBars.dismiss()
+    }
+
+    function openPage() {
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        return shell.currentPage
+    }
+
+    function test_an_empty_clinic_shows_the_empty_panel_and_a_count_of_0_data() {
+        return [
+            { tag: "Arabic", locale: "ar", count: "0 وصفة طبية", button: "وصفة جديدة" },
+            { tag: "English", locale: "en", count: "0 prescriptions", button: "New Prescription" }
+        ]
+    }
+
+    function test_an_empty_clinic_shows_the_empty_panel_and_a_count_of_0(data) {
+        TestSupport.resetSettings({ "locale": data.locale })
+        const page = openPage()
+        const panel = findChild(page, "emptyPanel")
+        tryVerify(() => panel.visible)
+        compare(findChild(page, "countLine").text, data.count)
+        const action = findChild(panel, "emptyNewPrescription")
+        compare(action.text, data.button)
+        mouseClick(action)
+        let form = null
+        tryVerify(() => {
+            form = findChild(page, "prescriptionForm")
+            return form !== null && form.opened
+        })
+    }
+
+    function test_delete_removes_the_card_without_asking() {
+        TestSupport.resetSettings({ "locale": "en" })
+        const patientId = TestSupport.addPatient({ "name": "Mona Khalid" })
+        const page = openPage()
+        mouseClick(findChild(page, "newPrescription"))
+        let form = null
+        tryVerify(() => {
+            form = findChild(page, "prescriptionForm")
+            return form !== null && form.opened
+        })
+        const field = findChild(form.contentItem, "patientField")
+        const patientInput = findChild(field, "patientInput")
+        patientInput.forceActiveFocus()
+        for (const character of "Mona")
+            keyClick(character)
+        tryVerify(() => !field.suggestions.loading && field.suggestions.count === 1)
+        field.choose(0)
+        const diagnosis = findChild(findChild(form.contentItem, "diagnosisField"), "fieldInput")
+        diagnosis.forceActiveFocus()
+        for (const character of "Flu")
+            keyClick(character)
+        const name = findChild(form.contentItem, "medicineNameInput")
+        name.forceActiveFocus()
+        for (const character of "Panadol")
+            keyClick(character)
+        // Enter takes the first suggestion, and Enter again saves.
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !form.opened)
+        compare(patientId !== "", true)
+        const list = findChild(page, "prescriptionList")
+        tryVerify(() => list.visible && list.count === 1 && list.itemAtIndex(0) !== null)
+        compare(findChild(page, "countLine").text, "1 prescriptions")
+        const card = list.itemAtIndex(0)
+        compare(findChild(card, "diagnosisText").text, "Dx: Flu")
+        compare(findChild(card, "summaryLine").text, "Panadol")
+        verify(!findChild(card, "moreLine").visible)
+
+        // Clicked once it has faded in, as it is seen.
+        tryCompare(card, "opacity", 1)
+        mouseClick(findChild(card, "deleteButton"))
+        tryCompare(MessageBars, "text", "Prescription deleted")
+        compare(MessageBars.kind, MessageBars.Success)
+        tryVerify(() => findChild(page, "emptyPanel").visible)
+        compare(TestSupport.recordCounts().prescriptions, 0)
+    }
+}
