@@ -51,8 +51,11 @@ QCoro::Task<> AppointmentsController::loadAllAppointments() {
 QCoro::Task<> AppointmentsController::load(QString day) {
     QPointer<AppointmentsController> self(this);
     try {
-        RowConversion::Converted<Appointment> list = co_await RowConversion::convert(
-            m_database.appointments().queryAppointments(day), state().appointments);
+        // Its own statement: g++ 12 can destroy the temporaries of a co_await
+        // expression twice.
+        QFuture<RowConversion::Converted<Appointment>> converting =
+            RowConversion::convert(m_database.appointments().queryAppointments(day), state().appointments);
+        RowConversion::Converted<Appointment> list = co_await converting;
         if (!self)
             co_return;
         std::optional<QString> skipped = list.skippedMessage(QStringLiteral("appointment"));

@@ -41,8 +41,11 @@ QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
     const QString query = search.value_or(state().searchQuery);
     publish({.isLoading = true, .searchQuery = query});
     try {
-        RowConversion::Converted<Patient> list =
-            co_await RowConversion::convert(m_database.patients().queryPatients(query), state().patients);
+        // Its own statement: g++ 12 can destroy the temporaries of a co_await
+        // expression twice.
+        QFuture<RowConversion::Converted<Patient>> converting =
+            RowConversion::convert(m_database.patients().queryPatients(query), state().patients);
+        RowConversion::Converted<Patient> list = co_await converting;
         if (!self)
             co_return;
         std::optional<QString> skipped = list.skippedMessage(QStringLiteral("patient"));
