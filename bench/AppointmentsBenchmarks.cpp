@@ -19,11 +19,11 @@
 #include "ui/common/PatientSuggestions.h"
 
 #include "RatioReporter.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QCoroTimer>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -200,18 +200,6 @@ bool reportQueryPlan() {
     std::printf("\nday filter query plan: %s%s\n", qPrintable(plan.join(QStringLiteral("; "))),
                 indexed ? "" : "  NOT MET (full scan)");
     return indexed;
-}
-
-// The resident set of this process now, in KiB (Linux).
-qint64 residentKib() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
 }
 
 QCoro::Task<> pause(int ms) {

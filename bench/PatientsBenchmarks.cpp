@@ -17,12 +17,12 @@
 #include "settings/MemoryPreferenceStore.h"
 
 #include "RatioReporter.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QCoroTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -123,18 +123,6 @@ bool reportTimes(int argc, char** argv) {
                     kTimeTarget, pairMet ? "" : "  NOT MET");
     }
     return met;
-}
-
-// The resident set of this process now, in KiB (Linux).
-qint64 residentKib() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
 }
 
 QCoro::Task<> pause(int ms) {
