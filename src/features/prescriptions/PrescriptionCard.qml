@@ -147,7 +147,10 @@ Rectangle {
                 Label {
                     objectName: "diagnosisText"
                     Layout.fillWidth: true
-                    text: "Dx: " + card.prescription.diagnosis
+                    // In Arabic the line runs right to left with the Latin label kept whole
+                    // at its start, so the label comes before the diagnosis it names.
+                    text: I18n.arabic ? "\u200F\u2066Dx:\u2069 " + card.prescription.diagnosis
+                                      : "Dx: " + card.prescription.diagnosis
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: Theme.mainText
