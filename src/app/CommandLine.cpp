@@ -16,7 +16,6 @@
 #include <QQmlApplicationEngine>
 #include <QTextStream>
 
-#include <cstring>
 
 namespace CommandLine {
 
@@ -43,14 +42,12 @@ int runWindow(QApplication& app) {
 } // namespace
 
 void prepareEnvironment(int argc, char** argv) {
-    static const char* const headless[] = {"--self-test", "--screenshot", "--backup", "--restore", "--report",
-                                           "--reminder-links", "--export-prescription", "--help", "-h", "--version", "-v"};
+    // Every option of ours is headless, and a mistyped one is answered on standard
+    // error: neither may depend on a display being there. The window takes no option.
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : headless) {
-            if (std::strcmp(argv[i], option) == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-                return;
-            }
+        if (argv[i][0] == '-' && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
         }
     }
 }
@@ -128,6 +125,12 @@ int run(QApplication& app) {
 
     if (!parser.positionalArguments().isEmpty()) {
         printError(QStringLiteral("Unexpected argument \"%1\"; see --help.").arg(parser.positionalArguments().constFirst()));
+        return kUsageError;
+    }
+    // The window takes no option: one left over here ran headless and would start
+    // a window nobody sees.
+    if (app.arguments().size() > 1) {
+        printError(QStringLiteral("--locale and --theme go with --screenshot; see --help."));
         return kUsageError;
     }
     return runWindow(app);

@@ -6,7 +6,8 @@
 // and for testing the real program from outside.
 namespace CommandLine {
 
-// Headless modes must not need a display; call before the application object exists.
+// Any option makes the run headless (no display needed); call before the
+// application object exists.
 void prepareEnvironment(int argc, char** argv);
 
 // Parses the arguments and runs the chosen mode; returns the process exit code.

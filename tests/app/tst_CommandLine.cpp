@@ -18,8 +18,19 @@ private:
 
     // In the Documents folder `documents`, by default one that is not there yet.
     Outcome run(const QStringList& arguments, const QString& documents = QString()) {
-        QProcess process;
+        return runIn(QProcessEnvironment::systemEnvironment(), arguments, documents);
+    }
+
+    // As on a console without a display.
+    Outcome runWithoutDisplay(const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        return runIn(environment, arguments, QString());
+    }
+
+    Outcome runIn(QProcessEnvironment environment, const QStringList& arguments, const QString& documents) {
+        QProcess process;
         environment.insert("TESSALORAN_DOCUMENTS_DIR", documents.isEmpty() ? m_dir.filePath("documents") : documents);
         environment.insert("TESSALORAN_SETTINGS_FILE", m_dir.filePath("settings.ini"));
         process.setProcessEnvironment(environment);
@@ -50,6 +61,24 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.output.contains(message), qPrintable(outcome.output));
+    }
+
+    // Also where there is no display for a window, which a misused option never opens.
+    void misusedOptionsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option";
+        QTest::newRow("locale without a screenshot") << QStringList{"--locale", "ar"} << "--screenshot";
+        QTest::newRow("option with a missing value") << QStringList{"--report"} << "Missing value";
+    }
+
+    void misusedOptionsAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Outcome outcome = runWithoutDisplay(arguments);
         QCOMPARE(outcome.exitCode, 2);
         QVERIFY2(outcome.output.contains(message), qPrintable(outcome.output));
     }
