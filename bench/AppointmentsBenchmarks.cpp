@@ -18,12 +18,12 @@
 #include "settings/MemoryPreferenceStore.h"
 #include "ui/common/PatientSuggestions.h"
 
+#include "BenchDataSet.h"
 #include "RatioReporter.h"
 #include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QCoroTimer>
-#include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -38,24 +38,11 @@
 
 namespace {
 
-QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
-
-sqlite3* bareConnection() {
-    static sqlite3* db = [] {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
-        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            qFatal("cannot open %s", path.constData());
-        return handle;
-    }();
-    return db;
-}
-
 // Runs `sql` with text arguments and an optional integer last argument, touching
 // every column of every row.
 std::int64_t bareQuery(const char* sql, const QList<QByteArray>& texts, int limit = 0) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(bareConnection(), sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql, -1, &statement, nullptr);
     int index = 1;
     for (const QByteArray& text : texts)
         sqlite3_bind_text(statement, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -75,7 +62,7 @@ std::int64_t bareQuery(const char* sql, const QList<QByteArray>& texts, int limi
 
 QStringList bareColumn(const char* sql, int column) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(bareConnection(), sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql, -1, &statement, nullptr);
     QStringList values;
     while (sqlite3_step(statement) == SQLITE_ROW)
         values.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
@@ -87,11 +74,6 @@ const QByteArray& busiestDay() {
     static const QByteArray day =
         bareColumn("SELECT date, COUNT(*) FROM appointments GROUP BY date ORDER BY 2 DESC LIMIT 1", 0).value(0).toUtf8();
     return day;
-}
-
-DatabaseService& database() {
-    static DatabaseService* service = new DatabaseService(DocumentsFolder::at(documentsFolder()));
-    return *service;
 }
 
 constexpr const char* kDaySql = "SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC ";
@@ -119,7 +101,7 @@ template <typename Load>
 void controllerOurs(benchmark::State& state, Load load) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto controller = std::make_unique<AppointmentsController>(database());
+        auto controller = std::make_unique<AppointmentsController>(BenchDataSet::database());
         state.ResumeTiming();
         blockingWait(load(*controller));
         state.PauseTiming();
@@ -141,7 +123,7 @@ void allOurs(benchmark::State& state) {
 void suggestionsOurs(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto suggestions = std::make_unique<PatientSuggestions>(database());
+        auto suggestions = std::make_unique<PatientSuggestions>(BenchDataSet::database());
         blockingWait(suggestions->search(QString()));
         state.ResumeTiming();
         blockingWait(suggestions->search(QStringLiteral("a")));
@@ -250,7 +232,7 @@ std::pair<qint64, int> pageFigures(const QString& documents) {
 bool reportPage() {
     QTemporaryDir empty;
     const auto [noneKib, noneCount] = pageFigures(empty.path());
-    const auto [allKib, allCount] = pageFigures(documentsFolder());
+    const auto [allKib, allCount] = pageFigures(BenchDataSet::documentsFolder());
     if (noneKib < 0 || allKib < 0 || allCount <= 0 || noneCount != 0) {
         std::printf("the page could not be measured\n");
         return false;
@@ -272,7 +254,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (childMode)
         return runPage();
-    if (documentsFolder().isEmpty()) {
+    if (BenchDataSet::documentsFolder().isEmpty()) {
         std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
         return 2;
     }

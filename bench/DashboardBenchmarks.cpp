@@ -18,10 +18,10 @@
 #include "features/reports/ReportsController.h"
 #include "settings/MemoryPreferenceStore.h"
 
+#include "BenchDataSet.h"
 #include "RatioReporter.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -37,33 +37,15 @@
 
 namespace {
 
-QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
-
 // The data set is centred on June 2025; "today" is fixed so the counts are real work.
 const QDateTime kNow(QDate(2025, 6, 15), QTime(12, 0));
 constexpr int kReportYear = 2025;
 constexpr int kReportMonth = 3;
 
-DatabaseService& service() {
-    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
-    return *database;
-}
-
-sqlite3* bareConnection() {
-    static sqlite3* db = [] {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
-        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            qFatal("cannot open %s", path.constData());
-        return handle;
-    }();
-    return db;
-}
-
 // Runs `sql` with its arguments and touches every column of every row.
 std::int64_t bareQuery(const QString& sql, const QVariantList& arguments) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(bareConnection(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
         qFatal("cannot prepare %s", qPrintable(sql));
     int index = 1;
     for (const QVariant& argument : arguments) {
@@ -135,7 +117,7 @@ void BM_report_floor(benchmark::State& state) {
 void BM_report_ours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto controller = std::make_unique<ReportsController>(service());
+        auto controller = std::make_unique<ReportsController>(BenchDataSet::database());
         state.ResumeTiming();
         blockingWait(controller->selectMonth(kReportMonth));
         state.PauseTiming();
@@ -169,7 +151,7 @@ void BM_dashboard_floor(benchmark::State& state) {
 void BM_dashboard_ours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto controller = std::make_unique<DashboardController>(service());
+        auto controller = std::make_unique<DashboardController>(BenchDataSet::database());
         state.ResumeTiming();
         blockingWait(controller->loadDashboard());
         state.PauseTiming();
@@ -284,7 +266,7 @@ bool reportFirstFrame() {
         // Alternating, so a change of load on the machine falls on both alike.
         QTemporaryDir empty;
         for (const auto& [documents, frames, ready] :
-             {std::tuple(empty.path(), &emptyFrames, &emptyReady), std::tuple(documentsFolder(), &dataFrames, &dataReady)}) {
+             {std::tuple(empty.path(), &emptyFrames, &emptyReady), std::tuple(BenchDataSet::documentsFolder(), &dataFrames, &dataReady)}) {
             const WindowFigures figures = windowFigures(documents);
             if (figures.firstFrameMs < 0) {
                 std::printf("the window could not be measured\n");
@@ -316,13 +298,13 @@ int main(int argc, char** argv) {
     Clock::setFixed(kNow);
     if (childMode)
         return runWindow(sinceStart);
-    if (documentsFolder().isEmpty()) {
+    if (BenchDataSet::documentsFolder().isEmpty()) {
         std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
         return 2;
     }
     // Opens the data set first, so a file of an older schema is brought up to date
     // before anything is timed.
-    service().patients().queryPatientById(QStringLiteral("warm-up")).waitForFinished();
+    BenchDataSet::database().patients().queryPatientById(QStringLiteral("warm-up")).waitForFinished();
     const bool timesMet = reportTimes(argc, argv);
     const bool frameMet = reportFirstFrame();
     return timesMet && frameMet ? 0 : 1;

@@ -16,12 +16,12 @@
 #include "features/patients/PatientsController.h"
 #include "settings/MemoryPreferenceStore.h"
 
+#include "BenchDataSet.h"
 #include "RatioReporter.h"
 #include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QCoroTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -38,20 +38,11 @@
 
 namespace {
 
-QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
-
 // Runs `sql` with text arguments on a connection of its own and touches every
 // column of every row.
 std::int64_t bareQuery(const char* sql, const QByteArray& argument) {
-    static sqlite3* db = [] {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
-        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            qFatal("cannot open %s", path.constData());
-        return handle;
-    }();
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql, -1, &statement, nullptr);
     for (int index = 1; index <= sqlite3_bind_parameter_count(statement); ++index)
         sqlite3_bind_text(statement, index, argument.constData(), int(argument.size()), SQLITE_TRANSIENT);
     std::int64_t touched = 0;
@@ -76,10 +67,9 @@ void searchFloor(benchmark::State& state, const char* text) {
 
 // A new controller each time, as a new page has, so every search publishes a new list.
 void searchOurs(benchmark::State& state, const char* text) {
-    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
     for (auto _ : state) {
         state.PauseTiming();
-        auto controller = std::make_unique<PatientsController>(*database);
+        auto controller = std::make_unique<PatientsController>(BenchDataSet::database());
         state.ResumeTiming();
         blockingWait(controller->searchPatients(QString::fromUtf8(text)));
         state.PauseTiming();
@@ -207,7 +197,7 @@ PageFigures pageFigures(const QString& documents) {
 bool reportPage() {
     QTemporaryDir empty;
     const PageFigures none = pageFigures(empty.path());
-    const PageFigures all = pageFigures(documentsFolder());
+    const PageFigures all = pageFigures(BenchDataSet::documentsFolder());
     if (none.kib < 0 || all.kib < 0 || all.patients <= 0 || none.patients != 0) {
         std::printf("the page could not be measured\n");
         return false;
@@ -233,7 +223,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (childMode)
         return runPage(app);
-    if (documentsFolder().isEmpty()) {
+    if (BenchDataSet::documentsFolder().isEmpty()) {
         std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
         return 2;
     }

@@ -15,11 +15,11 @@
 #include "features/prescriptions/MedicineCatalog.h"
 #include "features/prescriptions/PrescriptionsController.h"
 
+#include "BenchDataSet.h"
 #include "RatioReporter.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -38,14 +38,9 @@
 
 namespace {
 
-QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
-
 // Every prescription newest first through bare SQLite, each medications text decoded.
 void loadFloor(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        qFatal("cannot open %s", path.constData());
+    sqlite3* db = BenchDataSet::bareConnection();
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM prescriptions  ORDER BY created_at DESC ", -1, &statement, nullptr);
@@ -68,7 +63,6 @@ void loadFloor(benchmark::State& state) {
         sqlite3_finalize(statement);
         benchmark::DoNotOptimize(touched);
     }
-    sqlite3_close(db);
 }
 
 // Waits in an event loop until `controller` has published its list, and notes the
@@ -94,9 +88,8 @@ qint64 g_longestStallMs = 0;
 
 // A new controller each time, as a new page has: construction starts the read.
 void loadOurs(benchmark::State& state) {
-    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
     for (auto _ : state) {
-        auto controller = std::make_unique<PrescriptionsController>(*database, MedicineCatalog::shippedPath());
+        auto controller = std::make_unique<PrescriptionsController>(BenchDataSet::database(), MedicineCatalog::shippedPath());
         g_longestStallMs = std::max(g_longestStallMs, waitForList(*controller));
         state.PauseTiming();
         state.counters["rows"] = controller->prescriptionsModel()->rowCount();
@@ -207,7 +200,7 @@ Memory memoryOf(const QString& documents) {
 bool reportMemory() {
     QTemporaryDir empty;
     const Memory none = memoryOf(empty.path());
-    const Memory all = memoryOf(documentsFolder());
+    const Memory all = memoryOf(BenchDataSet::documentsFolder());
     if (none.kib < 0 || all.kib < 0 || all.prescriptions <= 0 || none.prescriptions != 0) {
         std::printf("the memory could not be measured\n");
         return false;
@@ -227,7 +220,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--memory") == 0)
         return runMemory(QString::fromLocal8Bit(argv[2]));
-    if (documentsFolder().isEmpty()) {
+    if (BenchDataSet::documentsFolder().isEmpty()) {
         std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
         return 2;
     }

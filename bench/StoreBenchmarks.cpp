@@ -7,10 +7,10 @@
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 
+#include "BenchDataSet.h"
 #include "RatioReporter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,30 +20,10 @@
 
 namespace {
 
-QString documentsFolder() { return qEnvironmentVariable("TESSALORAN_BENCH_DOCUMENTS"); }
-
-// The service opened once, as in the program.
-DatabaseService& service() {
-    static DatabaseService* database = new DatabaseService(DocumentsFolder::at(documentsFolder()));
-    return *database;
-}
-
-// A second connection to the same file for the floor.
-sqlite3* bareConnection() {
-    static sqlite3* db = [] {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QDir(documentsFolder()).filePath(QStringLiteral("Tessaloran/tessaloran.db")).toUtf8();
-        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            qFatal("cannot open %s", path.constData());
-        return handle;
-    }();
-    return db;
-}
-
 // Runs `sql` with text arguments and touches every column of every row.
 std::int64_t floorQuery(const char* sql, std::initializer_list<QByteArray> arguments) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(bareConnection(), sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql, -1, &statement, nullptr);
     int index = 1;
     for (const QByteArray& argument : arguments)
         sqlite3_bind_text(statement, index++, argument.constData(), int(argument.size()), SQLITE_TRANSIENT);
@@ -71,7 +51,7 @@ const QString kSearch = QStringLiteral("ali");
 // frees a list only when the next one replaces it, and off the interface thread.
 void patientsOurs(benchmark::State& state, const QString& search) {
     for (auto _ : state) {
-        QList<Row> rows = service().patients().queryPatients(search).result();
+        QList<Row> rows = BenchDataSet::database().patients().queryPatients(search).result();
         QList<Patient> patients;
         patients.reserve(rows.size());
         for (const Row& row : rows)
@@ -99,7 +79,7 @@ void BM_queryPatients_all_floor(benchmark::State& state) {
 
 void BM_monthlyReport_ours(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(service().statistics().monthlyReport(2025, 3).result());
+        benchmark::DoNotOptimize(BenchDataSet::database().statistics().monthlyReport(2025, 3).result());
 }
 void BM_monthlyReport_floor(benchmark::State& state) {
     const QList<StatisticsRepository::Count> statements = StatisticsRepository::monthlyReportStatements(2025, 3);
@@ -116,7 +96,7 @@ void BM_monthlyReport_floor(benchmark::State& state) {
 
 void BM_dashboardCounts_ours(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(service().statistics().dashboardCounts().result());
+        benchmark::DoNotOptimize(BenchDataSet::database().statistics().dashboardCounts().result());
 }
 void BM_dashboardCounts_floor(benchmark::State& state) {
     for (auto _ : state) {
@@ -148,13 +128,13 @@ const Pair kPairs[] = {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (documentsFolder().isEmpty()) {
+    if (BenchDataSet::documentsFolder().isEmpty()) {
         std::fprintf(stderr, "Set TESSALORAN_BENCH_DOCUMENTS to the Documents folder of the data set.\n");
         return 2;
     }
     // The data set is centred on June 2025; "today" is fixed so the counts are real work.
     Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
-    service().patients().queryPatientById(QStringLiteral("warm-up")).waitForFinished();
+    BenchDataSet::database().patients().queryPatientById(QStringLiteral("warm-up")).waitForFinished();
 
     for (const Pair& pair : kPairs) {
         for (auto [suffix, function] : {std::pair("floor", pair.floor), std::pair("ours", pair.ours)}) {
