@@ -1,9 +1,10 @@
 // The prescriptions page on the data set of 100,000 prescriptions:
-// - loadPrescriptions from the call to the published list (list model included,
-//   medications decoded), against the floor of the same rows through bare
-//   sqlite3_prepare/sqlite3_step with the medications JSON decoded by
-//   QJsonDocument (target: at most 2.0 times the floor), and the longest time the
-//   interface thread does not get to a 4 ms timer meanwhile (target: one frame);
+// - loadPrescriptions from the call to the published list (list model included;
+//   the medications are decoded only for the cards on screen), against the floor
+//   of the same rows through bare sqlite3_prepare/sqlite3_step with every
+//   medications JSON decoded by QJsonDocument (target: at most 2.0 times the
+//   floor), and the longest time the interface thread does not get to a 4 ms
+//   timer meanwhile (target: one frame);
 // - the resident memory of the controller with every prescription published,
 //   above one on an empty clinic (target: at most 2 KB a prescription);
 // - searchMedicines for each keystroke of a name typed into a catalog of 10,000

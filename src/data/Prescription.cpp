@@ -17,19 +17,7 @@ const QString kNotes = QStringLiteral("notes");
 const QString kCreatedAt = QStringLiteral("created_at");
 
 // A damaged medications value empties the list and nothing else.
-QList<Medication> decodeMedications(const QVariant& stored) {
-    if (Row::isNone(stored))
-        return {};
-    QJsonValue decoded;
-    if (stored.typeId() == QMetaType::QString) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(stored.toString().toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError || !document.isArray())
-            return {};
-        decoded = document.array();
-    } else {
-        decoded = QJsonValue::fromVariant(stored);
-    }
+QList<Medication> decodeMedications(const QJsonValue& decoded) {
     if (!decoded.isArray())
         return {};
     QList<Medication> medications;
@@ -47,24 +35,51 @@ QList<Medication> decodeMedications(const QVariant& stored) {
 
 } // namespace
 
+Prescription::Prescription(Fields fields)
+    : m({
+          .id = std::move(fields.id),
+          .patientId = std::move(fields.patientId),
+          .patientName = std::move(fields.patientName),
+          .diagnosis = std::move(fields.diagnosis),
+          .medicationsText = encodeMedications(fields.medications),
+          .notes = std::move(fields.notes),
+          .createdAt = std::move(fields.createdAt),
+      }) {}
+
 Prescription Prescription::fromRow(const Row& row) {
-    QList<Medication> medications = decodeMedications(row.value(kMedications));
+    const QVariant medications = row.value(kMedications);
+    QString medicationsText;
+    if (medications.typeId() == QMetaType::QString)
+        medicationsText = medications.toString();
+    else if (!Row::isNone(medications))
+        medicationsText = encodeMedications(decodeMedications(QJsonValue::fromVariant(medications)));
     const RowReader reader(row, "Prescription");
-    return Prescription({
+    Prescription prescription;
+    prescription.m = {
         .id = reader.requiredText(kId),
         .patientId = reader.requiredText(kPatientId),
         .patientName = reader.optionalText(kPatientName),
         .diagnosis = reader.optionalText(kDiagnosis),
-        .medications = std::move(medications),
+        .medicationsText = std::move(medicationsText),
         .notes = reader.optionalText(kNotes),
         .createdAt = reader.timestamp(kCreatedAt),
-    });
+    };
+    return prescription;
+}
+
+QList<Medication> Prescription::medications() const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(m.medicationsText.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return {};
+    return decodeMedications(document.array());
 }
 
 Row Prescription::toRow() const {
     static const QStringList keys = {kId, kPatientId, kPatientName, kDiagnosis, kMedications, kNotes, kCreatedAt};
+    // Re-encoded, so a damaged text is written back as the empty list it reads as.
     return Row(keys, {m.id, m.patientId, Row::textOrNone(m.patientName), Row::textOrNone(m.diagnosis),
-                      encodeMedications(m.medications), Row::textOrNone(m.notes), m.createdAt.toText()});
+                      encodeMedications(medications()), Row::textOrNone(m.notes), m.createdAt.toText()});
 }
 
 QString Prescription::encodeMedications(const QList<Medication>& medications) {

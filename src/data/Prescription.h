@@ -9,7 +9,10 @@
 
 #include <optional>
 
-// A written prescription (a row of table "prescriptions"); never edited.
+// A written prescription (a row of table "prescriptions"); never edited. Its
+// medications stay the compact JSON text they are stored as and are decoded when
+// asked for: a page lists every prescription but shows only a few cards, and a
+// decoded list takes several times the memory and time of its text.
 class Prescription {
 public:
     struct Fields {
@@ -24,10 +27,10 @@ public:
     };
 
     Prescription() = default;
-    explicit Prescription(Fields fields) : m(std::move(fields)) {}
+    explicit Prescription(Fields fields);
 
-    // "medications" never fails the conversion: JSON text or an already decoded
-    // list of maps; anything unreadable gives an empty list.
+    // "medications" never fails the conversion: JSON text (kept as it is) or an
+    // already decoded list of maps; anything unreadable reads as no medications.
     static Prescription fromRow(const Row& row);
     // The 7 columns of table "prescriptions"; "medications" as compact JSON text.
     Row toRow() const;
@@ -39,14 +42,26 @@ public:
     const QString& patientId() const { return m.patientId; }
     const std::optional<QString>& patientName() const { return m.patientName; }
     const std::optional<QString>& diagnosis() const { return m.diagnosis; }
-    const QList<Medication>& medications() const { return m.medications; }
+    // Decoded from the stored text on each call; unreadable text gives none.
+    QList<Medication> medications() const;
     const std::optional<QString>& notes() const { return m.notes; }
     const LocalTimestamp& createdAt() const { return m.createdAt; }
 
     bool operator==(const Prescription&) const = default;
 
 private:
-    Fields m;
+    struct Stored {
+        QString id;
+        QString patientId;
+        std::optional<QString> patientName;
+        std::optional<QString> diagnosis;
+        QString medicationsText;
+        std::optional<QString> notes;
+        LocalTimestamp createdAt;
+        bool operator==(const Stored&) const = default;
+    };
+
+    Stored m;
 };
 
 Q_DECLARE_TYPEINFO(Prescription, Q_RELOCATABLE_TYPE);

@@ -33,13 +33,12 @@ QString PrescriptionEntry::dateLine() const {
 }
 
 QStringList PrescriptionEntry::summaryLines() const {
-    const QList<Medication>& medications = m_prescription.medications();
     QStringList lines;
-    for (qsizetype i = 0; i < std::min<qsizetype>(medications.size(), shownMedications); ++i)
-        lines.append(summaryLine(medications.at(i)));
+    for (qsizetype i = 0; i < std::min<qsizetype>(m_medications.size(), shownMedications); ++i)
+        lines.append(summaryLine(m_medications.at(i)));
     return lines;
 }
 
 int PrescriptionEntry::moreCount() const {
-    return int(std::max<qsizetype>(m_prescription.medications().size() - shownMedications, 0));
+    return int(std::max<qsizetype>(m_medications.size() - shownMedications, 0));
 }

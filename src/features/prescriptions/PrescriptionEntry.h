@@ -27,7 +27,9 @@ public:
     static constexpr int shownMedications = 3;
 
     PrescriptionEntry() = default;
-    explicit PrescriptionEntry(Prescription prescription) : m_prescription(std::move(prescription)) {}
+    // Decodes the medications once, for the card's lines.
+    explicit PrescriptionEntry(Prescription prescription)
+        : m_prescription(std::move(prescription)), m_medications(m_prescription.medications()) {}
 
     // Name, form, "— dosage", "(frequency)" and "for duration", each only when it is
     // neither none nor empty, joined by blanks.
@@ -46,4 +48,5 @@ public:
 
 private:
     Prescription m_prescription;
+    QList<Medication> m_medications;
 };
