@@ -47,15 +47,18 @@ private:
 
     // Cells and texts go into pieces of a fixed size that never move: a list
     // grown in one piece would be copied and its new pages touched again each time.
+    // Only the first piece grows as it fills, so a read of a few rows (a patient
+    // field's suggestions) does not ask the allocator for a whole piece.
     template <typename Value>
     class Pieces {
     public:
         static constexpr qsizetype kPieceSize = 4096;
+        static constexpr qsizetype kFirstPieceStart = 64;
         qsizetype size() const { return m_size; }
         const Value& at(qsizetype index) const { return m_pieces[index / kPieceSize][index % kPieceSize]; }
         void append(Value value) {
             if (m_size % kPieceSize == 0)
-                m_pieces.emplace_back().reserve(kPieceSize);
+                m_pieces.emplace_back().reserve(m_size == 0 ? kFirstPieceStart : kPieceSize);
             m_pieces.back().push_back(std::move(value));
             ++m_size;
         }
