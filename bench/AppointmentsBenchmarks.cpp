@@ -4,7 +4,9 @@
 //   through bare sqlite3_prepare/sqlite3_step reading every column (target: at
 //   most 2.0 times the floor);
 // - the form's patient field: from a typed letter to the published suggestions,
-//   against the floor of the same limited search as a plain LIKE (target 2.0);
+//   against the floor of the same limited search (the same SQL and match
+//   function) through bare SQLite (target 2.0); a plain LIKE of the same rows is
+//   printed beside it, for what the Arabic-aware match itself costs;
 // - the query plan of the day filter (the date index, no scan of appointments);
 // - the resident memory of the page with every appointment listed, above the same
 //   page on an empty clinic (target: at most 1.0 KB an appointment).
@@ -14,6 +16,7 @@
 #include "app/StartUp.h"
 #include "core/BlockingWait.h"
 #include "data/DatabaseService.h"
+#include "data/PatientRepository.h"
 #include "features/appointments/AppointmentsController.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "ui/common/PatientSuggestions.h"
@@ -79,6 +82,8 @@ const QByteArray& busiestDay() {
 constexpr const char* kDaySql = "SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC ";
 constexpr const char* kAllSql = "SELECT * FROM appointments  ORDER BY date ASC, time ASC ";
 constexpr const char* kChoicesSql =
+    "SELECT id, name, phone FROM patients WHERE patient_matches(name, phone, ?) ORDER BY created_at DESC LIMIT ?";
+constexpr const char* kChoicesLikeSql =
     "SELECT id, name, phone FROM patients WHERE name LIKE ? OR phone LIKE ? ORDER BY created_at DESC LIMIT ?";
 
 void dayFloor(benchmark::State& state) {
@@ -92,8 +97,15 @@ void allFloor(benchmark::State& state) {
 }
 
 void suggestionsFloor(benchmark::State& state) {
+    static const bool prepared = (PatientRepository::prepareConnection(BenchDataSet::bareConnection()), true);
+    benchmark::DoNotOptimize(prepared);
     for (auto _ : state)
-        benchmark::DoNotOptimize(bareQuery(kChoicesSql, {"%a%", "%a%"}, PatientSuggestions::defaultLimit));
+        benchmark::DoNotOptimize(bareQuery(kChoicesSql, {"a"}, PatientSuggestions::defaultLimit));
+}
+
+void suggestionsLikeFloor(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareQuery(kChoicesLikeSql, {"%a%", "%a%"}, PatientSuggestions::defaultLimit));
 }
 
 // A new controller each time, as a new page has, so every load publishes a new list.
@@ -144,6 +156,7 @@ const Pair kPairs[] = {
     {"loadAllAppointments()", allFloor, allOurs},
     {"patient field, \"a\" typed", suggestionsFloor, suggestionsOurs},
 };
+constexpr const char* kLikeFloorName = "patient field, \"a\" typed / plain LIKE";
 constexpr double kTimeTarget = 2.0;
 
 bool reportTimes(int argc, char** argv) {
@@ -152,6 +165,7 @@ bool reportTimes(int argc, char** argv) {
         RatioReporter::configure(benchmark::RegisterBenchmark((name + " / floor").c_str(), pair.floor));
         RatioReporter::configure(benchmark::RegisterBenchmark((name + " / ours").c_str(), pair.ours));
     }
+    RatioReporter::configure(benchmark::RegisterBenchmark(kLikeFloorName, suggestionsLikeFloor));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -170,6 +184,9 @@ bool reportTimes(int argc, char** argv) {
                     reporter.wallMs[ours], wallRatio, reporter.cpuMs[floor], reporter.cpuMs[ours], cpuRatio,
                     kTimeTarget, pairMet ? "" : "  NOT MET");
     }
+    const std::string fieldOurs = std::string(kPairs[2].name) + " / ours";
+    std::printf("patient field against a plain LIKE of the same rows (no target): %.3f ms cpu, ratio %.2f\n",
+                reporter.cpuMs[kLikeFloorName], reporter.cpuMs[fieldOurs] / reporter.cpuMs[kLikeFloorName]);
     return met;
 }
 

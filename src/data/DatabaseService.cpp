@@ -32,7 +32,7 @@ SQLite::Database& DatabaseService::database() {
         auto db = std::make_unique<SQLite::Database>(m_file.toStdString(),
                                                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
         DatabaseSchema::prepare(*db);
-        PatientRepository::prepareConnection(*db);
+        PatientRepository::prepareConnection(db->getHandle());
         m_database = std::move(db);
     } catch (const std::exception& error) {
         // SQLite's own text alone ("file is not a database") does not say which file.

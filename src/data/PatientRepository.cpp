@@ -4,6 +4,7 @@
 #include "data/PatientSearch.h"
 #include "data/RowStatements.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
@@ -33,8 +34,11 @@ void patientMatches(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 } // namespace
 
-void PatientRepository::prepareConnection(SQLite::Database& db) {
-    db.createFunction("patient_matches", 3, true, nullptr, &patientMatches);
+void PatientRepository::prepareConnection(sqlite3* connection) {
+    const int result = sqlite3_create_function_v2(connection, "patient_matches", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                  nullptr, &patientMatches, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(connection, result);
 }
 
 QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) const {

@@ -14,6 +14,8 @@ namespace SQLite {
 class Database;
 }
 
+struct sqlite3;
+
 // Operations on table "patients". Rows are the column maps of Patient::toRow /
 // Patient::fromRow.
 class PatientRepository {
@@ -21,7 +23,7 @@ public:
     explicit PatientRepository(DatabaseService& database) : m_database(database) {}
 
     // Registers the SQL function the search needs on a newly opened connection.
-    static void prepareConnection(SQLite::Database& db);
+    static void prepareConnection(sqlite3* connection);
 
     // Newest first. A non-empty search keeps the patients PatientSearch finds: every
     // word in the name as Arabic writers read it, or the digits in the phone.
