@@ -25,6 +25,13 @@ Rectangle {
     readonly property var frequencyOptions: prescriptionForm.frequencyChoices(I18n.arabic)
     readonly property var durationOptions: prescriptionForm.durationChoices(I18n.arabic)
 
+    // The remove button; the form removes the row, as it knows the rows around it.
+    signal removeClicked
+
+    function focusName() {
+        nameField.focusInput()
+    }
+
     implicitHeight: column.implicitHeight + 32
     radius: 14
     color: "transparent"
@@ -56,7 +63,7 @@ Rectangle {
 
                 objectName: "removeRow"
                 visible: editor.rows.count > 1
-                onClicked: editor.rows.removeRow(editor.index)
+                onClicked: editor.removeClicked()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 contentItem: Icon {
@@ -74,6 +81,8 @@ Rectangle {
         }
 
         MedicineNameField {
+            id: nameField
+
             objectName: "medicineName"
             Layout.fillWidth: true
             form: editor.prescriptionForm

@@ -5,9 +5,9 @@ import QtQuick.Layouts
 
 // The medicine name of a medication row: a labelled text field that offers, as the
 // user types, the catalog medicines whose brand or generic name contains the text,
-// by brand name, in a list at most 200 high below the field. Up and Down move in
-// the list, Enter or a click chooses, Escape closes it (a second Escape cancels the
-// form); with the list closed Enter saves the form.
+// by brand name, in a list at most 200 high below the field (less near the bottom
+// of the window). Up and Down move in the list, Enter or a click chooses, Escape
+// closes it (a second Escape cancels the form); with the list closed Enter saves.
 ColumnLayout {
     id: field
 
@@ -19,6 +19,11 @@ ColumnLayout {
 
     signal edited(string text)
     signal chosen(string brandName, var forms)
+
+    // Keyboard focus into the text, as Tab gives it.
+    function focusInput() {
+        input.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     function choose(row) {
         if (row < 0 || row >= suggestions.count)
@@ -84,6 +89,9 @@ ColumnLayout {
             onTextEdited: {
                 suggestions.text = text
                 list.currentIndex = 0
+                // Measured as it opens (the form scrolls, moving the field in the window),
+                // from the list's top to 8 above the window's bottom.
+                popup.room = Window.height - 8 - box.mapToItem(null, 0, box.height + 4).y
                 if (suggestions.count > 0)
                     popup.open()
                 else
@@ -116,10 +124,14 @@ ColumnLayout {
         Popup {
             id: popup
 
+            // The height left below the field inside the window: a field low in a
+            // small window gets a shorter list instead of rows past the window's edge.
+            property real room: 200
+
             objectName: "medicinePopup"
             y: box.height + 4
             width: box.width
-            height: Math.min(list.contentHeight + topPadding + bottomPadding, 200)
+            height: Math.min(list.contentHeight + topPadding + bottomPadding, 200, room)
             padding: 4
             // The keyboard stays in the text, and the list closes when the text loses
             // it: a click on Save saves at once rather than only closing the list.

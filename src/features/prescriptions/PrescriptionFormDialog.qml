@@ -13,6 +13,15 @@ FormDialog {
     property alias controller: form.controller
     readonly property PrescriptionForm form: form
 
+    // The keyboard was in the removed row: it goes on to the row now in its place,
+    // or the new last one, instead of being lost and starting again at the top.
+    function removeRow(index) {
+        form.rows.removeRow(index)
+        const next = rowEditors.itemAt(Math.min(index, form.rows.count - 1))
+        if (next)
+            next.focusName()
+    }
+
     objectName: "prescriptionForm"
     width: 700
     maximumHeight: 750
@@ -74,6 +83,8 @@ FormDialog {
     }
 
     Repeater {
+        id: rowEditors
+
         model: form.rows
 
         MedicationRowEditor {
@@ -81,6 +92,7 @@ FormDialog {
             Layout.topMargin: 12
             Layout.fillWidth: true
             prescriptionForm: dialog.form
+            onRemoveClicked: dialog.removeRow(index)
         }
     }
 

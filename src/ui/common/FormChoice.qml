@@ -39,6 +39,9 @@ ColumnLayout {
         displayText: currentIndex > 0 ? currentText : ""
         leftPadding: mirrored ? indicator.width + 8 : 46
         rightPadding: mirrored ? 46 : indicator.width + 8
+        // As the text fields' own, so a choice beside a field is as high as it.
+        topPadding: 13
+        bottomPadding: 13
         topInset: 0
         bottomInset: 0
         font.pixelSize: 14

@@ -188,6 +188,66 @@ TestCase {
         verify(form.opened)
     }
 
+    // In a window of 1024 x 700 the first row's name is low in it: the list gets the
+    // room left below the field, never rows past the window's edge.
+    function test_the_suggestion_list_stays_below_the_field_inside_the_window() {
+        const form = openForm()
+        const editor = row(form, 0)
+        const popup = findChild(editor, "medicinePopup")
+        const input = nameInput(editor)
+        typeInto(input, "a")
+        tryVerify(() => popup.opened)
+        const list = popup.background.mapToItem(null, 0, 0)
+        const field = input.mapToItem(null, 0, 0)
+        verify(list.y >= field.y + input.height, list.y)
+        verify(list.y + popup.height <= root.height, list.y + popup.height)
+        verify(popup.height > 0 && popup.height <= 200, popup.height)
+    }
+
+    // The remove button had the keyboard: it goes on to the name of the row in its
+    // place, or of the new last row, not back to the top of the form.
+    function test_a_removed_row_leaves_the_keyboard_on_a_name_data() {
+        return [
+            { tag: "first of three", removed: 0, focused: 0, name: "Second" },
+            { tag: "middle of three", removed: 1, focused: 1, name: "Third" },
+            { tag: "last of three", removed: 2, focused: 1, name: "Second" }
+        ]
+    }
+
+    function test_a_removed_row_leaves_the_keyboard_on_a_name(data) {
+        const form = openForm()
+        click(findChild(form.contentItem, "addMedication"))
+        click(findChild(form.contentItem, "addMedication"))
+        tryCompare(form.form.rows, "count", 3)
+        const names = ["First", "Second", "Third"]
+        for (let index = 0; index < names.length; ++index)
+            typeName(row(form, index), names[index])
+
+        findChild(row(form, data.removed), "removeRow").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryCompare(form.form.rows, "count", 2)
+        const input = nameInput(row(form, data.focused))
+        tryVerify(() => input.activeFocus)
+        compare(input.text, data.name)
+        verify(form.opened)
+    }
+
+    // A catalog medicine's forms come as a drop-down beside the dosage field, and
+    // the two boxes line up.
+    function test_the_form_choice_is_as_high_as_the_dosage_field_beside_it() {
+        const form = openForm()
+        const editor = row(form, 0)
+        typeInto(nameInput(editor), "Brufen")
+        tryVerify(() => findChild(editor, "medicinePopup").visible)
+        keyClick(Qt.Key_Return)
+        const choice = findChild(editor, "formChoice")
+        tryVerify(() => choice.visible)
+        const dosage = findChild(editor, "dosageField")
+        compare(choice.height, dosage.height)
+        compare(choice.y, dosage.y)
+        compare(findChild(editor, "frequencyChoice").height, dosage.height)
+    }
+
     function test_removing_the_first_of_three_rows_keeps_the_others_as_they_were() {
         const form = openForm()
         typeName(row(form, 0), "First")
