@@ -174,7 +174,11 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 8
 
+                    // Beside the first line of a summary that wraps, not between its lines.
                     Rectangle {
+                        objectName: "summaryBullet"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: (summary.contentHeight / Math.max(summary.lineCount, 1) - height) / 2
                         implicitWidth: 6
                         implicitHeight: 6
                         radius: 3
@@ -182,6 +186,8 @@ Rectangle {
                     }
 
                     Label {
+                        id: summary
+
                         objectName: "summaryLine"
                         Layout.fillWidth: true
                         text: modelData

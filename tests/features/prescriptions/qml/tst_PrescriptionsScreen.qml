@@ -38,6 +38,31 @@ TestCase {
         return shell.currentPage
     }
 
+    function openForm(page) {
+        mouseClick(findChild(page, "newPrescription"))
+        let form = null
+        tryVerify(() => {
+            form = findChild(page, "prescriptionForm")
+            return form !== null && form.opened
+        })
+        return form
+    }
+
+    function choosePatient(form, typed) {
+        const field = findChild(form.contentItem, "patientField")
+        findChild(field, "patientInput").forceActiveFocus()
+        for (const character of typed)
+            keyClick(character)
+        tryVerify(() => !field.suggestions.loading && field.suggestions.count === 1)
+        field.choose(0)
+    }
+
+    function onlyCard(page) {
+        const list = findChild(page, "prescriptionList")
+        tryVerify(() => list.visible && list.count === 1 && list.itemAtIndex(0) !== null)
+        return list.itemAtIndex(0)
+    }
+
     function test_an_empty_clinic_shows_the_empty_panel_and_a_count_of_0_data() {
         return [
             { tag: "Arabic", locale: "ar", count: "0 وصفة طبية", button: "وصفة جديدة" },
@@ -65,19 +90,8 @@ TestCase {
         TestSupport.resetSettings({ "locale": "en" })
         const patientId = TestSupport.addPatient({ "name": "Mona Khalid" })
         const page = openPage()
-        mouseClick(findChild(page, "newPrescription"))
-        let form = null
-        tryVerify(() => {
-            form = findChild(page, "prescriptionForm")
-            return form !== null && form.opened
-        })
-        const field = findChild(form.contentItem, "patientField")
-        const patientInput = findChild(field, "patientInput")
-        patientInput.forceActiveFocus()
-        for (const character of "Mona")
-            keyClick(character)
-        tryVerify(() => !field.suggestions.loading && field.suggestions.count === 1)
-        field.choose(0)
+        const form = openForm(page)
+        choosePatient(form, "Mona")
         const diagnosis = findChild(findChild(form.contentItem, "diagnosisField"), "fieldInput")
         diagnosis.forceActiveFocus()
         for (const character of "Flu")
@@ -91,10 +105,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => !form.opened)
         compare(patientId !== "", true)
-        const list = findChild(page, "prescriptionList")
-        tryVerify(() => list.visible && list.count === 1 && list.itemAtIndex(0) !== null)
+        const card = onlyCard(page)
         compare(findChild(page, "countLine").text, "1 prescriptions")
-        const card = list.itemAtIndex(0)
         compare(findChild(card, "diagnosisText").text, "Dx: Flu")
         compare(findChild(card, "summaryLine").text, "Panadol")
         verify(!findChild(card, "moreLine").visible)
@@ -106,5 +118,25 @@ TestCase {
         compare(MessageBars.kind, MessageBars.Success)
         tryVerify(() => findChild(page, "emptyPanel").visible)
         compare(TestSupport.recordCounts().prescriptions, 0)
+    }
+
+    // A summary too long for one line wraps, with its bullet beside the first line.
+    function test_a_wrapped_summary_has_its_bullet_beside_its_first_line() {
+        TestSupport.resetSettings({ "locale": "en" })
+        TestSupport.addPatient({ "name": "Mona Khalid" })
+        const page = openPage()
+        const form = openForm(page)
+        choosePatient(form, "Mona")
+        form.form.rows.setName(0, "Qwertol")
+        form.form.rows.setDosage(0, "one tablet dissolved in half a glass of water ".repeat(6))
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => !form.opened)
+
+        const card = onlyCard(page)
+        const line = findChild(card, "summaryLine")
+        tryVerify(() => line.lineCount >= 3)
+        const bullet = findChild(card, "summaryBullet")
+        const middle = bullet.mapToItem(line, 0, bullet.height / 2).y
+        verify(middle > 0 && middle < line.contentHeight / line.lineCount, middle)
     }
 }
