@@ -40,8 +40,11 @@ ColumnLayout {
     }
 
     Label {
+        objectName: "fieldLabel"
         Layout.fillWidth: true
         text: "Medicine Name *"
+        // At the start side of the interface, though the text is Latin in Arabic too.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
         font.pixelSize: 13

@@ -81,10 +81,13 @@ ModalDialog {
                 Layout.fillWidth: true
                 spacing: 2
 
+                // Title and subtitle at the start side, by the icon, whatever their
+                // script: some forms are titled in one language only.
                 Label {
                     objectName: "formTitle"
                     Layout.fillWidth: true
                     text: dialog.title
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.mainText
                     font.pixelSize: 20
@@ -92,8 +95,10 @@ ModalDialog {
                 }
 
                 Label {
+                    objectName: "formSubtitle"
                     Layout.fillWidth: true
                     text: dialog.subtitle
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: Theme.secondaryText
                     font.pixelSize: 13

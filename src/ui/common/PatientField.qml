@@ -59,8 +59,12 @@ ColumnLayout {
     }
 
     Label {
+        objectName: "fieldLabel"
         Layout.fillWidth: true
         text: field.label
+        // At the start side of the interface whatever the script of the text: some
+        // form labels are written in one language only.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
         font.pixelSize: 13

@@ -188,6 +188,34 @@ TestCase {
         verify(form.opened)
     }
 
+    // Several labels of the form are in one language only; each still starts at the
+    // interface's start side, as the fields under it do.
+    function test_the_titles_and_labels_start_at_the_interface_start_data() {
+        return [
+            { tag: "English", locale: "en", start: Qt.AlignLeft },
+            { tag: "Arabic", locale: "ar", start: Qt.AlignRight }
+        ]
+    }
+
+    function test_the_titles_and_labels_start_at_the_interface_start(data) {
+        TestSupport.resetSettings({ "locale": data.locale })
+        const form = openForm()
+        const editor = row(form, 0)
+        const labels = [
+            findChild(form.header, "formTitle"),
+            findChild(form.header, "formSubtitle"),
+            findChild(findChild(form.contentItem, "patientField"), "fieldLabel"),
+            findChild(findChild(form.contentItem, "diagnosisField"), "fieldLabel"),
+            findChild(findChild(editor, "medicineName"), "fieldLabel"),
+            findChild(findChild(editor, "formField"), "fieldLabel"),
+            findChild(findChild(editor, "dosageField"), "fieldLabel"),
+            findChild(findChild(editor, "frequencyChoice"), "fieldLabel"),
+            findChild(findChild(editor, "durationChoice"), "fieldLabel")
+        ]
+        for (const label of labels)
+            compare(label.effectiveHorizontalAlignment, data.start, label.text)
+    }
+
     // In a window of 1024 x 700 the first row's name is low in it: the list gets the
     // room left below the field, never rows past the window's edge.
     function test_the_suggestion_list_stays_below_the_field_inside_the_window() {
