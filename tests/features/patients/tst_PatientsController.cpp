@@ -1,5 +1,6 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
+#include "data/DatabaseGate.h"
 #include "data/Appointment.h"
 #include "data/Clock.h"
 #include "data/Prescription.h"
@@ -7,7 +8,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
-#include <QSemaphore>
 #include <QtTest>
 
 #include <SQLiteCpp/Statement.h>
@@ -42,25 +42,6 @@ public:
                          [this, &controller] { states.append(controller.state()); });
     }
     QList<PatientsState> states;
-};
-
-// Holds the database thread until released, so an operation can be caught half-way.
-class DatabaseGate {
-public:
-    explicit DatabaseGate(DatabaseService& database) {
-        m_held = database.run([this](SQLite::Database&) { m_open.acquire(); });
-    }
-    ~DatabaseGate() { release(); }
-    void release() {
-        if (m_held.isFinished())
-            return;
-        m_open.release();
-        m_held.waitForFinished();
-    }
-
-private:
-    QSemaphore m_open;
-    QFuture<void> m_held;
 };
 
 // Makes the next statement of `kind` (INSERT, UPDATE or DELETE) on `table` fail with `text`.

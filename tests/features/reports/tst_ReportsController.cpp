@@ -1,11 +1,11 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
+#include "data/DatabaseGate.h"
 #include "data/ReportSample.h"
 #include "data/Clock.h"
 #include "features/reports/ReportsController.h"
 #include "settings/AppServices.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -72,16 +72,13 @@ private slots:
                 shownTotals.append(int(controller.counts().at(2).toInt()));
             loading.append(controller.isLoading());
         });
-        // The database thread waits until April is selected, so March's answer
-        // cannot come while March is still the selection.
-        QSemaphore aprilSelected;
-        QFuture<void> held = clinic.database().run([&aprilSelected](SQLite::Database&) { aprilSelected.acquire(); });
+        // March's answer cannot come while March is still the selection.
+        DatabaseGate gate(clinic.database());
         QCoro::Task<> march = controller.selectMonth(3);
         QCoro::Task<> april = controller.selectMonth(4);
-        aprilSelected.release();
+        gate.release();
         resultOf(std::move(april));
         resultOf(std::move(march));
-        held.waitForFinished();
         // Only April's report (three appointments) was ever shown, and the spinner
         // stayed until it came.
         QCOMPARE(QSet<int>(shownTotals.cbegin(), shownTotals.cend()), QSet<int>{3});

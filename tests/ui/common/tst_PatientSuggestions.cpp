@@ -1,5 +1,6 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
+#include "data/DatabaseGate.h"
 #include "data/Patient.h"
 #include "ui/common/PatientSuggestions.h"
 
@@ -109,8 +110,12 @@ private slots:
         addPatient(clinic.database(), "mona", "Mona", std::nullopt, "2025-01-02T08:00:00.000");
         PatientSuggestions suggestions(clinic.database());
         QSignalSpy resets(&suggestions, &QAbstractItemModel::modelReset);
+        // The first answer cannot come before the second search starts.
+        DatabaseGate gate(clinic.database());
         auto first = suggestions.search(QStringLiteral("Ali"));
-        resultOf(suggestions.search(QStringLiteral("Mona")));
+        auto second = suggestions.search(QStringLiteral("Mona"));
+        gate.release();
+        resultOf(std::move(second));
         resultOf(std::move(first));
         QCOMPARE(idsOf(suggestions), QStringList{"mona"});
         QCOMPARE(resets.count(), 1);
