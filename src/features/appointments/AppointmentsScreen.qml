@@ -149,6 +149,11 @@ Item {
 
                 ScrollBar.vertical: ScrollBar {}
 
+                Connections {
+                    target: list.model
+                    function onReplaced() { list.positionViewAtBeginning() }
+                }
+
                 delegate: AppointmentCard {
                     width: list.width - 12
                     entranceDelay: index > 0 && index < list.staggeredCards ? index * 40 : 0

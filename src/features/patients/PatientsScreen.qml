@@ -215,6 +215,11 @@ Item {
 
                     ScrollBar.vertical: ScrollBar {}
 
+                    Connections {
+                        target: list.model
+                        function onReplaced() { list.positionViewAtBeginning() }
+                    }
+
                     delegate: PatientRow {
                         width: list.width
                         entranceDelay: index > 0 && index < list.staggeredRows ? index * 30 : 0

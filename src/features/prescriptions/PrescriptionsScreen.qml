@@ -137,6 +137,11 @@ Item {
 
                 ScrollBar.vertical: ScrollBar {}
 
+                Connections {
+                    target: list.model
+                    function onReplaced() { list.positionViewAtBeginning() }
+                }
+
                 delegate: PrescriptionCard {
                     required property int index
 

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ui/common/RecordListModelBase.h"
+
 #include <QList>
 #include <QThreadPool>
+
+#include <algorithm>
 
 // The records of a controller's published state, for a ListView that stays virtual
 // at any length: the model shares the state's list and builds an entry only for the
 // rows a view asks for. Only its controller replaces the list. A subclass names the
 // roles and builds each entry.
 template <typename Record>
-class RecordListModel : public QAbstractListModel {
+class RecordListModel : public RecordListModelBase {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using RecordListModelBase::RecordListModelBase;
     ~RecordListModel() override { releaseElsewhere(std::move(m_records)); }
 
     // Drops `records` on a thread of the pool: a long list holds a million strings,
@@ -20,19 +23,38 @@ public:
         QThreadPool::globalInstance()->start([records = std::move(records)] {});
     }
 
-    // Shows `shown`, the list of the state just published, in place of the list of
-    // the state it replaced, which is freed elsewhere. Views are reset only when the
-    // list is another one.
-    void replace(const QList<Record>& shown, QList<Record> replaced) {
+    // Shows `shown`, the list of the state just published, in place of `previous`,
+    // the list of the state it replaced, which is freed elsewhere. Another list is
+    // told to views as rows removed or added at the end and the rest changed, never
+    // as a reset: a view then keeps the rows it has built and only rebinds them,
+    // where a reset would destroy and rebuild every visible row on the interface
+    // thread at each keystroke of a search.
+    void replace(const QList<Record>& shown, QList<Record> previous) {
         if (shown.constData() != m_records.constData() || shown.size() != m_records.size()) {
-            beginResetModel();
+            const int before = m_count;
+            const int after = int(shown.size());
+            // Each step keeps the promise of the signal before it: rows that are
+            // neither removed nor added keep their records until they are told
+            // changed.
+            if (after < before) {
+                beginRemoveRows({}, after, before - 1);
+                m_count = after;
+                endRemoveRows();
+            }
             m_records = shown;
-            endResetModel();
+            if (const int kept = std::min(before, after); kept > 0)
+                emit dataChanged(index(0), index(kept - 1));
+            if (after > before) {
+                beginInsertRows({}, before, after - 1);
+                m_count = after;
+                endInsertRows();
+            }
+            emit replaced();
         }
-        releaseElsewhere(std::move(replaced));
+        releaseElsewhere(std::move(previous));
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_records.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_count; }
 
 protected:
     // The record of a valid row of this model, or none.
@@ -45,4 +67,7 @@ protected:
 
 private:
     QList<Record> m_records;
+    // The rows views know of; while the list is replaced, it is at times not yet
+    // the list's length.
+    int m_count = 0;
 };

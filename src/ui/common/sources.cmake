@@ -2,7 +2,7 @@ list(APPEND CORE_SOURCES
   ui/common/MessageBars.h ui/common/MessageBars.cpp
   ui/common/CenteredFlow.h ui/common/CenteredFlow.cpp
   ui/common/UrlLauncher.h ui/common/UrlLauncher.cpp
-  ui/common/RecordListModel.h)
+  ui/common/RecordListModelBase.h ui/common/RecordListModel.h)
 list(APPEND CORE_QML_FILES
   ui/common/Icon.qml
   ui/common/PageTitle.qml

@@ -176,6 +176,25 @@ TestCase {
         tryVerify(() => !page.controller.isLoading && list.count === 3)
     }
 
+    // The rows already built are given the new matches rather than rebuilt, and the
+    // view goes back to its top, wherever the previous list was scrolled to.
+    function test_a_new_search_shows_its_matches_from_the_top() {
+        for (let i = 1; i <= 30; ++i)
+            TestSupport.addPatient({ "name": (i % 2 ? "Ali " : "Omar ") + i })
+        const page = openPage()
+        const list = listOf(page)
+        compare(list.count, 30)
+        list.positionViewAtEnd()
+        tryVerify(() => list.atYEnd && !list.atYBeginning)
+
+        type(findChild(page, "searchField"), "Omar")
+        tryVerify(() => !page.controller.isLoading && list.count === 15)
+        tryVerify(() => list.atYBeginning)
+        compare(rowAt(list, 0).patient.name, "Omar 30")
+        compare(rowAt(list, 1).patient.name, "Omar 28")
+        verify(list.contentHeight > list.height)
+    }
+
     function test_a_blank_name_is_refused_and_the_form_stays_then_a_name_adds_the_patient() {
         const page = openPage()
         mouseClick(findChild(page, "addPatient"))

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QQmlEngine>
+
+// What every RecordListModel tells its views, whatever its records.
+class RecordListModelBase : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+signals:
+    // Another list is shown than the one before; its views go back to its start.
+    void replaced();
+};
