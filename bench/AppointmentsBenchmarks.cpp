@@ -119,6 +119,7 @@ void controllerOurs(benchmark::State& state, Load load) {
         state.PauseTiming();
         state.counters["rows"] = controller->appointmentsModel()->rowCount();
         controller.reset();
+        BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
     }
 }
@@ -142,6 +143,7 @@ void suggestionsOurs(benchmark::State& state) {
         state.PauseTiming();
         state.counters["rows"] = suggestions->count();
         suggestions.reset();
+        BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
     }
 }

@@ -2,8 +2,10 @@
 
 #include "data/DatabaseService.h"
 #include "data/DocumentsFolder.h"
+#include "data/RowConversion.h"
 
 #include <QDir>
+#include <QThreadPool>
 #include <QtGlobal>
 
 namespace BenchDataSet {
@@ -24,6 +26,11 @@ sqlite3* bareConnection() {
         return handle;
     }();
     return db;
+}
+
+void waitForFreedLists() {
+    RowConversion::thread().waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace BenchDataSet

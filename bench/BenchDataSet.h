@@ -15,5 +15,8 @@ QString documentsFolder();
 DatabaseService& database();
 // A second, read-only connection to the same file for the floors.
 sqlite3* bareConnection();
+// Waits until the lists a controller let go of are freed: they are freed on other
+// threads, and that work must not be counted in the next timed load.
+void waitForFreedLists();
 
 } // namespace BenchDataSet

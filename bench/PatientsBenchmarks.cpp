@@ -75,6 +75,7 @@ void searchOurs(benchmark::State& state, const char* text) {
         state.PauseTiming();
         state.counters["rows"] = controller->patientsModel()->rowCount();
         controller.reset();
+        BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
     }
 }

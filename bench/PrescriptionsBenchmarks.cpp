@@ -95,6 +95,7 @@ void loadOurs(benchmark::State& state) {
         state.PauseTiming();
         state.counters["rows"] = controller->prescriptionsModel()->rowCount();
         controller.reset();
+        BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
     }
 }
