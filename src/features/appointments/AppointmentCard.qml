@@ -33,6 +33,10 @@ Rectangle {
     border.width: 1
     border.color: Theme.cardBorder
 
+    // A card is given another appointment when the list is read again; a menu
+    // opened for the one before must not act on it.
+    onAppointmentIdChanged: menu.close()
+
     EntranceEffect {
         target: card
         delay: card.entranceDelay

@@ -139,7 +139,12 @@ Item {
 
                 Connections {
                     target: list.model
-                    function onReplaced() { list.positionViewAtBeginning() }
+                    // Only when it has moved: on a busy machine, positioning a view already at
+                    // its start now and then lost the next click on a card.
+                    function onReplaced() {
+                        if (!list.atYBeginning)
+                            list.positionViewAtBeginning()
+                    }
                 }
 
                 delegate: PrescriptionCard {

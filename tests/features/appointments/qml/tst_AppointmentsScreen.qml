@@ -161,6 +161,18 @@ TestCase {
         menu.close()
     }
 
+    // A list read again gives the cards other appointments: a menu left open on a
+    // card must not act on the one that took its place.
+    function test_a_menu_open_when_the_list_is_read_again_closes() {
+        addAppointments()
+        const page = openPage()
+        const card = cardAt(listOf(page), 0)
+        const menu = openMenu(card)
+        page.controller.loadDay("2025-03-08")
+        tryVerify(() => !page.controller.isLoading && page.controller.appointmentCount === 1)
+        tryVerify(() => !menu.visible)
+    }
+
     function test_delete_removes_at_once_and_the_bar_follows() {
         addAppointments()
         const page = openPage()
