@@ -215,15 +215,7 @@ Item {
 
                     ScrollBar.vertical: ScrollBar {}
 
-                    Connections {
-                        target: list.model
-                        // Only when it has moved: on a busy machine, positioning a view already at
-                        // its start now and then lost the next click on a card.
-                        function onReplaced() {
-                            if (!list.atYBeginning)
-                                list.positionViewAtBeginning()
-                        }
-                    }
+                    ListStartOnNewList { view: list }
 
                     delegate: PatientRow {
                         width: list.width

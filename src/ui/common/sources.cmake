@@ -15,6 +15,7 @@ list(APPEND CORE_QML_FILES
   ui/common/LoadErrorPanel.qml
   ui/common/SectionCard.qml
   ui/common/EntranceEffect.qml
+  ui/common/ListStartOnNewList.qml
   ui/common/MessageBarHost.qml
   ui/common/ModalDialog.qml
   ui/common/ConfirmDialog.qml
