@@ -17,6 +17,7 @@
 #include <QQuickStyle>
 #include <QScreen>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <sqlite3.h>
 
@@ -67,6 +68,10 @@ QQuickWindow* loadRoot(QQmlApplicationEngine& engine, const RootOptions& options
         {QStringLiteral("initialPage"), options.initialPage},
     });
     engine.load(QUrl(QStringLiteral("qrc:/Tessaloran/Main.qml")));
+    // The first load installs Qt's catalogue of the language the program starts in and
+    // never removes it, which kept Qt's dialogs Arabic after a switch to English. Qt's
+    // texts follow the language setting through QtTranslations alone.
+    qDeleteAll(engine.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     if (!window)

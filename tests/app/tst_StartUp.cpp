@@ -4,6 +4,7 @@
 #include "settings/MemoryPreferenceStore.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -56,6 +57,13 @@ private slots:
         AppServices::instance().changeLocale(QStringLiteral("ar"));
         QTRY_COMPARE(lookIn().front().script(), QChar::Script_Arabic);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        // The window's engine, made while the interface is Arabic, leaves Qt's texts
+        // to follow the setting too.
+        QQmlApplicationEngine engine;
+        StartUp::loadRoot(engine, {.skipSplash = true});
+        AppServices::instance().changeLocale(QStringLiteral("en"));
+        QTRY_COMPARE(lookIn(), QStringLiteral("Look in:"));
     }
 
     void titleNamesTheDeveloperAndPhone() {
