@@ -36,8 +36,10 @@ AbstractButton {
         height: 38
         radius: 19
         visible: cell.inMonth
+        // A disabled control still follows the mouse in Qt 6: a day that cannot be
+        // picked does not light.
         color: cell.selected ? Theme.brand
-             : cell.hovered ? Theme.withAlpha(Theme.brand, 0.08) : "transparent"
+             : cell.hovered && cell.enabled ? Theme.withAlpha(Theme.brand, 0.08) : "transparent"
         border.width: cell.today && !cell.selected ? 1 : 0
         border.color: Theme.brand
     }

@@ -179,6 +179,34 @@ TestCase {
         compare(window.stored, data.confirmed)
     }
 
+    function test_only_a_day_that_can_be_picked_lights_under_the_mouse_data() {
+        return [
+            { tag: "English", locale: "en" },
+            { tag: "Arabic", locale: "ar" }
+        ]
+    }
+
+    // June 2025 ends after the last date, 15 June: the 16th is shown but cannot be
+    // picked, so the mouse over it must not light it as it lights the 15th.
+    function test_only_a_day_that_can_be_picked_lights_under_the_mouse(data) {
+        const window = openWindow(data.locale, "2025-06-10")
+        mouseClick(findChild(window.field, "openPicker"))
+        const picker = pickerOf(window)
+        const lastDay = dayCell(picker, 15)
+        const pastLastDay = dayCell(picker, 16)
+        verify(lastDay.enabled)
+        verify(!pastLastDay.enabled)
+
+        mouseMove(lastDay)
+        tryVerify(() => lastDay.background.color.a > 0)
+        // The mouse has left the 15th once its light is gone.
+        mouseMove(pastLastDay)
+        tryVerify(() => lastDay.background.color.a === 0)
+        compare(pastLastDay.background.color.a, 0)
+        mouseClick(pastLastDay)
+        compare(picker.calendar.selectedText, "2025-06-10")
+    }
+
     // Open, then: the month title, 1950, March, 5, OK. The year list scrolls to 1950
     // under the mouse wheel, over the modal dialog too.
     function test_five_clicks_reach_5_march_1950_from_an_empty_field() {
