@@ -22,6 +22,9 @@ AbstractButton {
     topPadding: 12
     bottomPadding: 12
     hoverEnabled: true
+    // Enter opens the focused entry's page as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: RowLayout {
         spacing: 12
@@ -80,6 +83,15 @@ AbstractButton {
             pressed: entry.pressed
             active: entry.down
             color: Theme.withAlpha(Theme.brand, 0.15)
+        }
+
+        // Inside the 4 px between entries, so the list's edge does not cut it.
+        FocusRing {
+            objectName: "sidebarFocusRing"
+            shown: entry.visualFocus
+            gap: 2
+            radius: parent.radius + gap
+            border.color: entry.accent
         }
     }
 }

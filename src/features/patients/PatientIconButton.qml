@@ -11,6 +11,9 @@ ToolButton {
     property string toolTipText
 
     hoverEnabled: true
+    // Enter presses the focused button as Space does, like the page's other buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     ToolTip.visible: hovered && toolTipText !== ""
     ToolTip.text: toolTipText
     ToolTip.delay: 500

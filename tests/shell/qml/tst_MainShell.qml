@@ -63,6 +63,30 @@ TestCase {
         verify(shell.currentPage === settingsPage)
     }
 
+    // Keyboard only: the entry Tab reaches wears a ring, a clicked one none; Enter
+    // opens the reached entry's page.
+    function test_tab_rings_the_entry_it_reaches_and_enter_opens_its_page() {
+        const shell = openShell(0)
+        const root = shell.Window.window
+        tryVerify(() => root.active)
+        const ring = index => findChild(entry(shell, index), "sidebarFocusRing")
+        mouseClick(entry(shell, 0))
+        tryVerify(() => entry(shell, 0).activeFocus)
+        verify(ring(0), "the entries have no focus ring")
+        verify(!ring(0).visible)
+
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => entry(shell, 1).activeFocus)
+        verify(ring(1).visible)
+        verify(!ring(0).visible)
+        compare(shell.selectedIndex, 0)
+
+        keyClick(Qt.Key_Return)
+        compare(shell.selectedIndex, 1)
+        waitForSwitch(shell)
+        verify(entry(shell, 1).selected)
+    }
+
     function test_returning_to_a_page_builds_it_anew() {
         const shell = openShell(1)
         const first = shell.currentPage

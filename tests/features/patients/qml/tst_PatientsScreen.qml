@@ -274,6 +274,28 @@ TestCase {
         tryVerify(() => findChild(page, "patientDetails") === null)
     }
 
+    // A row's buttons from the keyboard: Tab from the search box reaches them, and
+    // Enter presses them as Space does.
+    function test_enter_presses_the_row_button_tab_reached_data() {
+        return [
+            { tag: "edit", button: "editPatient", tabs: 1, dialog: "patientForm" },
+            { tag: "delete", button: "deletePatient", tabs: 2, dialog: "deleteDialog" }
+        ]
+    }
+
+    function test_enter_presses_the_row_button_tab_reached(data) {
+        TestSupport.addPatient({ "name": "Sara Williams", "phone": "0100 111" })
+        const page = openPage()
+        const row = rowAt(listOf(page), 0)
+        mouseClick(findChild(page, "searchField"))
+        for (let i = 0; i < data.tabs; ++i)
+            keyClick(Qt.Key_Tab)
+        const button = findChild(row, data.button)
+        tryVerify(() => button.activeFocus)
+        keyClick(Qt.Key_Return)
+        openDialog(page, data.dialog)
+    }
+
     function detailOf(patient, label) {
         const row = patient.personalDetails.find(detail => detail.label === label)
         return row ? row.value : ""
