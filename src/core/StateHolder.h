@@ -47,6 +47,19 @@ public:
         m_shown(std::exchange(m_state, std::move(next)));
     }
 
+    // Numbers a load as it starts.
+    quint64 startLoad() { return ++m_loadsStarted; }
+    // Takes the answer of load `load` (its list or its failure) when no later load has
+    // answered yet; false when one has, and the older answer must not replace the
+    // newer one on screen. A wait that has already ended resumes at once, ahead of an
+    // earlier load whose resumption is still queued, so answers can come out of order.
+    bool takeAnswer(quint64 load) {
+        if (load < m_newestAnswer)
+            return false;
+        m_newestAnswer = load;
+        return true;
+    }
+
     // Runs `start` (a database change returning an awaitable), publishes
     // `successMessage` when it is done and then awaits `reload()`; on failure it
     // publishes `failurePrefix` and the failure's text, and does not reload.
@@ -77,4 +90,6 @@ private:
     State m_state;
     bool m_published = false;
     bool m_closed = false;
+    quint64 m_loadsStarted = 0;
+    quint64 m_newestAnswer = 0;
 };

@@ -50,19 +50,20 @@ QCoro::Task<> AppointmentsController::loadAllAppointments() {
 
 QCoro::Task<> AppointmentsController::load(QString day) {
     QPointer<AppointmentsController> self(this);
+    const quint64 load = m_holder.startLoad();
     try {
         // Its own statement: g++ 12 can destroy the temporaries of a co_await
         // expression twice.
         QFuture<RowConversion::Converted<Appointment>> converting =
             RowConversion::convert(m_database.appointments().queryAppointments(day), state().appointments);
         RowConversion::Converted<Appointment> list = co_await converting;
-        if (!self)
+        if (!self || !m_holder.takeAnswer(load))
             co_return;
         std::optional<QString> skipped = list.skippedMessage(QStringLiteral("appointment"));
         m_listLoaded = m_listLoaded || !m_holder.isClosed();
         m_holder.publish({.isLoading = false, .appointments = std::move(list.records), .errorMessage = std::move(skipped)});
     } catch (const std::exception& error) {
-        if (self) {
+        if (self && m_holder.takeAnswer(load)) {
             m_listLoaded = m_listLoaded || !m_holder.isClosed();
             m_holder.publish({.isLoading = false, .errorMessage = StateHolder<AppointmentsState>::failureText(error)});
         }

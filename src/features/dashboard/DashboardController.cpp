@@ -17,6 +17,7 @@ DashboardController::DashboardController(DatabaseService& database, QObject* par
 
 QCoro::Task<> DashboardController::loadDashboard() {
     QPointer<DashboardController> self(this);
+    const quint64 load = m_holder.startLoad();
     m_holder.publish({.isLoading = true});
     try {
         // Asked at once: the one database thread still reads them one after another
@@ -30,7 +31,7 @@ QCoro::Task<> DashboardController::loadDashboard() {
         const DashboardCounts counts = co_await counting;
         RowConversion::Converted<Patient> patients = co_await readingPatients;
         RowConversion::Converted<Appointment> appointments = co_await readingAppointments;
-        if (!self)
+        if (!self || !m_holder.takeAnswer(load))
             co_return;
         // A damaged row is left out of its list, and said.
         const qsizetype skipped = patients.skipped + appointments.skipped;
@@ -45,7 +46,7 @@ QCoro::Task<> DashboardController::loadDashboard() {
                           .todayAppointmentList = std::move(appointments.records),
                           .errorMessage = std::move(error)});
     } catch (const std::exception& error) {
-        if (!self)
+        if (!self || !m_holder.takeAnswer(load))
             co_return;
         m_loadedOnce = true;
         m_loadError = StateHolder<DashboardState>::failureText(error);

@@ -39,6 +39,7 @@ void PatientsController::show(PatientsState replaced) {
 QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
     QPointer<PatientsController> self(this);
     const QString query = search.value_or(state().searchQuery);
+    const quint64 load = m_holder.startLoad();
     publish({.isLoading = true, .searchQuery = query});
     try {
         // Its own statement: g++ 12 can destroy the temporaries of a co_await
@@ -46,13 +47,13 @@ QCoro::Task<> PatientsController::loadPatients(std::optional<QString> search) {
         QFuture<RowConversion::Converted<Patient>> converting =
             RowConversion::convert(m_database.patients().queryPatients(query), state().patients);
         RowConversion::Converted<Patient> list = co_await converting;
-        if (!self)
+        if (!self || !m_holder.takeAnswer(load))
             co_return;
         std::optional<QString> skipped = list.skippedMessage(QStringLiteral("patient"));
         publish({.isLoading = false, .patients = std::move(list.records), .errorMessage = std::move(skipped),
                  .loadError = QString()});
     } catch (const std::exception& error) {
-        if (self) {
+        if (self && m_holder.takeAnswer(load)) {
             const QString text = StateHolder<PatientsState>::failureText(error);
             publish({.isLoading = false, .errorMessage = text, .loadError = text});
         }

@@ -53,18 +53,19 @@ void PrescriptionsController::show(PrescriptionsState replaced) {
 
 QCoro::Task<> PrescriptionsController::loadPrescriptions() {
     QPointer<PrescriptionsController> self(this);
+    const quint64 load = m_holder.startLoad();
     publish({.isLoading = true});
     try {
         QFuture<RowConversion::Converted<Prescription>> converting =
             RowConversion::convert(m_database.prescriptions().queryPrescriptions(), state().prescriptions);
         RowConversion::Converted<Prescription> list = co_await converting;
-        if (!self)
+        if (!self || !m_holder.takeAnswer(load))
             co_return;
         std::optional<QString> skipped = list.skippedMessage(QStringLiteral("prescription"));
         publish({.isLoading = false, .prescriptions = std::move(list.records), .errorMessage = std::move(skipped),
                  .loadError = QString()});
     } catch (const std::exception& error) {
-        if (self) {
+        if (self && m_holder.takeAnswer(load)) {
             const QString text = StateHolder<PrescriptionsState>::failureText(error);
             publish({.isLoading = false, .errorMessage = text, .loadError = text});
         }
