@@ -5,6 +5,7 @@
 #include "data/RowStatements.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
@@ -17,6 +18,11 @@ const QString kPatients = QStringLiteral("patients");
 QByteArrayView utf8Of(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
+}
+
+QString textOf(SQLite::Statement& statement, int column) {
+    const SQLite::Column value = statement.getColumn(column);
+    return value.getType() == SQLITE_TEXT ? QString::fromUtf8(value.getText(), value.getBytes()) : QString();
 }
 
 // patient_matches(name, phone, search): the search is prepared once a statement.
@@ -51,15 +57,24 @@ QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) cons
     });
 }
 
-QFuture<QList<Row>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
+QFuture<QList<PatientChoice>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
     return m_database.run([search, limit](SQLite::Database& db) {
-        if (search.isEmpty())
-            return RowStatements::select(
-                db, QStringLiteral("SELECT id, name, phone FROM patients ORDER BY created_at DESC LIMIT ?"), {limit});
-        return RowStatements::select(db,
-                                     QStringLiteral("SELECT id, name, phone FROM patients WHERE patient_matches(name, "
-                                                    "phone, ?) ORDER BY created_at DESC LIMIT ?"),
-                                     {search, limit});
+        SQLite::Statement statement(db, search.isEmpty() ? "SELECT id, name, phone FROM patients "
+                                                           "ORDER BY created_at DESC LIMIT ?"
+                                                         : "SELECT id, name, phone FROM patients WHERE "
+                                                           "patient_matches(name, phone, ?) ORDER BY created_at DESC LIMIT ?");
+        if (!search.isEmpty())
+            statement.bind(1, search.toStdString());
+        statement.bind(statement.getBindParameterCount(), limit);
+        // Read straight into the choices: a keystroke's answer is on screen sooner
+        // without the general row layer, and it is only ever these three texts.
+        QList<PatientChoice> choices;
+        while (statement.executeStep()) {
+            PatientChoice choice{textOf(statement, 0), textOf(statement, 1), textOf(statement, 2)};
+            if (!choice.id.isEmpty() && !choice.name.isEmpty())
+                choices.append(std::move(choice));
+        }
+        return choices;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PatientChoice.h"
 #include "data/Row.h"
 
 #include <QFuture>
@@ -29,9 +30,10 @@ public:
     // word in the name as Arabic writers read it, or the digits in the phone.
     QFuture<QList<Row>> queryPatients(const QString& search = {}) const;
     QFuture<std::optional<Row>> queryPatientById(const QString& id) const;
-    // At most `limit` patients to choose from as `id`, `name` and `phone` only, newest
-    // first, found by the same search; the whole register is never read.
-    QFuture<QList<Row>> queryPatientChoices(const QString& search, int limit) const;
+    // At most `limit` patients to choose from, newest first, found by the same search;
+    // the whole register is never read. A row without an id or a name text cannot be
+    // chosen and is left out; a phone that is not text reads as none.
+    QFuture<QList<PatientChoice>> queryPatientChoices(const QString& search, int limit) const;
     // Returns the new rowid. A duplicate id fails with SQLite's constraint error.
     QFuture<qint64> insertPatientRow(const Row& row) const;
     // Returns the number of rows changed.

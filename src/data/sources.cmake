@@ -18,6 +18,7 @@ list(APPEND CORE_SOURCES
   data/DatabaseSchema.h data/DatabaseSchema.cpp
   data/DatabaseService.h data/DatabaseService.cpp
   data/PatientSearch.h data/PatientSearch.cpp
+  data/PatientChoice.h
   data/PatientRepository.h data/PatientRepository.cpp
   data/AppointmentRepository.h data/AppointmentRepository.cpp
   data/PrescriptionRepository.h data/PrescriptionRepository.cpp

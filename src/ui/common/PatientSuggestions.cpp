@@ -5,15 +5,6 @@
 #include <QCoroFuture>
 #include <QPointer>
 
-namespace {
-
-QString textOf(const Row& row, const QString& key) {
-    const QVariant value = row.value(key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
-} // namespace
-
 PatientSuggestions::PatientSuggestions(QObject* parent) : PatientSuggestions(DatabaseService::instance(), parent) {
     // As a QML element it searches once its properties are set.
     m_complete = false;
@@ -61,18 +52,9 @@ QCoro::Task<> PatientSuggestions::search(QString text) {
         emit changed();
     }
     try {
-        const QList<Row> rows = co_await m_database.patients().queryPatientChoices(text, m_limit);
+        QList<PatientChoice> found = co_await m_database.patients().queryPatientChoices(text, m_limit);
         if (!self || number != m_latest)
             co_return;
-        QList<Suggestion> found;
-        found.reserve(rows.size());
-        for (const Row& row : rows) {
-            Suggestion suggestion{textOf(row, QStringLiteral("id")), textOf(row, QStringLiteral("name")),
-                                  textOf(row, QStringLiteral("phone"))};
-            // A row without id or name cannot be chosen.
-            if (!suggestion.id.isEmpty() && !suggestion.name.isEmpty())
-                found.append(std::move(suggestion));
-        }
         m_error.clear();
         show(std::move(found));
     } catch (const std::exception& failure) {
@@ -85,7 +67,7 @@ QCoro::Task<> PatientSuggestions::search(QString text) {
     }
 }
 
-void PatientSuggestions::show(QList<Suggestion> suggestions) {
+void PatientSuggestions::show(QList<PatientChoice> suggestions) {
     if (suggestions != m_suggestions) {
         beginResetModel();
         m_suggestions = std::move(suggestions);
@@ -116,7 +98,7 @@ int PatientSuggestions::rowCount(const QModelIndex& parent) const {
 QVariant PatientSuggestions::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Suggestion& suggestion = m_suggestions.at(index.row());
+    const PatientChoice& suggestion = m_suggestions.at(index.row());
     switch (role) {
     case LabelRole:
         return label(suggestion.name, suggestion.phone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/PatientChoice.h"
+
 #include <QAbstractListModel>
 #include <QCoroTask>
 #include <QList>
@@ -33,13 +35,6 @@ class PatientSuggestions : public QAbstractListModel, public QQmlParserStatus {
 public:
     enum Role { LabelRole = Qt::DisplayRole, PatientIdRole = Qt::UserRole, NameRole, PhoneRole };
 
-    struct Suggestion {
-        QString id;
-        QString name;
-        QString phone;
-        bool operator==(const Suggestion&) const = default;
-    };
-
     static constexpr int defaultLimit = 50;
 
     explicit PatientSuggestions(QObject* parent = nullptr);
@@ -58,7 +53,7 @@ public:
     bool loading() const { return m_loading; }
     QString error() const { return m_error; }
     bool loaded() const { return m_loaded; }
-    const QList<Suggestion>& suggestions() const { return m_suggestions; }
+    const QList<PatientChoice>& suggestions() const { return m_suggestions; }
 
     // Completes when the answer for `text` is shown, or was overtaken by a later search.
     QCoro::Task<> search(QString text);
@@ -80,12 +75,12 @@ signals:
     void changed();
 
 private:
-    void show(QList<Suggestion> suggestions);
+    void show(QList<PatientChoice> suggestions);
 
     DatabaseService& m_database;
     QString m_searchText;
     int m_limit = defaultLimit;
-    QList<Suggestion> m_suggestions;
+    QList<PatientChoice> m_suggestions;
     quint64 m_latest = 0; // number of the latest search
     bool m_complete = true;
     bool m_loading = false;

@@ -103,6 +103,22 @@ private slots:
         QCOMPARE(suggestions.idAt(2), QString());
     }
 
+    // A damaged row cannot be chosen: without an id or a name it is left out, and a
+    // phone stored as bytes reads as none.
+    void damagedRowsAreLeftOutOrReadWithoutPhone() {
+        ClinicFixture clinic;
+        resultOf(clinic.database().run([](SQLite::Database& db) {
+            db.exec("INSERT INTO patients (id, name, phone, created_at, updated_at) VALUES "
+                    "(NULL, 'No Id', '0100', '2025-01-01T08:00:00.000', '2025-01-01T08:00:00.000'), "
+                    "('blank', '', '0111', '2025-01-02T08:00:00.000', '2025-01-02T08:00:00.000'), "
+                    "('bytes', 'Omar', x'3031', '2025-01-03T08:00:00.000', '2025-01-03T08:00:00.000')");
+        }));
+        PatientSuggestions suggestions(clinic.database());
+        resultOf(suggestions.search(QString()));
+        QCOMPARE(idsOf(suggestions), QStringList{"bytes"});
+        QCOMPARE(suggestions.labelAt(0), QStringLiteral("\u2068Omar\u2069"));
+    }
+
     // Typing fast asks for several searches; only the last text's answer is shown.
     void aLaterSearchOvertakesAnEarlierOne() {
         ClinicFixture clinic;
