@@ -42,6 +42,34 @@ SQLite::Database& DatabaseService::database() {
     return *m_database;
 }
 
+SQLite::Statement& DatabaseService::keptStatement(const char* sql) {
+    std::unique_ptr<SQLite::Statement>& kept = m_keptStatements[sql];
+    if (!kept) {
+        kept = std::make_unique<SQLite::Statement>(database(), sql);
+    } else {
+        // A failed step of the last use is not this use's failure.
+        kept->tryReset();
+        kept->clearBindings();
+    }
+    return *kept;
+}
+
+void DatabaseService::start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done) {
+    m_pool.start([this, job = std::move(job), done = std::move(done)] {
+        std::exception_ptr thrown;
+        try {
+            job(database());
+        } catch (const AppError&) {
+            thrown = std::current_exception();
+        } catch (const SQLite::Exception& error) {
+            thrown = std::make_exception_ptr(failure(error));
+        } catch (const std::exception& error) {
+            thrown = std::make_exception_ptr(AppError(QString::fromUtf8(error.what())));
+        }
+        done(thrown);
+    });
+}
+
 AppError DatabaseService::failure(const SQLite::Exception& error) const {
     const QString text = QString::fromUtf8(error.what());
     // A file found damaged after it opened is named too, as at its opening; any

@@ -13,18 +13,23 @@
 #include <QThreadPool>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
+#include <exception>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 // The one way to the clinic database "Tessaloran/tessaloran.db" in the Documents
 // folder. All SQLite work runs on one database thread that owns the single
 // connection, so statements never interleave with a running transaction; every
-// operation returns a QFuture that a controller can co_await, and failures arrive
-// as AppError with SQLite's own text (naming the file when the file itself cannot
-// be opened or read). The connection is opened by the first operation (queued
-// callers share that open), a failed open is tried again by the next operation,
-// and it is never closed or reopened. An existing file is never deleted or
+// operation returns a QFuture (or, for the keystroke searches, a DatabaseCall) that
+// a controller can co_await, and failures arrive as AppError with SQLite's own text
+// (naming the file when the file itself cannot be opened or read). The connection
+// is opened by the first operation (queued callers share that open), a failed open
+// is tried again by the next operation, and it is never closed or reopened. An existing file is never deleted or
 // replaced: one that cannot be used is reported.
 class DatabaseService {
 public:
@@ -57,23 +62,30 @@ public:
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
         promise->start();
-        m_pool.start([this, promise, work = std::move(work)]() mutable {
-            try {
+        start(
+            [promise, work = std::move(work)](SQLite::Database& db) mutable {
                 if constexpr (std::is_void_v<Result>)
-                    work(database());
+                    work(db);
                 else
-                    promise->addResult(work(database()));
-            } catch (const AppError& error) {
-                promise->setException(error);
-            } catch (const SQLite::Exception& error) {
-                promise->setException(failure(error));
-            } catch (const std::exception& error) {
-                promise->setException(AppError(QString::fromUtf8(error.what())));
-            }
-            promise->finish();
-        });
+                    promise->addResult(work(db));
+            },
+            [promise](std::exception_ptr failure) {
+                if (failure)
+                    promise->setException(failure);
+                promise->finish();
+            });
         return future;
     }
+
+    // Database thread only: the statement of `sql` on the open connection, prepared
+    // once and kept for the connection's life, reset and cleared of its values for
+    // this use. For the reads asked at every keystroke, where preparing costs about
+    // as much as a short search; a kept statement is to be read to its end.
+    SQLite::Statement& keptStatement(const char* sql);
+
+    // Runs `job` on the database thread with the open connection, then `done` there
+    // with what the job threw, as its caller reads it (an AppError), or with none.
+    void start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done);
 
 private:
     // Database thread only: the connection, running the opening sequence first when
@@ -86,6 +98,8 @@ private:
     DocumentsFolder m_documents;
     QThreadPool m_pool;
     std::unique_ptr<SQLite::Database> m_database;
+    // Freed before the connection they belong to.
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> m_keptStatements;
     QString m_file; // set by the opening sequence
     PatientRepository m_patients{*this};
     AppointmentRepository m_appointments{*this};

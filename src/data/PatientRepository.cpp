@@ -57,12 +57,12 @@ QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) cons
     });
 }
 
-QFuture<QList<PatientChoice>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
-    return m_database.run([search, limit](SQLite::Database& db) {
-        SQLite::Statement statement(db, search.isEmpty() ? "SELECT id, name, phone FROM patients "
-                                                           "ORDER BY created_at DESC LIMIT ?"
-                                                         : "SELECT id, name, phone FROM patients WHERE "
-                                                           "patient_matches(name, phone, ?) ORDER BY created_at DESC LIMIT ?");
+DatabaseCall<QList<PatientChoice>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
+    return {m_database, [&service = m_database, search, limit](SQLite::Database&) {
+        SQLite::Statement& statement = service.keptStatement(
+            search.isEmpty() ? "SELECT id, name, phone FROM patients ORDER BY created_at DESC LIMIT ?"
+                             : "SELECT id, name, phone FROM patients WHERE patient_matches(name, phone, ?) "
+                               "ORDER BY created_at DESC LIMIT ?");
         if (!search.isEmpty())
             statement.bind(1, search.toStdString());
         statement.bind(statement.getBindParameterCount(), limit);
@@ -75,7 +75,7 @@ QFuture<QList<PatientChoice>> PatientRepository::queryPatientChoices(const QStri
                 choices.append(std::move(choice));
         }
         return choices;
-    });
+    }};
 }
 
 QFuture<std::optional<Row>> PatientRepository::queryPatientById(const QString& id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DatabaseCall.h"
 #include "data/PatientChoice.h"
 #include "data/Row.h"
 
@@ -32,8 +33,9 @@ public:
     QFuture<std::optional<Row>> queryPatientById(const QString& id) const;
     // At most `limit` patients to choose from, newest first, found by the same search;
     // the whole register is never read. A row without an id or a name text cannot be
-    // chosen and is left out; a phone that is not text reads as none.
-    QFuture<QList<PatientChoice>> queryPatientChoices(const QString& search, int limit) const;
+    // chosen and is left out; a phone that is not text reads as none. Asked at each
+    // keystroke, so it answers through a DatabaseCall, to be awaited once.
+    DatabaseCall<QList<PatientChoice>> queryPatientChoices(const QString& search, int limit) const;
     // Returns the new rowid. A duplicate id fails with SQLite's constraint error.
     QFuture<qint64> insertPatientRow(const Row& row) const;
     // Returns the number of rows changed.

@@ -17,6 +17,7 @@ list(APPEND CORE_SOURCES
   data/TableInserter.h data/TableInserter.cpp
   data/DatabaseSchema.h data/DatabaseSchema.cpp
   data/DatabaseService.h data/DatabaseService.cpp
+  data/DatabaseCall.h data/DatabaseCall.cpp
   data/PatientSearch.h data/PatientSearch.cpp
   data/PatientChoice.h
   data/PatientRepository.h data/PatientRepository.cpp

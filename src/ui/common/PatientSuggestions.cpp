@@ -2,7 +2,6 @@
 
 #include "data/DatabaseService.h"
 
-#include <QCoroFuture>
 #include <QPointer>
 
 PatientSuggestions::PatientSuggestions(QObject* parent) : PatientSuggestions(DatabaseService::instance(), parent) {
@@ -52,7 +51,10 @@ QCoro::Task<> PatientSuggestions::search(QString text) {
         emit changed();
     }
     try {
-        QList<PatientChoice> found = co_await m_database.patients().queryPatientChoices(text, m_limit);
+        // Its own statement: g++ 12 can destroy the temporaries of a co_await
+        // expression twice.
+        DatabaseCall<QList<PatientChoice>> reading = m_database.patients().queryPatientChoices(text, m_limit);
+        QList<PatientChoice> found = co_await std::move(reading);
         if (!self || number != m_latest)
             co_return;
         m_error.clear();

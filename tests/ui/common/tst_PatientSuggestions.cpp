@@ -143,13 +143,19 @@ private slots:
         PatientSuggestions suggestions(clinic.database());
         resultOf(suggestions.search(QString()));
         resultOf(clinic.database().run([](SQLite::Database& db) { db.exec("ALTER TABLE patients RENAME TO gone"); }));
-        resultOf(suggestions.search(QStringLiteral("A")));
-        QCOMPARE(suggestions.error(), QStringLiteral("no such table: patients"));
-        QCOMPARE(idsOf(suggestions), QStringList{"ali"});
-        QVERIFY(!suggestions.loading());
+        // Both searches: one new, one whose statement was read before and now fails.
+        for (const QString& text : {QStringLiteral("A"), QString()}) {
+            resultOf(suggestions.search(text));
+            QCOMPARE(suggestions.error(), QStringLiteral("no such table: patients"));
+            QCOMPARE(idsOf(suggestions), QStringList{"ali"});
+            QVERIFY(!suggestions.loading());
+        }
         resultOf(clinic.database().run([](SQLite::Database& db) { db.exec("ALTER TABLE gone RENAME TO patients"); }));
-        resultOf(suggestions.search(QStringLiteral("A")));
-        QCOMPARE(suggestions.error(), QString());
+        for (const QString& text : {QStringLiteral("A"), QString()}) {
+            resultOf(suggestions.search(text));
+            QCOMPARE(suggestions.error(), QString());
+            QCOMPARE(idsOf(suggestions), QStringList{"ali"});
+        }
     }
 };
 
