@@ -158,6 +158,8 @@ Rectangle {
 
             objectName: "cardMenuButton"
             Layout.leftMargin: 8
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: menu.open()
             contentItem: Icon {
                 name: "more_vert"

@@ -90,6 +90,8 @@ RowLayout {
         ToolTip.text: I18n.pick("إزالة", "Remove")
         ToolTip.delay: 500
         Accessible.name: ToolTip.text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         onClicked: preview.removeClicked()
 
         contentItem: Icon {

@@ -9,6 +9,9 @@ ToolButton {
     property string iconName
 
     focusPolicy: Qt.TabFocus
+    // Enter turns the month as Space does, rather than confirming the picker.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     opacity: enabled ? 1 : 0.3
     contentItem: Icon {
         name: arrow.iconName

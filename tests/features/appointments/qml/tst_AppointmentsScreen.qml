@@ -139,6 +139,15 @@ TestCase {
         compare(findChild(card, "timeLabel").color, Theme.success)
     }
 
+    function test_enter_on_the_menu_button_opens_the_menu() {
+        addAppointments()
+        const page = openPage()
+        const card = cardAt(listOf(page), 0)
+        findChild(card, "cardMenuButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(card, "cardMenu").opened)
+    }
+
     function test_the_menu_offers_every_entry_for_every_status_data() {
         return [
             { tag: "scheduled", status: "scheduled" },

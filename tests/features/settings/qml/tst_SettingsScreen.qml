@@ -150,9 +150,10 @@ TestCase {
 
     function test_a_chosen_image_is_previewed_and_can_be_removed_data() {
         return [
-            { tag: "logo", button: "logoButton", preview: "logoPreview", key: "clinicLogo", upload: "Upload Logo" },
-            { tag: "signature", button: "signatureButton", preview: "signaturePreview", key: "doctorSignature",
-              upload: "Upload Signature" }
+            { tag: "logo", button: "logoButton", preview: "logoPreview", key: "clinicLogo", upload: "Upload Logo",
+              byKeyboard: false },
+            { tag: "signature, removed by Enter", button: "signatureButton", preview: "signaturePreview",
+              key: "doctorSignature", upload: "Upload Signature", byKeyboard: true }
         ]
     }
 
@@ -171,7 +172,13 @@ TestCase {
         verify(!findChild(preview, "previewNote").visible)
         compare(image.implicitWidth / image.implicitHeight, 2)
 
-        mouseClick(reveal(page, findChild(preview, "removeButton")))
+        const remove = reveal(page, findChild(preview, "removeButton"))
+        if (data.byKeyboard) {
+            remove.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+        } else {
+            mouseClick(remove)
+        }
         tryCompare(AppServices, data.key, "")
         tryCompare(preview, "visible", false)
         compare(findChild(page, data.button).text, data.upload)

@@ -289,6 +289,25 @@ TestCase {
         compare(window.stored, data.picked)
     }
 
+    // A month arrow that Tab reached turns the month on Enter as on Space, and the
+    // picker stays open.
+    function test_enter_on_a_month_arrow_turns_the_month() {
+        const window = openWindow("en", "1990-03-05")
+        mouseClick(findChild(window.field, "fieldInput"))
+        keyClick(Qt.Key_Return)
+        const picker = pickerOf(window)
+        const next = findChild(picker.contentItem, "nextMonth")
+        for (let i = 0; i < 8 && !next.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(next.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(findChild(picker.contentItem, "monthTitle"), "text", "April 1990")
+        keyClick(Qt.Key_Space)
+        tryCompare(findChild(picker.contentItem, "monthTitle"), "text", "May 1990")
+        verify(picker.opened)
+        compare(window.stored, "1990-03-05")
+    }
+
     // Tab to the month title, Space: the years; Up is four years back, Enter picks the
     // year; Right and Enter pick the next month; Tab comes back to the days.
     function test_the_year_and_month_lists_by_keyboard() {
