@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -29,8 +29,8 @@
 // a controller can co_await, and failures arrive as AppError with SQLite's own text
 // (naming the file when the file itself cannot be opened or read). The connection
 // is opened by the first operation (queued callers share that open), a failed open
-// is tried again by the next operation, and it is never closed or reopened. An existing file is never deleted or
-// replaced: one that cannot be used is reported.
+// is tried again by the next operation, and it is never closed or reopened. An
+// existing file is never deleted or replaced: one that cannot be used is reported.
 class DatabaseService {
 public:
     explicit DatabaseService(DocumentsFolder documents = DocumentsFolder::system());
