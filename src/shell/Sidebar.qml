@@ -64,7 +64,7 @@ Rectangle {
             ColumnLayout {
                 spacing: 0
 
-                Label {
+                PlainLabel {
                     objectName: "sidebarProductName"
                     text: I18n.pick("تيسالوران", "Tessaloran")
                     color: "white"
@@ -73,7 +73,7 @@ Rectangle {
                     font.letterSpacing: I18n.arabic ? 0 : 0.5
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "sidebarSubtitle"
                     text: I18n.pick("مدير العيادة", "Clinic Manager")
                     color: Theme.faintText
@@ -194,7 +194,7 @@ Rectangle {
 
                         // Aligned explicitly, so that these Latin texts sit at the start side
                         // (next to the icon) in the Arabic interface too.
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: BuildInfo.developerName
@@ -204,7 +204,7 @@ Rectangle {
                             font.weight: 600
                         }
 
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: BuildInfo.supportPhone

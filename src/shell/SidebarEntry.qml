@@ -51,7 +51,7 @@ AbstractButton {
             }
         }
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: entry.text
             elide: Text.ElideRight

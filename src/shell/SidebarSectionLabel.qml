@@ -3,7 +3,7 @@ import Tessaloran
 import QtQuick.Controls
 
 // The small capital heading of a group of sidebar entries.
-Label {
+PlainLabel {
     color: Theme.faintText
     font.pixelSize: 10
     font.weight: 700

@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <functional>
 
 void TestSupport::resetSettings(const QVariantMap& values) {
     QMap<QString, QString> stored;
@@ -116,3 +122,62 @@ QString TestSupport::readTextFile(const QString& path) {
 void TestSupport::fixClock(const QDateTime& instant) { Clock::setFixed(instant); }
 
 void TestSupport::useSystemClock() { Clock::useSystemTime(); }
+
+namespace {
+
+void visitTextItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
+
+// A window's own root item holds the application window's content and the overlay of
+// its popups.
+void visitTextItems(QObject* root, const std::function<void(QQuickItem*)>& visit) {
+    if (auto* window = qobject_cast<QQuickWindow*>(root))
+        visitTextItems(window->contentItem(), visit);
+    else if (auto* item = qobject_cast<QQuickItem*>(root))
+        visitTextItems(item, visit);
+    else
+        qFatal("not an item or a window");
+}
+
+void visitTextItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
+        visit(item);
+    for (QQuickItem* child : item->childItems())
+        visitTextItems(child, visit);
+}
+
+} // namespace
+
+QStringList TestSupport::markupReadingTexts(QObject* root) {
+    QStringList found;
+    visitTextItems(root, [&found](QQuickItem* item) {
+        // Text inputs never read markup; text and text edits do unless they are plain.
+        // A field's placeholder holds the program's own hint, never a record.
+        const QVariant format = item->property("textFormat");
+        if (format.isValid() && format.toInt() != Qt::PlainText && !item->inherits("QQuickPlaceholderText"))
+            found.append(QStringLiteral("%1 '%2'").arg(QString::fromLatin1(item->metaObject()->className()),
+                                                       item->property("text").toString()));
+    });
+    return found;
+}
+
+QStringList TestSupport::shownTexts(QObject* root) {
+    QStringList texts;
+    visitTextItems(root, [&texts](QQuickItem* item) { texts.append(item->property("text").toString()); });
+    return texts;
+}
+
+QString TestSupport::startRequestRecorder() {
+    if (!m_recorder) {
+        m_recorder = new QTcpServer(this);
+        if (!m_recorder->listen(QHostAddress::LocalHost))
+            qFatal("cannot listen on the loopback address: %s", qPrintable(m_recorder->errorString()));
+        connect(m_recorder, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_recorder->nextPendingConnection()) {
+                ++m_requests;
+                socket->disconnectFromHost();
+                socket->deleteLater();
+            }
+        });
+    }
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_recorder->serverPort());
+}

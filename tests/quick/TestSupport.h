@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QTcpServer;
+
 // What QML tests need to arrange a scene: settings, the desktop's theme.
 class TestSupport : public QObject {
     Q_OBJECT
@@ -42,6 +44,18 @@ public:
     // The whole file as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE QString readTextFile(const QString& path);
 
+    // Every text element under `root`, an item or a whole window with its open popups,
+    // that would read its text as markup, as "Type 'text'" lines; empty when every one
+    // shows its characters as they are.
+    Q_INVOKABLE QStringList markupReadingTexts(QObject* root);
+    // The texts of every text element and text field under `root`.
+    Q_INVOKABLE QStringList shownTexts(QObject* root);
+
+    // A web server on the loopback address that answers nothing and counts the
+    // connections it receives; returns its address ("http://127.0.0.1:port/").
+    Q_INVOKABLE QString startRequestRecorder();
+    Q_INVOKABLE int recordedRequests() const { return m_requests; }
+
     // Fixes the program's clock at `instant`, or gives it back the real time.
     Q_INVOKABLE void fixClock(const QDateTime& instant);
     Q_INVOKABLE void useSystemClock();
@@ -49,4 +63,6 @@ public:
 private:
     QTemporaryDir m_scratch;
     std::unique_ptr<SQLite::Database> m_lock;
+    QTcpServer* m_recorder = nullptr;
+    int m_requests = 0;
 };

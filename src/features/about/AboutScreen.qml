@@ -69,7 +69,7 @@ Flickable {
                         shadowOffsetY: 8
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 24
                         Layout.alignment: Qt.AlignHCenter
                         text: "Tessaloran"
@@ -79,7 +79,7 @@ Flickable {
                         font.letterSpacing: 0.5
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 6
                         Layout.alignment: Qt.AlignHCenter
                         text: I18n.pick("الإصدار", "Version") + " " + BuildInfo.versionText
@@ -87,7 +87,7 @@ Flickable {
                         font.pixelSize: 14
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 8
                         Layout.alignment: Qt.AlignHCenter
                         leftPadding: 14
@@ -105,7 +105,7 @@ Flickable {
                         }
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 28
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
@@ -124,7 +124,7 @@ Flickable {
                         color: Theme.cardBorder
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 24
                         Layout.alignment: Qt.AlignHCenter
                         text: I18n.pick("تطوير بواسطة", "DEVELOPED BY")
@@ -155,7 +155,7 @@ Flickable {
                                 radius: 30
                                 color: Qt.rgba(1, 1, 1, 0.24)
 
-                                Label {
+                                PlainLabel {
                                     anchors.centerIn: parent
                                     text: BuildInfo.developerInitials
                                     color: "white"
@@ -164,7 +164,7 @@ Flickable {
                                 }
                             }
 
-                            Label {
+                            PlainLabel {
                                 Layout.topMargin: 12
                                 Layout.alignment: Qt.AlignHCenter
                                 text: BuildInfo.developerName
@@ -173,7 +173,7 @@ Flickable {
                                 font.weight: 700
                             }
 
-                            Label {
+                            PlainLabel {
                                 Layout.topMargin: 4
                                 Layout.alignment: Qt.AlignHCenter
                                 text: I18n.pick("مطور برمجيات", "Software Developer")
@@ -218,7 +218,7 @@ Flickable {
                         FeatureChip { text: "Dark Mode" }
                     }
 
-                    Label {
+                    PlainLabel {
                         objectName: "aboutRights"
                         Layout.topMargin: 24
                         Layout.fillWidth: true
@@ -232,7 +232,7 @@ Flickable {
                         font.pixelSize: 11
                     }
 
-                    Label {
+                    PlainLabel {
                         Layout.topMargin: 4
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter

@@ -29,7 +29,7 @@ AbstractButton {
             color: "white"
         }
 
-        Label {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             color: "white"

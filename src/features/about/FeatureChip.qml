@@ -3,7 +3,7 @@ import Tessaloran
 import QtQuick.Controls
 
 // One of the feature names listed on the about page.
-Label {
+PlainLabel {
     leftPadding: 12
     rightPadding: 12
     topPadding: 6

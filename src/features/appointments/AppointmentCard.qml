@@ -62,7 +62,7 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 2
 
-                Label {
+                PlainLabel {
                     objectName: "timeLabel"
                     Layout.alignment: Qt.AlignHCenter
                     text: card.timeLabel
@@ -71,7 +71,7 @@ Rectangle {
                     font.weight: 700
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "durationLabel"
                     Layout.alignment: Qt.AlignHCenter
                     text: card.durationLabel
@@ -86,7 +86,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 4
 
-            Label {
+            PlainLabel {
                 objectName: "patientName"
                 Layout.fillWidth: true
                 text: card.patientName
@@ -106,7 +106,7 @@ Rectangle {
                     color: Theme.secondaryText
                 }
 
-                Label {
+                PlainLabel {
                     Layout.leftMargin: 4
                     text: card.date
                     color: Theme.secondaryText
@@ -122,7 +122,7 @@ Rectangle {
                     radius: 6
                     color: Theme.withAlpha(Theme.brand, 0.1)
 
-                    Label {
+                    PlainLabel {
                         id: typeText
 
                         anchors.centerIn: parent
@@ -141,7 +141,7 @@ Rectangle {
             radius: 8
             color: Theme.withAlpha(card.statusColor, 0.1)
 
-            Label {
+            PlainLabel {
                 id: chipText
 
                 objectName: "statusText"

@@ -21,7 +21,7 @@ MenuItem {
             color: entry.iconColor
         }
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: entry.text
             color: Theme.mainText

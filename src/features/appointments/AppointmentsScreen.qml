@@ -76,7 +76,7 @@ Item {
                     text: I18n.pick("المواعيد", "Appointments")
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "countLine"
                     text: controller.appointmentCount + " " + I18n.pick("موعد", "appointments")
                     color: Theme.secondaryText

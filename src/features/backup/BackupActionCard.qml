@@ -80,7 +80,7 @@ Rectangle {
             }
         }
 
-        Label {
+        PlainLabel {
             Layout.topMargin: 20
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -91,7 +91,7 @@ Rectangle {
             font.weight: 700
         }
 
-        Label {
+        PlainLabel {
             Layout.topMargin: 8
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -121,7 +121,7 @@ Rectangle {
                 implicitWidth: label.implicitWidth
                 implicitHeight: Math.max(label.implicitHeight, ring.implicitHeight)
 
-                Label {
+                PlainLabel {
                     id: label
 
                     anchors.centerIn: parent

@@ -34,7 +34,7 @@ Flickable {
             text: I18n.pick("النسخ الاحتياطي والاستعادة", "Backup & Restore")
         }
 
-        Label {
+        PlainLabel {
             Layout.topMargin: 8
             Layout.fillWidth: true
             text: I18n.pick("تصدير واستيراد بيانات العيادة كملفات JSON", "Export and import your clinic data as JSON files")
@@ -106,7 +106,7 @@ Flickable {
                     Layout.fillWidth: true
                     spacing: 4
 
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: I18n.pick("معلومات النسخ الاحتياطي", "Backup Information")
                         color: Theme.mainText
@@ -144,7 +144,7 @@ Flickable {
                                 color: Theme.warning
                             }
 
-                            Label {
+                            PlainLabel {
                                 objectName: "lastBackupText"
                                 // The time is isolated so that its digits keep their order in Arabic.
                                 text: I18n.pick("آخر نسخة:", "Last backup:") + " \u2066" + AppServices.lastBackup + "\u2069"
@@ -152,7 +152,7 @@ Flickable {
                                 font.pixelSize: 13
                             }
 
-                            Label {
+                            PlainLabel {
                                 objectName: "backupReminderText"
                                 Layout.fillWidth: true
                                 visible: lastBackupLine.due

@@ -25,7 +25,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
 
-        Label {
+        PlainLabel {
             objectName: "appointmentPatient"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -36,7 +36,7 @@ RowLayout {
             font.weight: 600
         }
 
-        Label {
+        PlainLabel {
             objectName: "appointmentTimeAndType"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -54,7 +54,7 @@ RowLayout {
         radius: 8
         color: Theme.withAlpha(row.statusColor, 0.1)
 
-        Label {
+        PlainLabel {
             id: chipText
 
             objectName: "statusChipText"

@@ -18,7 +18,7 @@ RowLayout {
         radius: 20
         color: Theme.withAlpha(Theme.brand, 0.12)
 
-        Label {
+        PlainLabel {
             anchors.centerIn: parent
             text: row.patient.initials
             color: Theme.brand
@@ -31,7 +31,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
 
-        Label {
+        PlainLabel {
             objectName: "patientName"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -42,7 +42,7 @@ RowLayout {
             font.weight: 600
         }
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             visible: row.patient.phone !== ""
             horizontalAlignment: Text.AlignLeft
@@ -53,7 +53,7 @@ RowLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         visible: text !== ""
         text: row.patient.ageLabel
         color: Theme.secondaryText

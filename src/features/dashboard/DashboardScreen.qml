@@ -136,7 +136,7 @@ Item {
                         elide: Text.ElideRight
                     }
 
-                    Label {
+                    PlainLabel {
                         objectName: "dateLine"
                         text: I18n.formatDate(controller.today, "dddd, d MMMM yyyy")
                         color: Theme.secondaryText

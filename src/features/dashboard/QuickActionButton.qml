@@ -35,7 +35,7 @@ AbstractButton {
                 color: button.accent
             }
 
-            Label {
+            PlainLabel {
                 text: button.text
                 color: button.accent
                 font.pixelSize: 14

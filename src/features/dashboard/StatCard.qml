@@ -76,7 +76,7 @@ Item {
             }
         }
 
-        Label {
+        PlainLabel {
             objectName: "statValue"
             Layout.topMargin: 8
             text: String(card.value)
@@ -85,7 +85,7 @@ Item {
             font.weight: 800
         }
 
-        Label {
+        PlainLabel {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: card.label
@@ -95,7 +95,7 @@ Item {
             font.weight: 600
         }
 
-        Label {
+        PlainLabel {
             objectName: "statSubtitle"
             Layout.fillWidth: true
             text: card.subtitle

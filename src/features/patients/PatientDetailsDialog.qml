@@ -41,7 +41,7 @@ ModalDialog {
                 radius: 28
                 color: Qt.rgba(1, 1, 1, 0.2)
 
-                Label {
+                PlainLabel {
                     anchors.centerIn: parent
                     text: dialog.patient.initials
                     color: "white"
@@ -54,7 +54,7 @@ ModalDialog {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Label {
+                PlainLabel {
                     objectName: "detailsName"
                     Layout.fillWidth: true
                     text: dialog.patient.name
@@ -65,7 +65,7 @@ ModalDialog {
                     font.weight: 700
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "detailsPhone"
                     Layout.fillWidth: true
                     visible: dialog.patient.hasPhone

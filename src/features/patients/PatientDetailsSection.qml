@@ -29,7 +29,7 @@ ColumnLayout {
             Layout.bottomMargin: 12
             implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
 
-            Label {
+            PlainLabel {
                 id: label
 
                 anchors.left: parent.left
@@ -41,7 +41,7 @@ ColumnLayout {
                 font.weight: 500
             }
 
-            Label {
+            PlainLabel {
                 id: value
 
                 anchors.left: label.right

@@ -59,7 +59,7 @@ ItemDelegate {
             radius: 22
             color: Theme.withAlpha(row.accent, 0.1)
 
-            Label {
+            PlainLabel {
                 anchors.centerIn: parent
                 text: row.patient.initials
                 color: row.accent
@@ -72,7 +72,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
 
-            Label {
+            PlainLabel {
                 objectName: "patientName"
                 Layout.fillWidth: true
                 text: row.patient.name
@@ -88,7 +88,7 @@ ItemDelegate {
                 Layout.minimumHeight: 20
                 spacing: 0
 
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.patient.phone !== ""
                     // Left to right in both languages, so "+1 555 0134" keeps its order.
@@ -111,7 +111,7 @@ ItemDelegate {
                     radius: 6
                     color: Theme.withAlpha(row.accent, 0.1)
 
-                    Label {
+                    PlainLabel {
                         id: genderLabel
 
                         anchors.centerIn: parent
@@ -127,7 +127,7 @@ ItemDelegate {
                     visible: row.patient.ageLabel !== ""
                 }
 
-                Label {
+                PlainLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.patient.ageLabel !== ""
                     text: row.patient.ageLabel

@@ -3,7 +3,7 @@ import Tessaloran
 import QtQuick.Controls
 
 // The title of a group of fields in the patient form and the details view.
-Label {
+PlainLabel {
     color: Theme.brand
     font.pixelSize: 14
     font.weight: 700

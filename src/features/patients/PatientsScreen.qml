@@ -102,7 +102,7 @@ Item {
                     text: I18n.pick("المرضى", "Patients")
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "countLine"
                     // A count of unread records would say the clinic is empty.
                     visible: controller.loadError === ""

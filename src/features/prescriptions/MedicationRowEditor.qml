@@ -48,7 +48,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
 
-            Label {
+            PlainLabel {
                 objectName: "rowHeading"
                 Layout.fillWidth: true
                 text: "دواء #" + (editor.index + 1)

@@ -39,7 +39,7 @@ ColumnLayout {
         id: suggestions
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldLabel"
         Layout.fillWidth: true
         text: "Medicine Name *"
@@ -171,7 +171,7 @@ ColumnLayout {
                     focusPolicy: Qt.NoFocus
                     onClicked: field.choose(index)
 
-                    contentItem: Label {
+                    contentItem: PlainLabel {
                         LayoutMirroring.enabled: false
                         text: "\u2068" + row.brandName + "\u2069"
                         horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
@@ -198,7 +198,7 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldError"
         Layout.fillWidth: true
         visible: field.errorText !== ""

@@ -53,7 +53,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Label {
+                PlainLabel {
                     objectName: "patientName"
                     Layout.fillWidth: true
                     text: card.prescription.patientName
@@ -64,7 +64,7 @@ Rectangle {
                     font.weight: 600
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "dateLine"
                     Layout.fillWidth: true
                     // Written left to right in both languages, as in English.
@@ -144,7 +144,7 @@ Rectangle {
                     color: Theme.secondaryText
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "diagnosisText"
                     Layout.fillWidth: true
                     // In Arabic the line runs right to left with the Latin label kept whole
@@ -185,7 +185,7 @@ Rectangle {
                         color: Theme.brand
                     }
 
-                    Label {
+                    PlainLabel {
                         id: summary
 
                         objectName: "summaryLine"
@@ -199,7 +199,7 @@ Rectangle {
                 }
             }
 
-            Label {
+            PlainLabel {
                 objectName: "moreLine"
                 visible: card.prescription.moreCount > 0
                 text: "+" + card.prescription.moreCount + " " + I18n.pick("دواء إضافي", "more medications")

@@ -64,7 +64,7 @@ FormDialog {
         Layout.topMargin: 20
         Layout.fillWidth: true
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: I18n.pick("الأدوية", "Medications")
             horizontalAlignment: Text.AlignLeft

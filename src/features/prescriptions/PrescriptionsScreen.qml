@@ -71,7 +71,7 @@ Item {
                     text: I18n.pick("الوصفات الطبية", "Prescriptions")
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "countLine"
                     // A count of unread records would say the clinic has none.
                     visible: controller.loadError === ""

@@ -11,7 +11,7 @@ ComboBox {
     bottomInset: 0
     font.pixelSize: 14
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         leftPadding: box.mirrored ? 0 : 14
         rightPadding: box.mirrored ? 14 : 0
         text: box.displayText

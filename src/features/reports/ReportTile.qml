@@ -48,7 +48,7 @@ Rectangle {
             }
         }
 
-        Label {
+        PlainLabel {
             objectName: "tileValue"
             Layout.fillWidth: true
             text: String(tile.value)
@@ -57,7 +57,7 @@ Rectangle {
             font.weight: 800
         }
 
-        Label {
+        PlainLabel {
             objectName: "tileLabel"
             Layout.fillWidth: true
             // Arabic in both languages, at the start side of the interface.

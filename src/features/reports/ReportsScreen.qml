@@ -40,7 +40,7 @@ Item {
                     text: I18n.pick("التقارير", "Reports")
                 }
 
-                Label {
+                PlainLabel {
                     text: I18n.pick("إحصائيات وتحليلات العيادة", "Clinic statistics & analytics")
                     color: Theme.secondaryText
                     font.pixelSize: 14
@@ -135,7 +135,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 12
 
-                            Label {
+                            PlainLabel {
                                 objectName: "completionRate"
                                 text: controller.completionRate
                                 color: Theme.mainText
@@ -145,7 +145,7 @@ Item {
 
                             Item { Layout.fillWidth: true }
 
-                            Label {
+                            PlainLabel {
                                 objectName: "completionCounts"
                                 // An Arabic phrase in both languages: read right to left.
                                 text: "\u2067" + controller.completedAppointments + " / " + controller.totalAppointments

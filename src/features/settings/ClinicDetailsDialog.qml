@@ -78,7 +78,7 @@ DetailsFormDialog {
         onEdited: text => dialog.whatsappCountryCode = text
     }
 
-    Label {
+    PlainLabel {
         Layout.fillWidth: true
         Layout.topMargin: -8
         text: I18n.pick("يوضع أمام أرقام الهواتف المحلية في تذكيرات واتساب، مثل 20 لمصر",

@@ -25,7 +25,7 @@ AbstractButton {
             color: Theme.brand
         }
 
-        Label {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             // Laid out in the interface's direction, also for a label that mixes scripts.
             text: (I18n.arabic ? "\u200F" : "\u200E") + row.text

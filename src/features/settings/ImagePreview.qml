@@ -69,7 +69,7 @@ RowLayout {
                 color: Theme.warning
             }
 
-            Label {
+            PlainLabel {
                 objectName: "previewNoteText"
                 Layout.fillWidth: true
                 text: chosen.status === ChosenImage.Missing ? I18n.pick("الملف غير موجود", "File not found")

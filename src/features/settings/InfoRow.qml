@@ -28,7 +28,7 @@ Rectangle {
         anchors.bottomMargin: 12
         spacing: 4
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: row.label
             horizontalAlignment: Text.AlignLeft
@@ -48,7 +48,7 @@ Rectangle {
                 color: Theme.brand
             }
 
-            Label {
+            PlainLabel {
                 objectName: "infoValue"
                 Layout.fillWidth: true
                 text: row.value === "" ? "-" : row.value

@@ -68,7 +68,7 @@ Rectangle {
                             color: segment.selected ? Theme.primary : Theme.secondaryText
                         }
 
-                        Label {
+                        PlainLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: segment.text
                             color: Theme.mainText

@@ -35,7 +35,7 @@ Flickable {
             text: I18n.pick("الإعدادات", "Settings")
         }
 
-        Label {
+        PlainLabel {
             Layout.topMargin: 8
             Layout.fillWidth: true
             text: I18n.pick("إدارة معلومات العيادة والطبيب", "Manage clinic & doctor information")
@@ -135,7 +135,7 @@ Flickable {
                     title: I18n.pick("تواصل مع الدعم الفني", "Contact Support")
                     iconName: "support_agent"
 
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: BuildInfo.developerName
@@ -143,7 +143,7 @@ Flickable {
                         font.pixelSize: 18
                         font.weight: 900
                     }
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: I18n.pick("مطور برمجيات", "Software Developer")

@@ -35,7 +35,7 @@ Rectangle {
             color: Theme.brand
         }
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: section.title
             elide: Text.ElideRight

@@ -33,7 +33,7 @@ Rectangle {
 
         Item { width: 1; height: 28 }
 
-        Label {
+        PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: I18n.pick("تيسالوران", "Tessaloran")
             color: "white"
@@ -45,7 +45,7 @@ Rectangle {
 
         Item { width: 1; height: 8 }
 
-        Label {
+        PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: I18n.pick("إدارة العيادات الطبية", "Medical Clinic Management")
             color: Theme.faintText
@@ -70,7 +70,7 @@ Rectangle {
             width: Math.max(shownStatus.implicitWidth, leavingStatus.implicitWidth)
             height: shownStatus.implicitHeight
 
-            Label {
+            PlainLabel {
                 id: leavingStatus
 
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -79,7 +79,7 @@ Rectangle {
                 font.pixelSize: 13
             }
 
-            Label {
+            PlainLabel {
                 id: shownStatus
 
                 objectName: "splashStatus"
@@ -108,7 +108,7 @@ Rectangle {
 
         Item { width: 1; height: 60 }
 
-        Label {
+        PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "بدعم من " + BuildInfo.developerName
             color: Qt.rgba(1, 1, 1, 0.3)

@@ -49,7 +49,7 @@ Button {
             color: control.labelColor
         }
 
-        Label {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font

@@ -60,7 +60,7 @@ ModalDialog {
         text: dialog.text
     }
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         id: message
 
         objectName: "confirmText"

@@ -55,7 +55,7 @@ ColumnLayout {
         onPicked: field.edited(calendar.selectedText)
     }
 
-    Label {
+    PlainLabel {
         Layout.fillWidth: true
         text: field.label
         elide: Text.ElideRight
@@ -135,7 +135,7 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldError"
         Layout.fillWidth: true
         visible: field.shownError !== ""

@@ -13,7 +13,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         text: choice.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -20,7 +20,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         text: cell.inMonth ? cell.day : ""
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -80,14 +80,14 @@ ModalDialog {
             anchors.rightMargin: 24
             spacing: 6
 
-            Label {
+            PlainLabel {
                 text: I18n.pick("اختر التاريخ", "Select date")
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 13
                 font.weight: 600
             }
 
-            Label {
+            PlainLabel {
                 objectName: "selectedDateTitle"
                 Layout.fillWidth: true
                 text: calendarModel.selectedTitle
@@ -124,7 +124,7 @@ ModalDialog {
                 contentItem: RowLayout {
                     spacing: 4
 
-                    Label {
+                    PlainLabel {
                         objectName: "monthTitle"
                         text: calendarModel.monthTitle
                         color: Theme.mainText
@@ -212,7 +212,7 @@ ModalDialog {
                     Repeater {
                         model: calendarModel.weekdayNames
 
-                        Label {
+                        PlainLabel {
                             required property string modelData
 
                             width: 46

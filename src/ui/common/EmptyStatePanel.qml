@@ -55,7 +55,7 @@ Item {
 
         Item { width: 1; height: 20 }
 
-        Label {
+        PlainLabel {
             id: titleLabel
 
             objectName: "emptyStateTitle"
@@ -70,7 +70,7 @@ Item {
 
         Item { width: 1; height: 8 }
 
-        Label {
+        PlainLabel {
             id: messageLabel
 
             objectName: "emptyStateMessage"

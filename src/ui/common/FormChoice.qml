@@ -20,7 +20,7 @@ ColumnLayout {
 
     spacing: 6
 
-    Label {
+    PlainLabel {
         objectName: "fieldLabel"
         Layout.fillWidth: true
         text: choice.label
@@ -53,7 +53,7 @@ ColumnLayout {
         FormKeys.passesEnter: !popup.visible
         onActivated: index => choice.picked(index - 1)
 
-        contentItem: Label {
+        contentItem: PlainLabel {
             LayoutMirroring.enabled: false
             text: "\u2068" + box.displayText + "\u2069"
             horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
@@ -94,7 +94,7 @@ ColumnLayout {
             text: index === 0 ? modelData : "\u2068" + modelData + "\u2069"
             highlighted: box.highlightedIndex === index
 
-            contentItem: Label {
+            contentItem: PlainLabel {
                 LayoutMirroring.enabled: false
                 text: row.text
                 horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft

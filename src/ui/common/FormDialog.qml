@@ -83,7 +83,7 @@ ModalDialog {
 
                 // Title and subtitle at the start side, by the icon, whatever their
                 // script: some forms are titled in one language only.
-                Label {
+                PlainLabel {
                     objectName: "formTitle"
                     Layout.fillWidth: true
                     text: dialog.title
@@ -94,7 +94,7 @@ ModalDialog {
                     font.weight: 700
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "formSubtitle"
                     Layout.fillWidth: true
                     text: dialog.subtitle
@@ -193,7 +193,7 @@ ModalDialog {
                         color: Theme.warning
                     }
 
-                    Label {
+                    PlainLabel {
                         objectName: "formNoteText"
                         Layout.fillWidth: true
                         text: dialog.note

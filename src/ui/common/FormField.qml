@@ -22,7 +22,7 @@ ColumnLayout {
 
     spacing: 6
 
-    Label {
+    PlainLabel {
         objectName: "fieldLabel"
         Layout.fillWidth: true
         text: field.label
@@ -65,7 +65,7 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldError"
         Layout.fillWidth: true
         visible: field.errorText !== ""

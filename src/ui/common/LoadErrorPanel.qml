@@ -42,7 +42,7 @@ Item {
 
         Item { width: 1; height: 20 }
 
-        Label {
+        PlainLabel {
             objectName: "loadErrorTitle"
             width: column.width
             horizontalAlignment: Text.AlignHCenter
@@ -84,7 +84,7 @@ Item {
 
         Item { width: 1; height: 16 }
 
-        Label {
+        PlainLabel {
             objectName: "loadErrorAdvice"
             width: column.width
             horizontalAlignment: Text.AlignHCenter

@@ -63,7 +63,7 @@ Item {
                 color: "white"
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 // Aligned explicitly, so that an English message starts at the start side
                 // of the Arabic interface too.

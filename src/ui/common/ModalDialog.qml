@@ -51,7 +51,7 @@ Dialog {
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
 
-    header: Label {
+    header: PlainLabel {
         visible: text !== ""
         text: dialog.title
         padding: 24

@@ -3,7 +3,7 @@ import Tessaloran
 import QtQuick.Controls
 
 // The title at the top of a page.
-Label {
+PlainLabel {
     color: Theme.mainText
     font.pixelSize: 26
     font.weight: 800

@@ -58,7 +58,7 @@ ColumnLayout {
         id: suggestionModel
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldLabel"
         Layout.fillWidth: true
         text: field.label
@@ -213,7 +213,7 @@ ColumnLayout {
                     focusPolicy: Qt.NoFocus
                     onClicked: field.choose(index)
 
-                    contentItem: Label {
+                    contentItem: PlainLabel {
                         LayoutMirroring.enabled: false
                         text: row.label
                         horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
@@ -250,7 +250,7 @@ ColumnLayout {
                     border.color: Theme.outline
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "noPatientFound"
                     anchors.centerIn: parent
                     visible: suggestionModel.loaded && suggestionModel.count === 0 && suggestionModel.error === ""
@@ -262,7 +262,7 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "patientError"
         Layout.fillWidth: true
         visible: text !== ""

@@ -30,7 +30,7 @@ Rectangle {
         anchors.margins: 20
         spacing: 12
 
-        Label {
+        PlainLabel {
             objectName: "sectionTitle"
             Layout.fillWidth: true
             // At the start side whatever the title's script.

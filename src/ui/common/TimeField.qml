@@ -36,7 +36,7 @@ ColumnLayout {
         onPicked: field.edited(time.text)
     }
 
-    Label {
+    PlainLabel {
         Layout.fillWidth: true
         text: field.label
         elide: Text.ElideRight
@@ -79,7 +79,7 @@ ColumnLayout {
                 color: box.activeFocus ? Theme.primary : Theme.secondaryText
             }
 
-            Label {
+            PlainLabel {
                 objectName: "timeText"
                 anchors.fill: parent
                 anchors.leftMargin: I18n.arabic ? 50 : 46
@@ -103,7 +103,7 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldError"
         Layout.fillWidth: true
         visible: field.errorText !== ""

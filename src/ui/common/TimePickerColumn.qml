@@ -45,7 +45,7 @@ FocusScope {
             radius: 12
             color: column.activeFocus ? Theme.withAlpha(Theme.brand, 0.16) : Theme.withAlpha(Theme.brand, 0.08)
 
-            Label {
+            PlainLabel {
                 objectName: column.name + "Value"
                 anchors.centerIn: parent
                 text: column.text

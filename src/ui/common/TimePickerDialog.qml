@@ -59,14 +59,14 @@ ModalDialog {
             anchors.rightMargin: 24
             spacing: 6
 
-            Label {
+            PlainLabel {
                 text: I18n.pick("اختر الوقت", "Select time")
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 13
                 font.weight: 600
             }
 
-            Label {
+            PlainLabel {
                 objectName: "selectedTimeTitle"
                 Layout.fillWidth: true
                 LayoutMirroring.enabled: false
@@ -119,7 +119,7 @@ ModalDialog {
                 onStepped: steps => timeModel.stepHour(steps)
             }
 
-            Label {
+            PlainLabel {
                 text: ":"
                 color: Theme.mainText
                 font.pixelSize: 30

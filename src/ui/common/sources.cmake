@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   ui/common/RecordListModelBase.h ui/common/RecordListModel.h)
 list(APPEND CORE_QML_FILES
   ui/common/Icon.qml
+  ui/common/PlainLabel.qml
   ui/common/PageTitle.qml
   ui/common/GradientBox.qml
   ui/common/SoftShadow.qml

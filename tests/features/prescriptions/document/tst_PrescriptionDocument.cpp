@@ -224,6 +224,33 @@ private slots:
                  qPrintable(QStringLiteral("%1 to %2").arg(bounds.left()).arg(bounds.right())));
     }
 
+    // Records and settings that look like markup are printed as the characters they hold.
+    void storedTextIsPrintedAsTyped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags") << "<b>BOLD</b><font color=red>Red</font>";
+        QTest::newRow("image") << "<img src=\"file:///tmp/logo.png\">";
+        QTest::newRow("link") << "<a href=\"https://example.org\">x</a>";
+        QTest::newRow("entity") << "&amp;&lt;";
+        QTest::newRow("brackets") << "<>";
+    }
+    void storedTextIsPrintedAsTyped() {
+        QFETCH(QString, text);
+        useSettings({{QStringLiteral("locale"), QStringLiteral("en")},
+                     {QStringLiteral("clinic_name"), QStringLiteral("clinic") + text},
+                     {QStringLiteral("doctor_name"), QStringLiteral("doctor") + text}});
+        Prescription::Fields fields{
+            .id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+            .diagnosis = QStringLiteral("diagnosis") + text,
+            .medications = {Medication({.name = QStringLiteral("medicine") + text, .dosage = QStringLiteral("dosage") + text})},
+            .notes = QStringLiteral("notes") + text, .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient({.name = QStringLiteral("patient") + text}), Prescription(fields)));
+        const QString printed = pdf.text(0);
+        for (const char* field : {"clinic", "doctor", "patient", "diagnosis", "medicine", "dosage", "notes"}) {
+            const QString expected = QString(QString::fromLatin1(field) + text).remove(u' ');
+            QVERIFY2(printed.contains(expected), qPrintable(expected + " in " + printed));
+        }
+    }
+
     void medicationWithOnlyANameKeepsItsEmptyCells() {
         Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
                                     .medications = {Medication({.name = QStringLiteral("Ventolin")})},
