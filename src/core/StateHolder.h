@@ -65,21 +65,32 @@ public:
     // publishes `failurePrefix` and the failure's text, and does not reload.
     template <typename Start, typename Reload>
     QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix, Reload reload) {
+        const QPointer<QObject> alive(m_controller);
+        const std::optional<QString> failure =
+            co_await saveThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix), std::move(reload));
+        if (failure && alive)
+            publish({.errorMessage = *failure});
+    }
+
+    // The same for a form that waits for its save: the failure's text (prefix and
+    // reason) is returned instead of published, so the form can show it beside the
+    // values it keeps. None once the change is stored and the reload has answered.
+    template <typename Start, typename Reload>
+    QCoro::Task<std::optional<QString>> saveThenReload(Start start, QString successMessage, QString failurePrefix,
+                                                       Reload reload) {
         // The holder lives in its controller: after each wait, `this` is only
         // touched while the controller is.
         const QPointer<QObject> alive(m_controller);
         try {
             co_await start();
-            if (!alive)
-                co_return;
-            publish({.successMessage = std::move(successMessage)});
         } catch (const std::exception& error) {
-            if (alive)
-                publish({.errorMessage = failurePrefix + failureText(error)});
-            co_return;
+            co_return failurePrefix + failureText(error);
         }
         if (alive)
+            publish({.successMessage = std::move(successMessage)});
+        if (alive)
             co_await reload();
+        co_return std::nullopt;
     }
 
     static QString failureText(const std::exception& error) { return QString::fromUtf8(error.what()); }

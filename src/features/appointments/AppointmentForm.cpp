@@ -17,7 +17,7 @@ const QList<int>& AppointmentForm::durationOptions() {
     return options;
 }
 
-AppointmentForm::AppointmentForm(QObject* parent) : QObject(parent) {
+AppointmentForm::AppointmentForm(QObject* parent) : SavingForm(parent) {
     const QDateTime now = Clock::now();
     m_date = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     m_time = now.time().toString(QStringLiteral("HH:mm"));
@@ -59,9 +59,9 @@ void AppointmentForm::save() {
     m_dateInvalid = !m_dateMissing && !TypedDate::acceptable(m_date, firstDate(), lastDate());
     m_timeMissing = !TimePickerModel::read(m_time);
     emit checked();
-    if (m_patientMissing || m_dateMissing || m_dateInvalid || m_timeMissing || !m_controller)
+    if (m_patientMissing || m_dateMissing || m_dateInvalid || m_timeMissing || !m_controller || saving())
         return;
-    m_controller->scheduleAppointment({
+    store(m_controller->scheduleAppointment({
         .date = TypedDate::storedText(m_date),
         .durationMinutes = m_durationMinutes,
         .notes = m_notes.trimmed(),
@@ -69,6 +69,5 @@ void AppointmentForm::save() {
         .patientName = m_patientName,
         .time = TimePickerModel::read(m_time)->toString(QStringLiteral("HH:mm")),
         .type = m_type,
-    });
-    emit saved();
+    }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/appointments/AppointmentsController.h"
+#include "ui/common/SavingForm.h"
 
 #include <QDate>
 #include <QObject>
@@ -11,9 +12,9 @@
 // The contents of the booking form and its save rule. It starts on today at the
 // current minute, 30 minutes, no type and no notes; the patient is chosen in the
 // searchable patient field. Save checks the patient, the date (today to five years
-// ahead) and the time, trims the notes, starts `scheduleAppointment` on the
-// controller it was given without waiting and emits `saved`.
-class AppointmentForm : public QObject {
+// ahead) and the time, trims the notes and waits for `scheduleAppointment` on the
+// controller it was given: `saved` once stored, `saveFailure` otherwise.
+class AppointmentForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
@@ -72,7 +73,6 @@ signals:
     void controllerChanged();
     void fieldsChanged();
     void checked();
-    void saved();
 
 private:
     QPointer<AppointmentsController> m_controller;

@@ -5,12 +5,14 @@ import QtQuick.Layouts
 
 // Books an appointment through the controller it is given: patient (searched as
 // typed), date, time, type, duration and notes. Modal, and not closed by a click
-// outside; Save checks the fields, starts the booking and closes at once.
+// outside; Save checks the fields and closes once the booking is stored; a booking
+// that fails says why inside the form, which keeps every value.
 //   AppointmentFormDialog { controller: someAppointmentsController; onClosed: destroy() }
 FormDialog {
     id: dialog
 
     property alias controller: form.controller
+    readonly property AppointmentForm form: form
 
     objectName: "appointmentForm"
     title: I18n.pick("تحديد موعد", "Schedule Appointment")
@@ -20,6 +22,9 @@ FormDialog {
     saveText: I18n.pick("تحديد موعد", "Schedule Appointment")
     width: 560
     maximumHeight: 700
+
+    failure: form.saveFailure
+    saving: form.saving
 
     onSaveRequested: form.save()
 

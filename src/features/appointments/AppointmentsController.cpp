@@ -70,8 +70,8 @@ QCoro::Task<> AppointmentsController::load(QString day) {
     }
 }
 
-QCoro::Task<> AppointmentsController::scheduleAppointment(NewAppointment values) {
-    return changeThenReload(
+QCoro::Task<std::optional<QString>> AppointmentsController::scheduleAppointment(NewAppointment values) {
+    return saveThenReload(
         [this, values = std::move(values)] {
             const Appointment appointment({
                 .id = newRecordId(),
@@ -125,4 +125,11 @@ template <typename Start>
 QCoro::Task<> AppointmentsController::changeThenReload(Start start, QString successMessage, QString failurePrefix) {
     return m_holder.changeThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
                                      [this] { return loadAppointments(); });
+}
+
+template <typename Start>
+QCoro::Task<std::optional<QString>> AppointmentsController::saveThenReload(Start start, QString successMessage,
+                                                                           QString failurePrefix) {
+    return m_holder.saveThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
+                                   [this] { return loadAppointments(); });
 }

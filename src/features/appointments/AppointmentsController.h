@@ -61,7 +61,9 @@ public:
     // Each completes when its last state is published (after the reload).
     QCoro::Task<> loadAppointments(std::optional<QString> day = std::nullopt);
     QCoro::Task<> loadAllAppointments();
-    QCoro::Task<> scheduleAppointment(NewAppointment values);
+    // The form's save: a failure is returned ("Failed to schedule appointment: " and the
+    // reason) rather than published, for the form to show; none once stored and reloaded.
+    QCoro::Task<std::optional<QString>> scheduleAppointment(NewAppointment values);
     QCoro::Task<> changeAppointmentStatus(QString id, QString status);
     QCoro::Task<> deleteAppointment(QString id);
     // Opens the WhatsApp reminder of `appointment`; when nothing opens, says why on an
@@ -98,6 +100,8 @@ private:
     QCoro::Task<> load(QString day);
     template <typename Start>
     QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix);
+    template <typename Start>
+    QCoro::Task<std::optional<QString>> saveThenReload(Start start, QString successMessage, QString failurePrefix);
 
     DatabaseService& m_database;
     AppointmentListModel m_model;

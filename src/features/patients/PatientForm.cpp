@@ -22,7 +22,7 @@ const QStringList& PatientForm::bloodTypeOptions() {
     return options;
 }
 
-PatientForm::PatientForm(QObject* parent) : QObject(parent) {}
+PatientForm::PatientForm(QObject* parent) : SavingForm(parent) {}
 
 void PatientForm::setController(PatientsController* controller) {
     if (controller == m_controller)
@@ -117,7 +117,7 @@ void PatientForm::setDuplicate(const PatientEntry& duplicate) {
 }
 
 void PatientForm::save() {
-    if (m_comparing)
+    if (saving())
         return;
     PatientsController::NewPatient values{
         .name = m_name.trimmed(),
@@ -141,13 +141,12 @@ void PatientForm::save() {
             return;
         }
         // Asked once already: the user means it.
-        m_controller->addPatient(std::move(values));
-        emit saved();
+        store(m_controller->addPatient(std::move(values)));
         return;
     }
     // Every field anew rather than a copy with changes: a cleared selection is none.
     const Patient& stored = m_patient.patient();
-    m_controller->updatePatient(Patient({
+    store(m_controller->updatePatient(Patient({
         .id = stored.id(),
         .name = values.name,
         .phone = values.phone,
@@ -161,14 +160,13 @@ void PatientForm::save() {
         .notes = values.notes,
         .createdAt = stored.createdAt(),
         .updatedAt = stored.updatedAt(), // stamped by the controller
-    }));
-    emit saved();
+    })));
 }
 
 QCoro::Task<> PatientForm::addUnlessRegistered(PatientsController::NewPatient values) {
     QPointer<PatientForm> self(this);
     QPointer<PatientsController> controller = m_controller;
-    m_comparing = true;
+    setSaving(true);
     std::optional<Patient> registered;
     try {
         registered = co_await controller->findDuplicate(values.name, values.phone);
@@ -178,11 +176,10 @@ QCoro::Task<> PatientForm::addUnlessRegistered(PatientsController::NewPatient va
     // A form closed meanwhile (Cancel) adds nothing.
     if (!self || !controller)
         co_return;
-    m_comparing = false;
+    setSaving(false);
     if (registered) {
         setDuplicate(PatientEntry(std::move(*registered)));
         co_return;
     }
-    controller->addPatient(std::move(values));
-    emit saved();
+    store(controller->addPatient(std::move(values)));
 }

@@ -2,6 +2,7 @@
 
 #include "features/patients/PatientEntry.h"
 #include "features/patients/PatientsController.h"
+#include "ui/common/SavingForm.h"
 
 #include <QDate>
 #include <QObject>
@@ -13,10 +14,11 @@
 
 // The contents of the patient form and its save rule. Given a patient it edits
 // that patient, otherwise it adds a new one. Saving checks the name, trims every
-// text and starts the controller's operation without waiting for it. A new patient
+// text and waits for the controller's operation: `saved` once it is stored, or
+// `saveFailure` while the form keeps every value. A new patient
 // whose name and phone are those of a registered one is added only when saved a
 // second time: the first save names the registered one (`duplicate`).
-class PatientForm : public QObject {
+class PatientForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
@@ -88,7 +90,8 @@ public:
 
     // Sets nameMissing or dateOfBirthInvalid when the trimmed name is empty or the
     // date of birth is not a date. Otherwise starts the update, or the add, the date
-    // stored as "yyyy-MM-dd" in Latin digits, and emits `saved` so the dialog can close.
+    // stored as "yyyy-MM-dd" in Latin digits, and emits `saved` once it is stored so
+    // the dialog can close. Nothing happens while a save is under way.
     // A new patient is first compared with the registered ones on the database
     // thread: a match sets `duplicate` instead, and the next save adds. A comparison
     // that fails adds as if there were no match.
@@ -101,7 +104,6 @@ signals:
     void nameMissingChanged();
     void dateOfBirthInvalidChanged();
     void duplicateChanged();
-    void saved();
 
 private:
     static QStringList withStored(const QStringList& options, const std::optional<QString>& stored);
@@ -127,5 +129,5 @@ private:
     bool m_nameMissing = false;
     bool m_dateOfBirthInvalid = false;
     PatientEntry m_duplicate;
-    bool m_comparing = false;
+
 };

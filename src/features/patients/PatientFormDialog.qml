@@ -4,12 +4,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Adds a patient, or edits the one given. Modal, and not closed by a click outside;
-// Save checks the name, starts the controller's operation and closes at once. A new
-// patient who seems registered already is named in a note, and a second Save adds.
+// Save checks the name and closes once the patient is stored; a save that fails says
+// why inside the form, which keeps every value. A new patient who seems registered
+// already is named in a note, and a second Save adds.
 FormDialog {
     id: dialog
 
     property alias controller: form.controller
+    readonly property PatientForm form: form
     property alias patient: form.patient
 
     objectName: "patientForm"
@@ -26,6 +28,8 @@ FormDialog {
             + form.duplicate.nameAndPhone + I18n.pick("، سُجّل في ", ", registered on ") + "\u2066" + form.duplicate.registeredOn + "\u2069"
             + I18n.pick(". هل تضيفه مرة أخرى؟", ". Add this patient again?")
           : ""
+    failure: form.saveFailure
+    saving: form.saving
     maximumHeight: 700
 
     onSaveRequested: form.save()

@@ -67,8 +67,8 @@ QCoro::Task<> PatientsController::searchPatients(QString text) {
         co_await loadPatients(std::move(text));
 }
 
-QCoro::Task<> PatientsController::addPatient(NewPatient values) {
-    return changeThenReload(
+QCoro::Task<std::optional<QString>> PatientsController::addPatient(NewPatient values) {
+    return saveThenReload(
         [this, values = std::move(values)] {
             const LocalTimestamp now = Clock::nowTimestamp();
             const Patient patient({
@@ -91,8 +91,8 @@ QCoro::Task<> PatientsController::addPatient(NewPatient values) {
         QStringLiteral("Patient added successfully"), QStringLiteral("Failed to add patient: "));
 }
 
-QCoro::Task<> PatientsController::updatePatient(Patient patient) {
-    return changeThenReload(
+QCoro::Task<std::optional<QString>> PatientsController::updatePatient(Patient patient) {
+    return saveThenReload(
         [this, patient = std::move(patient)] {
             Patient::Changes stamp;
             stamp.updatedAt = Clock::nowTimestamp();
@@ -103,8 +103,9 @@ QCoro::Task<> PatientsController::updatePatient(Patient patient) {
 }
 
 QCoro::Task<> PatientsController::deletePatient(QString id) {
-    return changeThenReload([this, id = std::move(id)] { return m_database.patients().deletePatientWithRecords(id); },
-                            QStringLiteral("Patient deleted"), QStringLiteral("Failed to delete patient: "));
+    return m_holder.changeThenReload(
+        [this, id = std::move(id)] { return m_database.patients().deletePatientWithRecords(id); },
+        QStringLiteral("Patient deleted"), QStringLiteral("Failed to delete patient: "), [this] { return loadPatients(); });
 }
 
 QCoro::Task<std::optional<Patient>> PatientsController::findDuplicate(QString name, QString phone) {
@@ -128,7 +129,8 @@ QCoro::Task<std::optional<Patient>> PatientsController::findDuplicate(QString na
 }
 
 template <typename Start>
-QCoro::Task<> PatientsController::changeThenReload(Start start, QString successMessage, QString failurePrefix) {
-    return m_holder.changeThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
-                                     [this] { return loadPatients(); });
+QCoro::Task<std::optional<QString>> PatientsController::saveThenReload(Start start, QString successMessage,
+                                                                       QString failurePrefix) {
+    return m_holder.saveThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
+                                   [this] { return loadPatients(); });
 }

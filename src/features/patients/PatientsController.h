@@ -61,8 +61,11 @@ public:
     // Each completes when its last state is published (after the reload).
     QCoro::Task<> loadPatients(std::optional<QString> search = std::nullopt);
     QCoro::Task<> searchPatients(QString text);
-    QCoro::Task<> addPatient(NewPatient values);
-    QCoro::Task<> updatePatient(Patient patient);
+    // The form's saves: a failure is returned ("Failed to add patient: " and the reason)
+    // rather than published, for the form to show while it keeps the values; none once
+    // stored and reloaded.
+    QCoro::Task<std::optional<QString>> addPatient(NewPatient values);
+    QCoro::Task<std::optional<QString>> updatePatient(Patient patient);
     QCoro::Task<> deletePatient(QString id);
     // The latest registered patient whose name reads as `name` does (PatientSearch::fold,
     // the spaces between words aside) and whose phone has the digits of `phone` (none
@@ -94,7 +97,7 @@ private:
     void publish(PatientsState::Changes changes);
     void show(PatientsState replaced);
     template <typename Start>
-    QCoro::Task<> changeThenReload(Start start, QString successMessage, QString failurePrefix);
+    QCoro::Task<std::optional<QString>> saveThenReload(Start start, QString successMessage, QString failurePrefix);
 
     DatabaseService& m_database;
     PatientListModel m_model;

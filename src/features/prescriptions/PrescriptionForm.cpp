@@ -4,7 +4,7 @@
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
-PrescriptionForm::PrescriptionForm(QObject* parent) : QObject(parent), m_rows(this) {}
+PrescriptionForm::PrescriptionForm(QObject* parent) : SavingForm(parent), m_rows(this) {}
 
 void PrescriptionForm::setController(PrescriptionsController* controller) {
     if (controller == m_controller)
@@ -50,7 +50,7 @@ void PrescriptionForm::setPatientMissing(bool missing) {
 
 void PrescriptionForm::save() {
     setPatientMissing(m_patientId.isEmpty());
-    if (m_patientMissing || !m_controller)
+    if (m_patientMissing || !m_controller || saving())
         return;
     if (m_rows.markRowsWithoutName()) {
         MessageBars::instance().showWarning(
@@ -67,7 +67,6 @@ void PrescriptionForm::save() {
         MessageBars::instance().showWarning(QStringLiteral("يرجى إضافة دواء واحد على الأقل"));
         return;
     }
-    m_controller->createPrescription(m_diagnosis.trimmed(), std::move(medications), m_notes.trimmed(), m_patientId,
-                                     m_patientName);
-    emit saved();
+    store(m_controller->createPrescription(m_diagnosis.trimmed(), std::move(medications), m_notes.trimmed(),
+                                           m_patientId, m_patientName));
 }

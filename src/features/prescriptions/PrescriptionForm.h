@@ -3,6 +3,7 @@
 #include "features/prescriptions/Medicine.h"
 #include "features/prescriptions/MedicationRowModel.h"
 #include "features/prescriptions/PrescriptionsController.h"
+#include "ui/common/SavingForm.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,8 +15,8 @@
 // still offers suggestions. Saving needs a patient; rows left
 // completely empty are dropped, a row with anything in it but a name stops the save
 // (it would be lost otherwise), and at least one medication must remain. It then
-// starts the controller's create without waiting and emits `saved`.
-class PrescriptionForm : public QObject {
+// waits for the controller's create: `saved` once stored, `saveFailure` otherwise.
+class PrescriptionForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
@@ -56,7 +57,6 @@ signals:
     void fieldsChanged();
     void patientMissingChanged();
     void medicinesChanged();
-    void saved();
 
 private:
     void setPatientMissing(bool missing);

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 
 // Writes a new prescription with the controller it is given: the patient (searched
 // as typed), the diagnosis, one or more medications and notes. Modal, and not closed
-// by a click outside; Save checks the input, starts the create and closes at once.
+// by a click outside; Save checks the input and closes once the prescription is
+// stored; a save that fails says why inside the form, which keeps every value.
 // Several of its texts are the same in both languages, as the clinic writes them.
 FormDialog {
     id: dialog
@@ -31,6 +32,9 @@ FormDialog {
     saveIconName: "save"
     saveText: "حفظ الوصفة"
     cancelText: "إلغاء"
+
+    failure: form.saveFailure
+    saving: form.saving
 
     onSaveRequested: form.save()
 

@@ -88,9 +88,11 @@ QCoro::Task<> PrescriptionsController::loadMedicines() {
         publish({.medicines = std::move(medicines)});
 }
 
-QCoro::Task<> PrescriptionsController::createPrescription(QString diagnosis, QList<Medication> medications,
-                                                          QString notes, QString patientId, QString patientName) {
-    return m_holder.changeThenReload(
+QCoro::Task<std::optional<QString>> PrescriptionsController::createPrescription(QString diagnosis,
+                                                                                QList<Medication> medications,
+                                                                                QString notes, QString patientId,
+                                                                                QString patientName) {
+    return m_holder.saveThenReload(
         [this, prescription = Prescription({
                    .id = newRecordId(),
                    .patientId = std::move(patientId),

@@ -43,8 +43,10 @@ public:
     // Each completes when its last state is published (after the reload).
     QCoro::Task<> loadPrescriptions();
     QCoro::Task<> loadMedicines();
-    QCoro::Task<> createPrescription(QString diagnosis, QList<Medication> medications, QString notes,
-                                     QString patientId, QString patientName);
+    // The form's save: a failure is returned ("Failed to create prescription: " and the
+    // reason) rather than published, for the form to show; none once stored and reloaded.
+    QCoro::Task<std::optional<QString>> createPrescription(QString diagnosis, QList<Medication> medications,
+                                                           QString notes, QString patientId, QString patientName);
     QCoro::Task<> deletePrescription(QString id);
 
     // Entry points for screens, which start an operation without waiting for it.

@@ -5,8 +5,9 @@ import QtQuick.Layouts
 
 // The frame of every form that edits data: a tinted header with an icon tile, the
 // title, a subtitle and a close button; the fields, given as children, in a column
-// that scrolls when the window is low; an optional amber note; Cancel and the save
-// button at the end of the footer. Modal, and not closed by a click outside.
+// that scrolls when the window is low; an optional amber note; why the last save
+// failed, in red; Cancel and the save button at the end of the footer. Modal, and not
+// closed by a click outside.
 //
 // Keyboard, the same in every form:
 // - the first field takes the keyboard as the form shows;
@@ -27,6 +28,11 @@ ModalDialog {
     // Shown in amber above the buttons while not empty: what the user should know
     // before saving (a question asked once, for example).
     property string note
+    // Shown in red above the buttons while not empty: why the last save failed. The
+    // form stays open with what was typed, so the user can save again.
+    property string failure
+    // While a save is under way the save button rests.
+    property bool saving: false
     default property alias fields: fieldColumn.data
 
     signal saveRequested
@@ -167,42 +173,20 @@ ModalDialog {
             anchors.margins: 20
             spacing: 14
 
-            Rectangle {
+            FormNotice {
                 objectName: "formNote"
                 Layout.fillWidth: true
-                visible: dialog.note !== ""
-                implicitHeight: noteRow.implicitHeight + 24
-                radius: 12
-                color: Theme.withAlpha(Theme.warning, 0.12)
-                border.width: 1
-                border.color: Theme.withAlpha(Theme.warning, 0.6)
+                text: dialog.note
+                iconName: "warning_amber"
+                tint: Theme.warning
+            }
 
-                RowLayout {
-                    id: noteRow
-
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    spacing: 10
-
-                    Icon {
-                        Layout.alignment: Qt.AlignTop
-                        name: "warning_amber"
-                        size: 20
-                        color: Theme.warning
-                    }
-
-                    PlainLabel {
-                        objectName: "formNoteText"
-                        Layout.fillWidth: true
-                        text: dialog.note
-                        horizontalAlignment: Text.AlignLeft
-                        wrapMode: Text.Wrap
-                        color: Theme.mainText
-                        font.pixelSize: 13
-                    }
-                }
+            FormNotice {
+                objectName: "formFailure"
+                Layout.fillWidth: true
+                text: dialog.failure
+                iconName: "error_outline"
+                tint: Theme.danger
             }
 
             RowLayout {
@@ -220,6 +204,7 @@ ModalDialog {
 
                 ActionButton {
                     objectName: "formSave"
+                    enabled: !dialog.saving
                     iconName: dialog.saveIconName
                     text: dialog.saveText
                     onClicked: dialog.saveRequested()

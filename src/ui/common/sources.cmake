@@ -21,11 +21,14 @@ list(APPEND CORE_QML_FILES
   ui/common/ModalDialog.qml
   ui/common/ConfirmDialog.qml
   ui/common/FormDialog.qml
+  ui/common/FormNotice.qml
   ui/common/FormField.qml
   ui/common/FormChoice.qml
   ui/common/FocusRing.qml)
 # The keyboard conventions of the forms.
 list(APPEND CORE_SOURCES ui/common/FormKeys.h ui/common/FormKeys.cpp)
+# The save that a record form waits for.
+list(APPEND CORE_SOURCES ui/common/SavingForm.h ui/common/SavingForm.cpp)
 # The calendar date picker.
 list(APPEND CORE_SOURCES ui/common/CalendarMonthModel.h ui/common/CalendarMonthModel.cpp
   ui/common/PopupWheel.h ui/common/PopupWheel.cpp)

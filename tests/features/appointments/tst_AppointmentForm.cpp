@@ -33,7 +33,10 @@ private slots:
         form.choosePatient("p1", "Ali Hassan", "Ali Hassan (0100)");
         QSignalSpy saved(&form, &AppointmentForm::saved);
         form.save();
-        QCOMPARE(saved.count(), 1);
+        // The form waits for the booking to be stored before it lets the dialog close.
+        QVERIFY(form.saving());
+        QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(!form.saving());
         QTRY_COMPARE(m_controller->appointmentCount(), 1);
         const Appointment booked = m_controller->state().appointments.first();
         QCOMPARE(booked.date(), QStringLiteral("2025-03-07"));

@@ -159,6 +159,7 @@ private slots:
     }
 
     // A failure sets only errorMessage: no reload, list, day and loading as they were.
+    // The form's booking hands its failure back to the form instead, which shows it.
     void aFailedChangeSetsOnlyTheErrorMessage_data() {
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("kind");
@@ -176,9 +177,13 @@ private slots:
         const AppointmentsState before = m_controller->state();
         failNext(m_clinic->database(), kind, "disk full");
         StateRecorder recorder(*m_controller);
-        if (operation == 0)
-            resultOf(m_controller->scheduleAppointment({.date = "2025-03-07", .patientId = "p1", .time = "10:00"}));
-        else if (operation == 1)
+        if (operation == 0) {
+            QCOMPARE(resultOf(m_controller->scheduleAppointment({.date = "2025-03-07", .patientId = "p1", .time = "10:00"})),
+                     std::optional<QString>(message));
+            QVERIFY(recorder.states.isEmpty());
+            return;
+        }
+        if (operation == 1)
             resultOf(m_controller->changeAppointmentStatus("a1", "no_show"));
         else
             resultOf(m_controller->deleteAppointment("a1"));

@@ -105,7 +105,7 @@ private slots:
         QSignalSpy done(&form, &PatientForm::saved);
         form.save();
         // An edit is not compared with anybody.
-        QCOMPARE(done.size(), 1);
+        QTRY_COMPARE(done.size(), 1);
         // The form opened after the list was read: the reload brings the patient in.
         QTRY_VERIFY(m_controller->patientCount() == 1 && !m_controller->isLoading());
         const Patient saved = m_controller->state().patients.first();
@@ -161,9 +161,11 @@ private slots:
         QSignalSpy done(&form, &PatientForm::saved);
         form.setProperty("name", "Huda");
         form.save();
-        QTRY_COMPARE(done.size(), 1);
-        // The add was started, and reports its own failure.
-        QTRY_COMPARE(m_controller->errorMessage(), QStringLiteral("Failed to add patient: no such table: patients"));
+        // The add was made; its failure stays with the form, which keeps what was typed.
+        QTRY_COMPARE(form.saveFailure(), QStringLiteral("Failed to add patient: no such table: patients"));
+        QVERIFY(!form.saving());
+        QCOMPARE(done.size(), 0);
+        QCOMPARE(form.name(), QStringLiteral("Huda"));
         QVERIFY(!form.duplicate().isValid());
     }
 

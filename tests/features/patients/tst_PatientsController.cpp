@@ -266,32 +266,40 @@ private slots:
         QCOMPARE(recorder.states.first().successMessage, QStringLiteral("Patient deleted"));
     }
 
-    void aFailedChangeSetsOnlyTheErrorAndDoesNotReload_data() {
+    // A form's save hands its failure back to the form, which shows it beside the values
+    // it keeps; the page's own operations publish theirs. Neither reloads.
+    void aFailedChangeReportsItsReasonAndDoesNotReload_data() {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("message");
-        QTest::newRow("add") << "INSERT" << "patients" << "Failed to add patient: database or disk is full";
-        QTest::newRow("update") << "UPDATE" << "patients" << "Failed to update patient: database or disk is full";
-        QTest::newRow("delete") << "DELETE" << "patients" << "Failed to delete patient: database or disk is full";
+        QTest::addColumn<bool>("published");
+        QTest::newRow("add") << "INSERT" << "Failed to add patient: database or disk is full" << false;
+        QTest::newRow("update") << "UPDATE" << "Failed to update patient: database or disk is full" << false;
+        QTest::newRow("delete") << "DELETE" << "Failed to delete patient: database or disk is full" << true;
     }
-    void aFailedChangeSetsOnlyTheErrorAndDoesNotReload() {
+    void aFailedChangeReportsItsReasonAndDoesNotReload() {
         QFETCH(QString, statement);
-        QFETCH(QString, table);
         QFETCH(QString, message);
+        QFETCH(bool, published);
         resultOf(m_controller->searchPatients(QStringLiteral("a")));
         const PatientsState before = m_controller->state();
-        failNext(m_clinic->database(), statement, table, QStringLiteral("database or disk is full"));
+        failNext(m_clinic->database(), statement, QStringLiteral("patients"), QStringLiteral("database or disk is full"));
         StateRecorder recorder(*m_controller);
+        std::optional<QString> returned;
         if (statement == "INSERT")
-            resultOf(m_controller->addPatient(newPatient(QStringLiteral("Huda"))));
+            returned = resultOf(m_controller->addPatient(newPatient(QStringLiteral("Huda"))));
         else if (statement == "UPDATE")
-            resultOf(m_controller->updatePatient(before.patients.first().copyWith({.name = QStringLiteral("X")})));
+            returned = resultOf(m_controller->updatePatient(before.patients.first().copyWith({.name = QStringLiteral("X")})));
         else
             resultOf(m_controller->deletePatient(before.patients.first().id()));
-        QCOMPARE(recorder.states.size(), 1);
-        PatientsState expected = before;
-        expected.errorMessage = message;
-        QCOMPARE(recorder.states[0], expected);
+        if (published) {
+            QCOMPARE(recorder.states.size(), 1);
+            PatientsState expected = before;
+            expected.errorMessage = message;
+            QCOMPARE(recorder.states[0], expected);
+        } else {
+            QCOMPARE(returned, std::optional<QString>(message));
+            QVERIFY(recorder.states.isEmpty());
+        }
         QCOMPARE(m_clinic->dump("patients").size(), 3);
     }
 
@@ -437,8 +445,9 @@ private slots:
     void aDestroyedControllerIsNotResumedIntoWhileTheWorkStands() {
         QFETCH(QString, operation);
         auto gate = std::make_unique<DatabaseGate>(m_clinic->database());
+        const auto waitFor = [](QCoro::Task<std::optional<QString>> saving) -> QCoro::Task<> { co_await saving; };
         QCoro::Task<> running = operation == "load" ? m_controller->loadPatients()
-                              : operation == "add"  ? m_controller->addPatient(newPatient(QStringLiteral("Huda")))
+                              : operation == "add"  ? waitFor(m_controller->addPatient(newPatient(QStringLiteral("Huda"))))
                                                     : m_controller->deletePatient(QStringLiteral("p1"));
         m_modelTester.reset();
         m_controller.reset();

@@ -209,12 +209,16 @@ void PrescriptionsControllerTest::aFailedChangeSetsOnlyItsMessage() {
     const PrescriptionsState before = controller->state();
     StateRecorder recorder(*controller);
 
-    if (kind == "INSERT")
-        resultOf(controller->createPrescription({}, {named("Panadol")}, {}, "p1", "Ali"));
-    else
-        resultOf(controller->deletePrescription("r1"));
-
-    // One state, and no reload after it.
+    // The form's save hands its failure back to the form, which shows it; the page's
+    // delete publishes it. Neither reloads.
+    if (kind == "INSERT") {
+        QCOMPARE(resultOf(controller->createPrescription({}, {named("Panadol")}, {}, "p1", "Ali")),
+                 std::optional<QString>(message));
+        QVERIFY(recorder.states.isEmpty());
+        QCOMPARE(controller->prescriptionCount(), 1);
+        return;
+    }
+    resultOf(controller->deletePrescription("r1"));
     QCOMPARE(recorder.states.size(), 1);
     QCOMPARE(recorder.states[0].errorMessage, std::optional<QString>(message));
     QCOMPARE(recorder.states[0].successMessage, std::nullopt);

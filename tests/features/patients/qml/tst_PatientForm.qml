@@ -307,7 +307,7 @@ TestCase {
         typeText("0122333")
         keyClick(Qt.Key_Return)
         tryVerify(() => note.visible)
-        const text = findChild(note, "formNoteText").text
+        const text = findChild(note, "noticeText").text
         for (const part of ["Mona Khalid", "0122 333", "2025-01-03"])
             verify(text.indexOf(part) >= 0, text)
         verify(form.opened)
