@@ -12,6 +12,8 @@
 
 #include <QCoroFuture>
 
+#include <algorithm>
+
 namespace {
 
 using i18n::phonenumbers::PhoneNumber;
@@ -38,6 +40,10 @@ AppointmentReminder::Clinic AppointmentReminder::Clinic::fromSettings() {
 }
 
 std::optional<QString> AppointmentReminder::chatNumber(const QString& phone, const QString& countryCode) {
+    // libphonenumber reads letters as the digits of a keypad ("0100 FLOWERS") and
+    // drops some others, so a mistyped phone would reach another person.
+    if (std::any_of(phone.cbegin(), phone.cend(), [](QChar c) { return c.isLetter(); }))
+        return std::nullopt;
     QString text = Language::latinDigits(phone).trimmed();
     // "00" is the international prefix wherever the clinic is; libphonenumber knows
     // only the prefix of the clinic's own country.
@@ -56,6 +62,10 @@ std::optional<QString> AppointmentReminder::chatNumber(const QString& phone, con
     std::string international;
     util.Format(number, PhoneNumberUtil::E164, &international);
     return QString::fromStdString(international).mid(1);
+}
+
+bool AppointmentReminder::canMakeChatLink(const QString& phone) {
+    return chatNumber(phone, AppServices::instance().whatsappCountryCode()).has_value();
 }
 
 QString AppointmentReminder::message(const Appointment& appointment, const QString& patientName, const Clinic& clinic) {

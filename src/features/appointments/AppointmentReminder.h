@@ -41,8 +41,11 @@ public:
     // The WhatsApp number of `phone` in international form without "+", or none when it
     // cannot be a phone number. Digits of any script count; "+" or "00" in front marks
     // an international number; any other number is read as one of the country of
-    // `countryCode` (its trunk "0" dropped).
+    // `countryCode` (its trunk "0" dropped). A phone with any letter has none.
     static std::optional<QString> chatNumber(const QString& phone, const QString& countryCode);
+    // Whether a reminder to `phone` can have a link, with the country code of the
+    // settings at the moment of the call; false for an empty phone.
+    static bool canMakeChatLink(const QString& phone);
 
     // The sixteen lines of the reminder; `patientName` stands in when the appointment
     // carries none.

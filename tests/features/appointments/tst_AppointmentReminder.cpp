@@ -63,6 +63,12 @@ private slots:
         QTest::newRow("too short") << "123" << "20" << "";
         QTest::newRow("North American without area code") << "+1 555 0142" << "20" << "";
         QTest::newRow("no digits") << "ask at the desk" << "20" << "";
+        // Read as a keypad's digits or dropped, letters would reach another person.
+        QTest::newRow("letters inside") << "0100ABC4567" << "20" << "";
+        QTest::newRow("a word for the digits") << "0100 FLOWERS" << "20" << "";
+        QTest::newRow("letter O for zero") << "0100123456O" << "20" << "";
+        QTest::newRow("Arabic letter") << "٠١٠٠ ١٢٣ ٤٥٦٧ م" << "20" << "";
+        QTest::newRow("extension") << "0100 123 4567 ext. 12" << "20" << "";
         QTest::newRow("empty") << "" << "20" << "";
     }
 
@@ -141,6 +147,8 @@ private slots:
         QTest::newRow("empty phone") << "p1" << QVariant(" ") << int(Outcome::NoPhone) << "This patient has no phone number";
         QTest::newRow("not a number") << "p1" << QVariant("12") << int(Outcome::InvalidNumber)
                                       << "Phone number not valid for WhatsApp";
+        QTest::newRow("letters") << "p1" << QVariant("0100 FLOWERS") << int(Outcome::InvalidNumber)
+                                 << "Phone number not valid for WhatsApp";
         QTest::newRow("patient gone") << "gone" << QVariant("0100 123 4567") << int(Outcome::NoPatient)
                                       << "Patient not found";
     }
@@ -172,6 +180,18 @@ private slots:
         UrlLauncher::instance().setRecording(true);
         QCOMPARE(resultOf(AppointmentReminder::send(m_clinic->database(), appointmentOf("p1"))), Outcome::Opened);
         QCOMPARE(UrlLauncher::instance().recordedUrls().first().path(), QStringLiteral("/966501234567"));
+    }
+
+    // What the patient form asks when a phone is saved, with the settings of the moment.
+    void canMakeChatLinkUsesTheClinicsCountry() {
+        QVERIFY(AppointmentReminder::canMakeChatLink(QStringLiteral("0100 123 4567")));
+        QVERIFY(!AppointmentReminder::canMakeChatLink(QStringLiteral("0100 FLOWERS")));
+        QVERIFY(!AppointmentReminder::canMakeChatLink(QString()));
+        // Nine digits: a Cairo landline, too few for a North American number.
+        QVERIFY(AppointmentReminder::canMakeChatLink(QStringLiteral("2 1234 5678")));
+        resultOf(AppServices::instance().setWhatsappCountryCode(QStringLiteral("1")));
+        QVERIFY(!AppointmentReminder::canMakeChatLink(QStringLiteral("2 1234 5678")));
+        QVERIFY(AppointmentReminder::canMakeChatLink(QStringLiteral("+20 2 1234 5678")));
     }
 
     void init() { m_clinic = std::make_unique<ClinicFixture>(QMap<QString, QString>{{"locale", "en"}}); }
