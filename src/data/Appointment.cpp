@@ -40,6 +40,12 @@ Row Appointment::toRow() const {
                       Row::textOrNone(m.type), m.status, Row::textOrNone(m.notes), m.createdAt.toText()});
 }
 
+bool Appointment::isKnownStatus(const QString& status) {
+    static const QStringList statuses = {QStringLiteral("scheduled"), QStringLiteral("completed"),
+                                         QStringLiteral("cancelled"), QStringLiteral("no_show")};
+    return statuses.contains(status);
+}
+
 QString Appointment::timeLabelOf(const QString& time) {
     const qsizetype colon = time.indexOf(u':');
     if (colon < 0)

@@ -32,6 +32,10 @@ public:
     // The 10 columns of table "appointments", in table order.
     Row toRow() const;
 
+    // Whether `status` is one of the four an appointment can have: "scheduled",
+    // "completed", "cancelled", "no_show".
+    static bool isKnownStatus(const QString& status);
+
     // The time on a 12-hour clock ("9:05 AM", "12:30 PM"); the stored text when
     // it has no ":" or its hour is not a number.
     QString timeLabel() const { return timeLabelOf(m.time); }

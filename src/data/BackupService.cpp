@@ -23,12 +23,20 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPatients = QStringLiteral("patients");
 const QString kPrescriptions = QStringLiteral("prescriptions");
 const QString kAppointments = QStringLiteral("appointments");
 const QString kSettings = QStringLiteral("settings");
+
+// A status outside the four is shown as if it were one and counted as none.
+void requireKnownStatus(const Appointment& appointment) {
+    if (!Appointment::isKnownStatus(appointment.status()))
+        throw AppError(QStringLiteral("Appointment field \"status\" must be scheduled, completed, cancelled or no_show"));
+}
 
 // The tables in the order they are restored, each with the reader its page uses:
 // a row that reader refuses would hide the whole list, so it is not restored.
@@ -39,8 +47,29 @@ struct RestoredTable {
 const RestoredTable kRestoredTables[] = {
     {kPatients, [](const Row& row) { static_cast<void>(Patient::fromRow(row)); }},
     {kPrescriptions, [](const Row& row) { static_cast<void>(Prescription::fromRow(row)); }},
-    {kAppointments, [](const Row& row) { static_cast<void>(Appointment::fromRow(row)); }},
+    {kAppointments, [](const Row& row) { requireKnownStatus(Appointment::fromRow(row)); }},
 };
+
+// SQLite's comparison of column names: ASCII letters without their case.
+bool sameColumnName(QStringView key, QStringView column) {
+    const auto folded = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+    return key.size() == column.size()
+           && std::equal(key.begin(), key.end(), column.begin(), [&](QChar a, QChar b) { return folded(a) == folded(b); });
+}
+
+// A key that is a column in another case goes into that column unchecked by the
+// record reader, which reads the exact name; beside the exact key the first of the
+// two wins. Either way the stored row could be one the pages cannot read.
+void requireExactColumnNames(const Row& row, const QStringList& columns) {
+    for (const QString& key : row.keys()) {
+        if (columns.contains(key))
+            continue;
+        for (const QString& column : columns) {
+            if (sameColumnName(key, column))
+                throw AppError(QStringLiteral("the key \"%1\" is the column \"%2\" written in another case").arg(key, column));
+        }
+    }
+}
 
 // A backup written and the rows its tables had then, in the order of BackupFile::tables().
 struct WrittenBackup {
@@ -162,6 +191,7 @@ void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QS
         if (!rows.isArray())
             throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table.name));
         TableInserter inserter(db, table.name);
+        const QStringList columns = RowStatements::columnNames(db, table.name);
         qsizetype position = 0;
         for (const QJsonValue& element : rows.toArray()) {
             ++position;
@@ -169,6 +199,7 @@ void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QS
                 throw AppError(QStringLiteral("Row %1 of \"%2\" is not an object").arg(position).arg(table.name));
             try {
                 const Row row = Row::fromJson(element.toObject());
+                requireExactColumnNames(row, columns);
                 table.read(row);
                 inserter.insert(row);
             } catch (const AppError& error) {

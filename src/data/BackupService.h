@@ -29,8 +29,10 @@ class DatabaseService;
 // "appointments", a "settings" object whose imported keys hold text) and the
 // settings file must be writable; the tables are then replaced in one
 // transaction, each decoded while it is inserted and every row read as the pages
-// read their records, so a damaged table or a row the program could not show
-// changes nothing either. The settings are written after the records.
+// read their records (its keys the column names as written, not in another case;
+// an appointment's status one of the four), so a damaged table or a row the
+// program could not show changes nothing either. The settings are written after
+// the records.
 class BackupService {
 public:
     struct CreatedBackup {

@@ -55,6 +55,14 @@ void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
         bind(statement, int(i) + 1, arguments.at(i));
 }
 
+QStringList columnNames(SQLite::Database& db, const QString& table) {
+    SQLite::Statement statement(db, "SELECT * FROM " + table.toStdString() + " LIMIT 0");
+    QStringList names;
+    for (int i = 0; i < statement.getColumnCount(); ++i)
+        names.append(QString::fromUtf8(statement.getColumnName(i)));
+    return names;
+}
+
 QList<Row> readRows(SQLite::Statement& statement) {
     const int columnCount = statement.getColumnCount();
     QStringList keys;

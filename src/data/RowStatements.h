@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <SQLiteCpp/Database.h>
@@ -20,6 +21,9 @@ QString quoteIdentifier(QStringView name);
 // or 1. Lists and maps cannot be stored and fail with AppError.
 void bind(SQLite::Statement& statement, int index, const QVariant& value);
 void bindAll(SQLite::Statement& statement, const QVariantList& arguments);
+
+// The column names of `table`, in table order.
+QStringList columnNames(SQLite::Database& db, const QString& table);
 
 // Every remaining row of an executed statement, columns in result order.
 QList<Row> readRows(SQLite::Statement& statement);

@@ -186,6 +186,20 @@ private slots:
         text("duration in words",
              R"({"appointments": [{"id": "x", "patient_id": "p1", "date": "2025-05-01", "time": "08:00", "duration_minutes": "long", "created_at": "2025-01-01"}]})",
              "Row 1 of \"appointments\": Appointment field \"duration_minutes\" must be an integer or none");
+        // SQLite takes column names in any case, and of two for one column the first.
+        text("column repeated in another case", patients({patientWith(R"("id": "n1", "CREATED_AT": "garbage")")}),
+             "Row 1 of \"patients\": the key \"CREATED_AT\" is the column \"created_at\" written in another case");
+        text("column in another case", patients({patient, patientWith(R"("id": "n2", "Notes": 5)")}),
+             "Row 2 of \"patients\": the key \"Notes\" is the column \"notes\" written in another case");
+        const auto appointmentWithStatus = [](const QByteArray& status) {
+            return R"({"appointments": [{"id": "x", "patient_id": "p1", "date": "2025-05-01", "time": "08:00", "created_at": "2025-01-01", "status": )"
+                   + status + "}]}";
+        };
+        const QString unknownStatus = "Row 1 of \"appointments\": Appointment field \"status\" must be scheduled, "
+                                      "completed, cancelled or no_show";
+        text("status in capitals", appointmentWithStatus(R"("COMPLETED")"), unknownStatus);
+        text("status with markup", appointmentWithStatus(R"("<b>completed</b>")"), unknownStatus);
+        text("empty status", appointmentWithStatus(R"("")"), unknownStatus);
         text("failure in the last table", "{\"patients\": [" + patient + "], \"appointments\": [7]}",
              "Row 1 of \"appointments\" is not an object");
         text("table not an array", R"({"patients": {"id": "n1"}})", "\"patients\" of the backup is not an array");
