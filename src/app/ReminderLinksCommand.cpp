@@ -19,24 +19,51 @@ namespace {
 
 const QString kReminderLinks = QStringLiteral("reminder-links");
 
-// One line an appointment: its id, a tab, the link or why there is none.
-QCoro::Task<QStringList> reminderLines(QString day) {
+// The lines of a day, and a sentence for each record that could not be read.
+struct DayOfReminders {
+    QStringList lines;
+    QStringList unreadable;
+};
+
+// The id of an appointment row, or its place in the day when the id is not text.
+QString appointmentName(const Row& row, qsizetype index) {
+    const QVariant id = row.value(u"id");
+    return id.typeId() == QMetaType::QString ? u'"' + id.toString() + u'"'
+                                             : QStringLiteral("number %1 of the day").arg(index + 1);
+}
+
+// One line an appointment: its id, a tab, the link or why there is none. A record
+// that cannot be read costs its own line only.
+QCoro::Task<DayOfReminders> remindersOf(QString day) {
     DatabaseService& database = DatabaseService::instance();
     const QList<Row> rows = co_await database.appointments().queryAppointments(day);
     const AppointmentReminder::Clinic clinic = AppointmentReminder::Clinic::fromSettings();
-    QStringList lines;
-    for (const Row& row : rows) {
-        const Appointment appointment = Appointment::fromRow(row);
-        const std::optional<Row> patientRow = co_await database.patients().queryPatientById(appointment.patientId());
+    DayOfReminders reminders;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        std::optional<Appointment> appointment;
+        try {
+            appointment = Appointment::fromRow(rows.at(i));
+        } catch (const std::exception& error) {
+            reminders.unreadable.append(QStringLiteral("Appointment %1 could not be read: %2")
+                                            .arg(appointmentName(rows.at(i), i), QString::fromUtf8(error.what())));
+            continue;
+        }
+        const std::optional<Row> patientRow = co_await database.patients().queryPatientById(appointment->patientId());
         std::optional<Patient> patient;
-        if (patientRow)
-            patient = Patient::fromRow(*patientRow);
-        const AppointmentReminder::Prepared prepared = AppointmentReminder::prepare(appointment, patient, clinic);
-        lines.append(appointment.id() + u'\t'
-                     + (prepared.link ? QString::fromLatin1(prepared.link->toEncoded())
-                                      : AppointmentReminder::outcomeReason(prepared.outcome)));
+        try {
+            if (patientRow)
+                patient = Patient::fromRow(*patientRow);
+        } catch (const std::exception& error) {
+            reminders.unreadable.append(QStringLiteral("Appointment \"%1\" has no line: its patient \"%2\" could not be read: %3")
+                                            .arg(appointment->id(), appointment->patientId(), QString::fromUtf8(error.what())));
+            continue;
+        }
+        const AppointmentReminder::Prepared prepared = AppointmentReminder::prepare(*appointment, patient, clinic);
+        reminders.lines.append(appointment->id() + u'\t'
+                               + (prepared.link ? QString::fromLatin1(prepared.link->toEncoded())
+                                                : AppointmentReminder::outcomeReason(prepared.outcome)));
     }
-    co_return lines;
+    co_return reminders;
 }
 
 } // namespace
@@ -45,7 +72,9 @@ QCommandLineOption option() {
     return QCommandLineOption(kReminderLinks,
                               QStringLiteral("Print the WhatsApp reminder link of every appointment of the day "
                                              "yyyy-MM-dd, in time order: the appointment id, a tab, then the link "
-                                             "or why there is none; then exit."),
+                                             "or why there is none; then exit. A record that cannot be read is "
+                                             "named on standard error, the other lines are printed, and the exit "
+                                             "code is 1."),
                               QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -69,14 +98,19 @@ int run(QCoreApplication& app) {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
         if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())
             errors << notice << Qt::endl;
+        const DayOfReminders reminders = blockingWait(remindersOf(day));
         QTextStream out(stdout);
-        for (const QString& line : blockingWait(reminderLines(day)))
+        for (const QString& line : reminders.lines)
             out << line << '\n';
+        out.flush();
+        for (const QString& sentence : reminders.unreadable)
+            errors << sentence << Qt::endl;
+        // Lines are missing: a script must not take the day as done.
+        return reminders.unreadable.isEmpty() ? 0 : 1;
     } catch (const std::exception& error) {
         errors << QString::fromUtf8(error.what()) << Qt::endl;
         return 1;
     }
-    return 0;
 }
 
 } // namespace ReminderLinksCommand

@@ -16,7 +16,9 @@ QCommandLineOption option();
 bool isRequested(int argc, char** argv);
 
 // Prints the lines and gives 0; a malformed day gives 2 and a failure to read the
-// records 1, each with its reason on standard error.
+// records 1, each with its reason on standard error. An appointment or patient
+// record that cannot be read is named on standard error, the other lines are
+// still printed, and the exit code is 1.
 int run(QCoreApplication& app);
 
 } // namespace ReminderLinksCommand

@@ -3,6 +3,7 @@
 #include "data/Appointment.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
+#include "data/RowStatements.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,23 +45,54 @@ private slots:
         resultOf(database.patients().insertPatientRow(patient("with-phone", QStringLiteral("٠١٠٠ ١٢٣ ٤٥٦٧"))));
         resultOf(database.patients().insertPatientRow(patient("without-phone", std::nullopt)));
         resultOf(database.patients().insertPatientRow(patient("short-phone", QStringLiteral("12"))));
+        resultOf(database.patients().insertPatientRow(patient("lettered-phone", QStringLiteral("0100 FLOWERS"))));
         auto& appointments = database.appointments();
         resultOf(appointments.insertAppointmentRow(appointment("late", "with-phone", "2025-03-10", "16:00")));
         resultOf(appointments.insertAppointmentRow(appointment("early", "without-phone", "2025-03-10", "08:00")));
         resultOf(appointments.insertAppointmentRow(appointment("noon", "short-phone", "2025-03-10", "12:00")));
         resultOf(appointments.insertAppointmentRow(appointment("orphan", "gone", "2025-03-10", "13:00")));
+        resultOf(appointments.insertAppointmentRow(appointment("lettered", "lettered-phone", "2025-03-10", "14:00")));
         resultOf(appointments.insertAppointmentRow(appointment("other-day", "with-phone", "2025-03-11", "09:00")));
 
         const ProgramRun run = ProgramRun::of({"--reminder-links", "2025-03-10"}, m_environment);
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.output.split('\n');
-        QCOMPARE(lines.size(), 5); // four lines and the end of the last
+        QCOMPARE(lines.size(), 6); // five lines and the end of the last
         QCOMPARE(lines.at(0), QByteArray("early\tno phone"));
         QCOMPARE(lines.at(1), QByteArray("noon\tnumber not valid for WhatsApp"));
         QCOMPARE(lines.at(2), QByteArray("orphan\tno patient"));
-        QVERIFY2(lines.at(3).startsWith("late\thttps://wa.me/201001234567?text=Tessaloran%20System%0A*Appointment%20Reminder*"),
-                 lines.at(3).constData());
-        QVERIFY(lines.at(4).isEmpty());
+        QCOMPARE(lines.at(3), QByteArray("lettered\tnumber not valid for WhatsApp"));
+        QVERIFY2(lines.at(4).startsWith("late\thttps://wa.me/201001234567?text=Tessaloran%20System%0A*Appointment%20Reminder*"),
+                 lines.at(4).constData());
+        QVERIFY(lines.at(5).isEmpty());
+    }
+
+    // An appointment or patient row that cannot be read is named on standard error;
+    // the others keep their lines, and the exit code tells that lines are missing.
+    void anUnreadableRecordCostsOnlyItsLine() {
+        DatabaseService database(DocumentsFolder::at(m_environment.value("TESSALORAN_DOCUMENTS_DIR")));
+        resultOf(database.patients().insertPatientRow(patient("good", QStringLiteral("0100 123 4567"))));
+        resultOf(database.appointments().insertAppointmentRow(appointment("a-good", "good", "2025-03-10", "09:00")));
+        resultOf(database.appointments().insertAppointmentRow(appointment("a-bad-patient", "bad", "2025-03-10", "10:00")));
+        resultOf(database.run([](SQLite::Database& db) {
+            RowStatements::insertRow(db, "patients",
+                                     Row({"id", "name", "created_at", "updated_at"}, {"bad", "Ali", "garbage", "garbage"}));
+            RowStatements::insertRow(db, "appointments",
+                                     Row({"id", "patient_id", "date", "time", "created_at"},
+                                         {"a-bad", "good", "2025-03-10", "11:00", "garbage"}));
+        }));
+
+        const ProgramRun run = ProgramRun::of({"--reminder-links", "2025-03-10"}, m_environment);
+        QCOMPARE(run.exitCode, 1);
+        const QList<QByteArray> lines = run.output.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).startsWith("a-good\thttps://wa.me/201001234567?text="), lines.at(0).constData());
+        QVERIFY2(run.errors.contains("Appointment \"a-bad-patient\" has no line: its patient \"bad\" could not be read: "
+                                     "Patient field \"created_at\" must be a date and time"),
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("Appointment \"a-bad\" could not be read: Appointment field \"created_at\" must be "
+                                     "a date and time"),
+                 qPrintable(run.errors));
     }
 
     void aDayWithoutAppointmentsPrintsNothing() {
