@@ -1,5 +1,6 @@
 #include "data/LocalTimestamp.h"
 
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,11 +95,13 @@ LocalTimestamp LocalTimestamp::fromDateTime(const QDateTime& dateTime) {
 std::optional<LocalTimestamp> LocalTimestamp::parse(QStringView text) {
     if (auto local = parseLocal(text))
         return local;
-    // Forms with a zone ("Z", "+02:00") are instants: read them as local time.
-    const QDateTime zoned = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
-    if (!zoned.isValid() || zoned.timeSpec() == Qt::LocalTime)
+    // The counts of a month compare the stored text, so a zone is not applied: a
+    // time shows on the day and in the month it is counted in, on any machine.
+    static const QRegularExpression zoned(QStringLiteral("^(.{11,}?)(?:Z|[+-][0-9]{2}(?::?[0-9]{2})?)$"));
+    const QRegularExpressionMatch match = zoned.match(text);
+    if (!match.hasMatch())
         return std::nullopt;
-    return fromDateTime(zoned);
+    return parseLocal(match.capturedView(1));
 }
 
 QDateTime LocalTimestamp::toDateTime() const {

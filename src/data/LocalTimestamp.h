@@ -20,7 +20,8 @@ public:
     static LocalTimestamp fromDateTime(const QDateTime& dateTime);
 
     // Accepts a bare date, a date with "T" or " " and a time of hours, minutes,
-    // seconds and a fraction, and ISO forms with a zone (converted to local time).
+    // seconds and a fraction, and these followed by an ISO zone ("Z", "+02:00",
+    // "-0500", "+02"), which is not applied: the date and time are read as written.
     static std::optional<LocalTimestamp> parse(QStringView text);
 
     bool isValid() const { return m_julianDay != kInvalidDay; }

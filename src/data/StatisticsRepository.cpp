@@ -12,7 +12,8 @@ namespace {
 // same rows as LIKE 'yyyy-MM%' for every stored text, but a range an index serves.
 // The next month would not do, since stored texts are not checked.
 QVariantList monthRange(int year, int month) {
-    const QString from = QStringLiteral("%1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    // Stored years have four digits: year 999 is "0999".
+    const QString from = QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
     QString until = from;
     until.back() = QChar(until.back().unicode() + 1);
     return {from, until};

@@ -70,11 +70,10 @@ private slots:
         QVERIFY(!LocalTimestamp::parse(input));
     }
 
-    void zonedTimestampReadsAsLocalTime() {
-        const QDateTime instant(QDate(2025, 3, 7), QTime(9, 5, 2, 123), Qt::UTC);
+    void zonedTimestampReadsAsWritten() {
         const auto parsed = LocalTimestamp::parse(u"2025-03-07T09:05:02.123Z");
         QVERIFY(parsed);
-        QCOMPARE(parsed->toDateTime(), instant.toLocalTime());
+        QCOMPARE(parsed->toText(), QStringLiteral("2025-03-07T09:05:02.123"));
     }
 
     void newRecordIdIsVersion4Uuid() {

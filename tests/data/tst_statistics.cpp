@@ -1,5 +1,6 @@
 #include "AsyncWait.h"
 #include "ClinicFixture.h"
+#include "data/Patient.h"
 #include "data/RowStatements.h"
 #include "data/StatisticsRepository.h"
 
@@ -17,7 +18,8 @@ const QStringList kStoredTexts = {
     "2025-02-31",       "2025-04",         "2025-04-01T00:00:00.000", "2025-09-30",   "2025-0:",
     "2025-0:15",        "2025-10-01",      "2025-12",                 "2025-12-31",   "2025-13",
     "2025-13-01",       "2025-1",          " 2025-03-01",             "2025-03٠١",    "٢٠٢٥-٠٣-٠١",
-    "2026-01-01",      "",                        "999-01-05",    "999-01",
+    "2026-01-01",      "",                        "0999-01-05",   "0999-01",      "999-01-05",
+    "0001-01-01T00:00:00.000",
 };
 
 void fill(DatabaseService& database) {
@@ -39,7 +41,8 @@ void fill(DatabaseService& database) {
 // What the month's counts are by the prefix pattern.
 MonthlyReport byPattern(DatabaseService& database, int year, int month) {
     return resultOf(database.run([year, month](SQLite::Database& db) {
-        const QVariantList pattern = {QStringLiteral("%1-%2%").arg(year).arg(month, 2, 10, QLatin1Char('0'))};
+        const QVariantList pattern = {
+            QStringLiteral("%1-%2%").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'))};
         const auto count = [&](const char* sql) { return RowStatements::count(db, QString::fromLatin1(sql), pattern); };
         return MonthlyReport{
             .year = year,
@@ -83,7 +86,8 @@ private slots:
         QTest::newRow("September: the bound is 2025-0:") << 2025 << 9 << qint64(1);
         QTest::newRow("October") << 2025 << 10 << qint64(1);
         QTest::newRow("December: the bound is 2025-13") << 2025 << 12 << qint64(2);
-        QTest::newRow("a year of three digits") << 999 << 1 << qint64(2);
+        QTest::newRow("a year of three digits: 0999") << 999 << 1 << qint64(2);
+        QTest::newRow("the year 0001") << 1 << 1 << qint64(1);
         QTest::newRow("a month without records") << 2024 << 7 << qint64(0);
     }
     void monthRangeCountsWhatThePrefixCounts() {
@@ -97,6 +101,35 @@ private slots:
         QCOMPARE(report.newPatients, expected);
         QCOMPARE(report.completedAppointments, expected);
         QCOMPARE(report.totalAppointments, 3 * expected);
+    }
+
+    // A created time with a zone counts in the month of the date written in it and
+    // shows that date and time: the zone is not applied, on any machine.
+    void zonedCreatedTimesCountWhereTheyShow_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTC at the end of a month") << "2025-03-31T23:30:00Z" << "2025-03-31T23:30:00.000";
+        QTest::newRow("east of UTC at the start of a month") << "2025-04-01T00:30:00+02:00" << "2025-04-01T00:30:00.000";
+        QTest::newRow("west of UTC at the end of a month") << "2025-03-31T22:00:00.250-05:00" << "2025-03-31T22:00:00.250";
+        QTest::newRow("offset without colon") << "2025-04-01T01:00:00+0300" << "2025-04-01T01:00:00.000";
+        QTest::newRow("offset in hours") << "2025-04-01T00:00+14" << "2025-04-01T00:00:00.000";
+        QTest::newRow("no zone") << "2025-03-31T23:59:59.999" << "2025-03-31T23:59:59.999";
+    }
+    void zonedCreatedTimesCountWhereTheyShow() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        ClinicFixture clinic;
+        resultOf(clinic.database().run([stored](SQLite::Database& db) {
+            RowStatements::insertRow(db, "patients", Row({"id", "name", "created_at", "updated_at"}, {"p", "P", stored, stored}));
+        }));
+        const std::optional<Row> row = resultOf(clinic.database().patients().queryPatientById("p"));
+        QVERIFY(row);
+        const LocalTimestamp createdAt = Patient::fromRow(*row).createdAt();
+        QCOMPARE(createdAt.toText(), shown);
+        for (const int month : {3, 4}) {
+            const MonthlyReport report = resultOf(clinic.database().statistics().monthlyReport(2025, month));
+            QCOMPARE(report.newPatients, qint64(createdAt.date().month() == month ? 1 : 0));
+        }
     }
 
     // Printed so a reader sees how each statement is served. A whole-table count
