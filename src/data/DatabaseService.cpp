@@ -4,6 +4,7 @@
 #include "data/RowStatements.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -22,11 +23,17 @@ DatabaseService& DatabaseService::instance() {
     return *service;
 }
 
+namespace {
+
+const QString kClinicFolder = QStringLiteral("Tessaloran");
+const QString kFileName = QStringLiteral("tessaloran.db");
+
+} // namespace
+
 SQLite::Database& DatabaseService::database() {
     if (m_database)
         return *m_database;
-    const QString folder = m_documents.makeFolder(QStringLiteral("Tessaloran"));
-    m_file = QDir(folder).filePath(QStringLiteral("tessaloran.db"));
+    m_file = QDir(m_documents.makeFolder(kClinicFolder)).filePath(kFileName);
     try {
         // Only the database thread uses the connection, so SQLite need not lock it on every call.
         auto db = std::make_unique<SQLite::Database>(m_file.toStdString(),
@@ -54,11 +61,44 @@ SQLite::Statement& DatabaseService::keptStatement(const char* sql) {
     return *kept;
 }
 
+void DatabaseService::runJob(const std::function<void(SQLite::Database&)>& job) {
+    try {
+        job(database());
+    } catch (const SQLite::Exception& error) {
+        if (error.getExtendedErrorCode() != SQLITE_READONLY_DBMOVED)
+            throw;
+        // Its first write failed, so the job changed nothing and can run again.
+        writeBackToItsPlace();
+        job(database());
+    }
+}
+
+void DatabaseService::writeBackToItsPlace() {
+    const QString file = QDir(m_documents.makeFolder(kClinicFolder)).filePath(kFileName);
+    if (QFileInfo::exists(file)) {
+        throw AppError(QStringLiteral("The clinic database %1 was replaced while Tessaloran was running; nothing was "
+                                      "saved. Restart Tessaloran to use the file now there.")
+                           .arg(QDir::toNativeSeparators(file)));
+    }
+    try {
+        // VACUUM INTO refuses a file that exists, so nothing that appeared meanwhile is overwritten.
+        SQLite::Statement copy(*m_database, "VACUUM INTO ?");
+        copy.bind(1, file.toStdString());
+        copy.exec();
+    } catch (const SQLite::Exception& error) {
+        throw AppError(QStringLiteral("The clinic database %1 was deleted while Tessaloran was running and could not "
+                                      "be written again: %2")
+                           .arg(QDir::toNativeSeparators(file), QString::fromUtf8(error.what())));
+    }
+    m_keptStatements.clear();
+    m_database.reset();
+}
+
 void DatabaseService::start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done) {
     m_pool.start([this, job = std::move(job), done = std::move(done)] {
         std::exception_ptr thrown;
         try {
-            job(database());
+            runJob(job);
         } catch (const AppError&) {
             thrown = std::current_exception();
         } catch (const SQLite::Exception& error) {

@@ -29,8 +29,9 @@
 // a controller can co_await, and failures arrive as AppError with SQLite's own text
 // (naming the file when the file itself cannot be opened or read). The connection
 // is opened by the first operation (queued callers share that open), a failed open
-// is tried again by the next operation, and it is never closed or reopened. An
-// existing file is never deleted or replaced: one that cannot be used is reported.
+// is tried again by the next operation, and it is reopened only when its file was
+// deleted while open (then written again at its place first). An existing file is
+// never deleted or replaced: one that cannot be used is reported.
 class DatabaseService {
 public:
     explicit DatabaseService(DocumentsFolder documents = DocumentsFolder::system());
@@ -92,6 +93,16 @@ private:
     // needed. A failure names the file: "The clinic database <path> could not be
     // opened: <SQLite's text>".
     SQLite::Database& database();
+    // Database thread only: runs `job` with the connection. When the open file was
+    // deleted or moved away (its folder deleted while the program runs), SQLite
+    // refuses every write as "attempt to write a readonly database" while the
+    // connection still reads it: the file is written again at its place, the
+    // connection reopened there, and the job run again.
+    void runJob(const std::function<void(SQLite::Database&)>& job);
+    // Database thread only: the open database written to a new file at its path,
+    // with any missing folders, and the connection closed. A file found at that
+    // path is never touched: AppError says it replaced the open one.
+    void writeBackToItsPlace();
     // Database thread only: the failure of a statement as the caller reads it.
     AppError failure(const SQLite::Exception& error) const;
 

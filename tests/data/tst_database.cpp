@@ -334,6 +334,45 @@ private slots:
         }
     }
 
+    // Deleted while the program runs, the open file still reads but refuses every
+    // write: the next save writes it back, every record with it, and is kept.
+    void fileDeletedWhileOpenIsWrittenBack_data() {
+        QTest::addColumn<QString>("deleted"); // under the temporary home
+        QTest::newRow("the Documents folder") << "Documents";
+        QTest::newRow("the clinic folder") << "Documents/Tessaloran";
+        QTest::newRow("the file") << "Documents/Tessaloran/tessaloran.db";
+    }
+    void fileDeletedWhileOpenIsWrittenBack() {
+        QFETCH(QString, deleted);
+        ClinicFixture clinic;
+        resultOf(clinic.database().patients().insertPatientRow(patientRow("p1", "علي")));
+        const QString path = QDir(clinic.documentsPath()).filePath("../" + deleted);
+        QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY(!QFileInfo::exists(clinic.databasePath()));
+
+        QCOMPARE(failureOf([&] { resultOf(clinic.database().patients().insertPatientRow(patientRow("p2", "Sara"))); }),
+                 QString());
+        QCOMPARE(dumpOf(clinic.databasePath(), "patients").size(), 2);
+        QCOMPARE(patientCount(clinic.database()), 2);
+    }
+
+    void fileThatTookTheOpenOnesPlaceIsNotTouched() {
+        ClinicFixture clinic;
+        resultOf(clinic.database().patients().insertPatientRow(patientRow("p1", "علي")));
+        QVERIFY(QFile::remove(clinic.databasePath()));
+        {
+            QFile other(clinic.databasePath());
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("another program's file");
+        }
+        const QString failure =
+            failureOf([&] { resultOf(clinic.database().patients().insertPatientRow(patientRow("p2", "Sara"))); });
+        QCOMPARE(failure, QStringLiteral("The clinic database %1 was replaced while Tessaloran was running; nothing was "
+                                         "saved. Restart Tessaloran to use the file now there.")
+                              .arg(QDir::toNativeSeparators(clinic.databasePath())));
+        QCOMPARE(contentAt(clinic.databasePath()), QByteArray("another program's file"));
+    }
+
     void concurrentFirstCallersShareOneConnection() {
         ClinicFixture clinic;
         QList<QFuture<std::pair<Qt::HANDLE, sqlite3*>>> calls;
