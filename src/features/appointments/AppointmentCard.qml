@@ -98,6 +98,7 @@ Rectangle {
             }
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 0
 
                 Icon {
@@ -113,9 +114,12 @@ Rectangle {
                     font.pixelSize: 13
                 }
 
+                // As wide as its text, and never wider than the card leaves it.
                 Rectangle {
                     objectName: "typeBadge"
                     Layout.leftMargin: 12
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: typeText.implicitWidth + 16
                     visible: card.type !== ""
                     implicitWidth: typeText.implicitWidth + 16
                     implicitHeight: typeText.implicitHeight + 4
@@ -125,8 +129,11 @@ Rectangle {
                     PlainLabel {
                         id: typeText
 
-                        anchors.centerIn: parent
+                        x: 8
+                        width: parent.width - 16
+                        anchors.verticalCenter: parent.verticalCenter
                         text: card.type
+                        elide: Text.ElideRight
                         color: Theme.primary
                         font.pixelSize: 11
                     }
@@ -134,8 +141,10 @@ Rectangle {
             }
         }
 
+        // A status word from a restored file can be long: the chip keeps the menu on the card.
         Rectangle {
             objectName: "statusChip"
+            Layout.maximumWidth: 160
             implicitWidth: chipText.implicitWidth + 24
             implicitHeight: chipText.implicitHeight + 12
             radius: 8
@@ -145,7 +154,11 @@ Rectangle {
                 id: chipText
 
                 objectName: "statusText"
-                anchors.centerIn: parent
+                x: 12
+                width: parent.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
                 text: card.statusLabel
                 color: card.statusColor
                 font.pixelSize: 11

@@ -106,7 +106,10 @@ Item {
                     objectName: "countLine"
                     // A count of unread records would say the clinic is empty.
                     visible: controller.loadError === ""
-                    text: controller.patientCount + " " + I18n.pick("مريض مسجل", "registered patients")
+                    // Under a search it counts the matches, not the register.
+                    text: controller.patientCount + " " + (controller.searchQuery.trim() === ""
+                                                           ? I18n.pick("مريض مسجل", "registered patients")
+                                                           : I18n.pick("نتيجة", "found"))
                     color: Theme.secondaryText
                     font.pixelSize: 14
                 }

@@ -139,6 +139,22 @@ TestCase {
         compare(findChild(card, "timeLabel").color, Theme.success)
     }
 
+    // A type or status word from a restored file can be thousands of characters long:
+    // the card elides it and keeps its menu button on the card.
+    function test_long_texts_are_elided_and_the_menu_stays_on_the_card() {
+        TestSupport.addAppointment({ "patient_id": aliId, "patient_name": "Ali Hassan", "date": "2025-03-07",
+                                     "time": "09:00", "type": "follow up ".repeat(300),
+                                     "status": "postponed ".repeat(300) })
+        const page = openPage()
+        const card = cardAt(listOf(page), 0)
+        const button = findChild(card, "cardMenuButton")
+        tryVerify(() => button.width > 0)
+        const right = button.mapToItem(card, button.width, 0).x
+        verify(right <= card.width, right + " beyond " + card.width)
+        verify(findChild(card, "typeBadge").width < card.width / 2)
+        verify(findChild(card, "statusChip").width <= 160)
+    }
+
     function test_enter_on_the_menu_button_opens_the_menu() {
         addAppointments()
         const page = openPage()

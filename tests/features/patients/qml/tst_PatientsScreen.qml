@@ -92,8 +92,10 @@ TestCase {
 
     function test_empty_register_and_search_without_matches_data() {
         return [
-            { tag: "empty register", search: "", message: "Start by adding your first patient.", button: true },
-            { tag: "no match", search: "zzz", message: "Try a different search term.", button: false }
+            { tag: "empty register", search: "", message: "Start by adding your first patient.", button: true,
+              count: "0 registered patients" },
+            { tag: "no match", search: "zzz", message: "Try a different search term.", button: false,
+              count: "0 found" }
         ]
     }
 
@@ -105,7 +107,7 @@ TestCase {
             type(findChild(page, "searchField"), data.search)
         const panel = findChild(page, "emptyPanel")
         tryVerify(() => panel.visible)
-        compare(findChild(page, "countLine").text, "0 registered patients")
+        compare(findChild(page, "countLine").text, data.count)
         compare(findChild(panel, "emptyStateTitle").text, "No patients found")
         compare(findChild(panel, "emptyStateMessage").text, data.message)
         compare(findChild(panel, "emptyAddPatient") !== null, data.button)
@@ -145,7 +147,7 @@ TestCase {
         tryCompare(list, "count", 1)
         verify(!panel.visible)
         compare(page.loadError, "")
-        compare(findChild(page, "countLine").text, "1 " + (data.locale === "ar" ? "مريض مسجل" : "registered patients"))
+        compare(findChild(page, "countLine").text, "1 " + (data.locale === "ar" ? "نتيجة" : "found"))
     }
 
     function test_the_error_panel_leads_to_the_backup_page() {
@@ -169,11 +171,17 @@ TestCase {
         type(search, "Mo")
         tryVerify(() => !page.controller.isLoading && list.count === 1)
         compare(rowNames(list), ["Mona Khalid"])
-        compare(findChild(page, "countLine").text, "1 registered patients")
+        compare(findChild(page, "countLine").text, "1 found")
+
+        keyClick(Qt.Key_X)
+        tryVerify(() => !page.controller.isLoading && list.count === 0)
+        compare(findChild(page, "countLine").text, "0 found")
 
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Backspace)
         tryVerify(() => !page.controller.isLoading && list.count === 3)
+        compare(findChild(page, "countLine").text, "3 registered patients")
     }
 
     // The rows already built are given the new matches rather than rebuilt, and the
