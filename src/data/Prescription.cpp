@@ -16,21 +16,32 @@ const QString kMedications = QStringLiteral("medications");
 const QString kNotes = QStringLiteral("notes");
 const QString kCreatedAt = QStringLiteral("created_at");
 
-// A damaged medications value empties the list and nothing else.
-QList<Medication> decodeMedications(const QJsonValue& decoded) {
-    if (!decoded.isArray())
-        return {};
-    QList<Medication> medications;
+// Each element that is not a medication line is counted and left out; the others
+// are read. A value that is not a list leaves the number of lines unknown.
+Prescription::Medications decodeMedications(const QJsonValue& decoded) {
+    Prescription::Medications medications;
+    if (!decoded.isArray()) {
+        medications.listUnreadable = true;
+        return medications;
+    }
     for (const QJsonValue& element : decoded.toArray()) {
-        if (!element.isObject())
-            return {};
-        try {
-            medications.append(Medication::fromRow(Row::fromJson(element.toObject())));
-        } catch (const std::exception&) {
-            return {};
+        if (element.isObject()) {
+            try {
+                medications.readable.append(Medication::fromRow(Row::fromJson(element.toObject())));
+                continue;
+            } catch (const std::exception&) {
+            }
         }
+        ++medications.unreadable;
     }
     return medications;
+}
+
+// A value a backup gave already decoded, kept as its JSON text so that it reads
+// back as it was, damaged lines included.
+QString jsonText(const QVariant& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.sliced(1, wrapped.size() - 2));
 }
 
 } // namespace
@@ -52,7 +63,7 @@ Prescription Prescription::fromRow(const Row& row) {
     if (medications.typeId() == QMetaType::QString)
         medicationsText = medications.toString();
     else if (!Row::isNone(medications))
-        medicationsText = encodeMedications(decodeMedications(QJsonValue::fromVariant(medications)));
+        medicationsText = jsonText(medications);
     const RowReader reader(row, "Prescription");
     Prescription prescription;
     prescription.m = {
@@ -67,17 +78,19 @@ Prescription Prescription::fromRow(const Row& row) {
     return prescription;
 }
 
-QList<Medication> Prescription::medications() const {
+Prescription::Medications Prescription::readMedications() const {
+    if (m.medicationsText.isEmpty())
+        return {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(m.medicationsText.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return {};
-    return decodeMedications(document.array());
+    if (error.error != QJsonParseError::NoError)
+        return {.listUnreadable = true};
+    return decodeMedications(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
 }
 
 Row Prescription::toRow() const {
     static const QStringList keys = {kId, kPatientId, kPatientName, kDiagnosis, kMedications, kNotes, kCreatedAt};
-    // Re-encoded, so a damaged text is written back as the empty list it reads as.
+    // Re-encoded, so a damaged text is written back as the lines that can be read.
     return Row(keys, {m.id, m.patientId, Row::textOrNone(m.patientName), Row::textOrNone(m.diagnosis),
                       encodeMedications(medications()), Row::textOrNone(m.notes), m.createdAt.toText()});
 }

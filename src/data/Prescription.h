@@ -26,11 +26,22 @@ public:
         bool operator==(const Fields&) const = default;
     };
 
+    // The stored medication lines: those that can be read, and how many cannot (an
+    // element that is not a map, or a field that is neither text nor none).
+    struct Medications {
+        QList<Medication> readable{};
+        int unreadable = 0;
+        bool listUnreadable = false; // not JSON or not a list: how many lines it held is unknown
+        bool complete() const { return unreadable == 0 && !listUnreadable; }
+        bool operator==(const Medications&) const = default;
+    };
+
     Prescription() = default;
     explicit Prescription(Fields fields);
 
     // "medications" never fails the conversion: JSON text (kept as it is) or an
-    // already decoded list of maps; anything unreadable reads as no medications.
+    // already decoded list of maps; what cannot be read is left out of
+    // medications() and counted by readMedications().
     static Prescription fromRow(const Row& row);
     // The 7 columns of table "prescriptions"; "medications" as compact JSON text.
     Row toRow() const;
@@ -42,8 +53,9 @@ public:
     const QString& patientId() const { return m.patientId; }
     const std::optional<QString>& patientName() const { return m.patientName; }
     const std::optional<QString>& diagnosis() const { return m.diagnosis; }
-    // Decoded from the stored text on each call; unreadable text gives none.
-    QList<Medication> medications() const;
+    // Decoded from the stored text on each call; no text, or an empty one, gives none.
+    Medications readMedications() const;
+    QList<Medication> medications() const { return readMedications().readable; }
     const std::optional<QString>& notes() const { return m.notes; }
     const LocalTimestamp& createdAt() const { return m.createdAt; }
 

@@ -155,29 +155,47 @@ private slots:
                  QStringLiteral("Appointment field \"duration_minutes\" must be an integer or none"));
     }
 
+    // A damaged line is left out and counted; the lines around it are still read.
     void medicationsDecoding_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<bool>("listUnreadable");
         const QString text = QStringLiteral(R"([{"name":"Paracetamol","form":"tablet","dosage":"500 mg","frequency":null,"duration":"5 days","instructions":"بعد الأكل"},{"form":"syrup"}])");
-        QTest::newRow("json text") << QVariant(text) << 2;
-        QTest::newRow("decoded list") << QVariant(QJsonDocument::fromJson(text.toUtf8()).array().toVariantList()) << 2;
-        QTest::newRow("none") << QVariant() << 0;
-        QTest::newRow("not json") << QVariant(QStringLiteral("[{oops")) << 0;
-        QTest::newRow("json object") << QVariant(QStringLiteral(R"({"name":"x"})")) << 0;
-        QTest::newRow("element not an object") << QVariant(QStringLiteral(R"([{"name":"x"}, 3])")) << 0;
-        QTest::newRow("element field not text") << QVariant(QStringLiteral(R"([{"name":"x","dosage":5}])")) << 0;
-        QTest::newRow("empty array") << QVariant(QStringLiteral("[]")) << 0;
+        QTest::newRow("json text") << QVariant(text) << 2 << 0 << false;
+        QTest::newRow("decoded list") << QVariant(QJsonDocument::fromJson(text.toUtf8()).array().toVariantList()) << 2 << 0 << false;
+        QTest::newRow("none") << QVariant() << 0 << 0 << false;
+        QTest::newRow("empty text") << QVariant(QString()) << 0 << 0 << false;
+        QTest::newRow("empty array") << QVariant(QStringLiteral("[]")) << 0 << 0 << false;
+        QTest::newRow("not json") << QVariant(QStringLiteral("[{oops")) << 0 << 0 << true;
+        QTest::newRow("json object") << QVariant(QStringLiteral(R"({"name":"x"})")) << 0 << 0 << true;
+        QTest::newRow("a number, already decoded") << QVariant(5) << 0 << 0 << true;
+        const QString damaged = QStringLiteral(R"([{"name":"Paracetamol","instructions":"بعد الأكل"},3,{"name":"x","dosage":5},)"
+                                               R"({"form":"syrup"},{"name":["a"]},"text",null])");
+        QTest::newRow("elements that are not lines, between lines") << QVariant(damaged) << 2 << 5 << false;
+        QTest::newRow("the same, already decoded")
+            << QVariant(QJsonDocument::fromJson(damaged.toUtf8()).array().toVariantList()) << 2 << 5 << false;
+        QTest::newRow("a number as dosage, alone") << QVariant(QStringLiteral(R"([{"name":"x","dosage":5}])")) << 0 << 1 << false;
+        QTest::newRow("a map as name") << QVariant(QStringLiteral(R"([{"name":{"ar":"x"}},{"name":"y"}])")) << 1 << 1 << false;
     }
     void medicationsDecoding() {
         QFETCH(QVariant, stored);
         QFETCH(int, count);
+        QFETCH(int, unreadable);
+        QFETCH(bool, listUnreadable);
         const Prescription prescription = Prescription::fromRow(prescriptionRow(stored));
-        QCOMPARE(prescription.medications().size(), count);
+        const Prescription::Medications medications = prescription.readMedications();
+        QCOMPARE(medications.readable.size(), count);
+        QCOMPARE(medications.unreadable, unreadable);
+        QCOMPARE(medications.listUnreadable, listUnreadable);
+        QCOMPARE(medications.complete(), unreadable == 0 && !listUnreadable);
+        QCOMPARE(prescription.medications(), medications.readable);
         QCOMPARE(prescription.diagnosis(), std::optional<QString>(QStringLiteral("زكام")));
         if (count == 2) {
-            QCOMPARE(prescription.medications().at(0).instructions(), std::optional<QString>(QStringLiteral("بعد الأكل")));
-            QCOMPARE(prescription.medications().at(0).frequency(), std::nullopt);
-            QCOMPARE(prescription.medications().at(1).name(), QString()); // absent name reads as empty text
+            QCOMPARE(medications.readable.at(0).instructions(), std::optional<QString>(QStringLiteral("بعد الأكل")));
+            QCOMPARE(medications.readable.at(0).frequency(), std::nullopt);
+            QCOMPARE(medications.readable.at(1).name(), QString()); // absent name reads as empty text
+            QCOMPARE(medications.readable.at(1).form(), std::optional<QString>(QStringLiteral("syrup")));
         }
     }
 

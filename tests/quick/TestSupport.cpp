@@ -97,6 +97,16 @@ QString TestSupport::addAppointment(const QVariantMap& fields) {
     return id;
 }
 
+QString TestSupport::addPrescription(const QVariantMap& fields) {
+    QVariantMap values = fields;
+    const QString id = newRecordId();
+    values.insert(QStringLiteral("id"), id);
+    values.insert(QStringLiteral("patient_id"), values.value(QStringLiteral("patient_id"), QString()));
+    values.insert(QStringLiteral("created_at"), Clock::nowTimestamp().toText());
+    DatabaseService::instance().prescriptions().insertPrescriptionRow(Row::fromJson(QJsonObject::fromVariantMap(values))).waitForFinished();
+    return id;
+}
+
 void TestSupport::lockClinicDatabase() {
     const QString file = QDir(DatabaseService::instance().documents().path()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
     m_lock = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);

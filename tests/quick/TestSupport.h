@@ -34,6 +34,9 @@ public:
     // The same for an appointment ({"patient_name": "Ali", "date": "2025-03-03",
     // "time": "09:00", "status": "no_show"}).
     Q_INVOKABLE QString addAppointment(const QVariantMap& fields);
+    // The same for a prescription, its values stored as given ({"patient_name": "Ali",
+    // "medications": "[{\"name\": 5}]"}), so that it may hold what the form never writes.
+    Q_INVOKABLE QString addPrescription(const QVariantMap& fields);
     // Holds an exclusive lock on the clinic database from a second connection, as
     // another program would, so every read of the program fails until it is released.
     Q_INVOKABLE void lockClinicDatabase();

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One written prescription: the patient and the time it was written, Print and
-// Delete, the diagnosis, and the first three medications with a count of the rest.
+// Delete, the diagnosis, and the first three medications with a count of the rest
+// and of the lines that could not be read.
 Rectangle {
     id: card
 
@@ -206,6 +207,35 @@ Rectangle {
                 color: Theme.brand
                 font.pixelSize: 12
                 font.weight: 500
+            }
+        }
+
+        // Lines of the stored list that could not be read are not left out silently.
+        RowLayout {
+            objectName: "unreadableNote"
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            visible: unreadableText.text !== ""
+            spacing: 6
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                name: "warning_amber"
+                size: 16
+                color: Theme.warning
+            }
+
+            PlainLabel {
+                id: unreadableText
+
+                objectName: "unreadableText"
+                Layout.fillWidth: true
+                text: card.prescription.unreadableNote(I18n.arabic)
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                color: Theme.mainText
+                font.pixelSize: 12
+                font.weight: 600
             }
         }
     }

@@ -34,11 +34,11 @@ QString PrescriptionEntry::dateLine() const {
 
 QStringList PrescriptionEntry::summaryLines() const {
     QStringList lines;
-    for (qsizetype i = 0; i < std::min<qsizetype>(m_medications.size(), shownMedications); ++i)
-        lines.append(summaryLine(m_medications.at(i)));
+    for (qsizetype i = 0; i < std::min<qsizetype>(m_medications.readable.size(), shownMedications); ++i)
+        lines.append(summaryLine(m_medications.readable.at(i)));
     return lines;
 }
 
 int PrescriptionEntry::moreCount() const {
-    return int(std::max<qsizetype>(m_medications.size() - shownMedications, 0));
+    return int(std::max<qsizetype>(m_medications.readable.size() - shownMedications, 0));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Prescription.h"
+#include "features/prescriptions/document/PrescriptionLabels.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -29,7 +30,13 @@ public:
     PrescriptionEntry() = default;
     // Decodes the medications once, for the card's lines.
     explicit PrescriptionEntry(Prescription prescription)
-        : m_prescription(std::move(prescription)), m_medications(m_prescription.medications()) {}
+        : m_prescription(std::move(prescription)), m_medications(m_prescription.readMedications()) {}
+
+    // "2 medication lines could not be read" as the printed page says it; empty
+    // when every line was read.
+    Q_INVOKABLE QString unreadableNote(bool arabic) const {
+        return PrescriptionLabels::of(arabic).unreadableMedications(m_medications);
+    }
 
     // Name, form, "— dosage", "(frequency)" and "for duration", each only when it is
     // neither none nor empty, joined by blanks.
@@ -48,5 +55,5 @@ public:
 
 private:
     Prescription m_prescription;
-    QList<Medication> m_medications;
+    Prescription::Medications m_medications;
 };

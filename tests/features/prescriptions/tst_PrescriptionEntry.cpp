@@ -62,6 +62,36 @@ private slots:
         QCOMPARE(entry.moreCount(), more);
     }
 
+    // The card lists the lines that can be read and says how many cannot.
+    void damagedLinesAreCountedOnTheCard_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("all read") << R"([{"name":"Ventolin"}])" << QStringList{"Ventolin"} << "" << "";
+        QTest::newRow("a number as dosage") << R"([{"name":"Panadol","dosage":500},{"name":"Ventolin"}])"
+                                            << QStringList{"Ventolin"} << "1 medication line could not be read"
+                                            << "تعذرت قراءة سطر دواء واحد";
+        QTest::newRow("three of five") << R"([1,{"name":"A"},{"name":true},{"name":"B"},[]])" << QStringList{"A", "B"}
+                                       << "3 medication lines could not be read"
+                                       << "تعذرت قراءة 3 من أسطر الأدوية";
+        QTest::newRow("not a list") << "[{" << QStringList() << "The medication list could not be read"
+                                    << "تعذرت قراءة قائمة الأدوية";
+    }
+    void damagedLinesAreCountedOnTheCard() {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, english);
+        QFETCH(QString, arabic);
+        Row row = withMedications(0).toRow();
+        QVariantList values = row.values();
+        values[row.keys().indexOf(QStringLiteral("medications"))] = stored;
+        const PrescriptionEntry entry(Prescription::fromRow(Row(row.keys(), values)));
+        QCOMPARE(entry.summaryLines(), lines);
+        QCOMPARE(entry.unreadableNote(false), english);
+        QCOMPARE(entry.unreadableNote(true), arabic);
+    }
+
     void dateLineIsUsEnglishWhateverTheLocale_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);

@@ -2,25 +2,37 @@
 
 #include "i18n/Language.h"
 
-using Language::pickText;
+PrescriptionLabels PrescriptionLabels::current() { return of(Language::isArabic()); }
 
-PrescriptionLabels PrescriptionLabels::current() {
+PrescriptionLabels PrescriptionLabels::of(bool arabic) {
+    const auto pick = [arabic](const QString& inArabic, const QString& inEnglish) { return arabic ? inArabic : inEnglish; };
     return {
-        .diagnosis = pickText(QStringLiteral("التشخيص"), QStringLiteral("Diagnosis")),
-        .medications = pickText(QStringLiteral("الأدوية الموصوفة"), QStringLiteral("Prescribed Medications")),
-        .notes = pickText(QStringLiteral("ملاحظات"), QStringLiteral("Notes")),
-        .signatureLine = pickText(QStringLiteral("التوقيع: _______________"), QStringLiteral("Signature: _______________")),
-        .date = pickText(QStringLiteral("التاريخ"), QStringLiteral("Date")),
-        .headerPhone = pickText(QStringLiteral("هاتف"), QStringLiteral("Phone")),
-        .patientName = pickText(QStringLiteral("المريض"), QStringLiteral("Patient")),
-        .patientPhone = pickText(QStringLiteral("الهاتف"), QStringLiteral("Phone")),
-        .patientAge = pickText(QStringLiteral("العمر"), QStringLiteral("Age")),
-        .patientGender = pickText(QStringLiteral("الجنس"), QStringLiteral("Gender")),
-        .patientBloodType = pickText(QStringLiteral("فصيلة الدم"), QStringLiteral("Blood Type")),
-        .tableColumns = Language::isArabic()
+        .diagnosis = pick(QStringLiteral("التشخيص"), QStringLiteral("Diagnosis")),
+        .medications = pick(QStringLiteral("الأدوية الموصوفة"), QStringLiteral("Prescribed Medications")),
+        .notes = pick(QStringLiteral("ملاحظات"), QStringLiteral("Notes")),
+        .signatureLine = pick(QStringLiteral("التوقيع: _______________"), QStringLiteral("Signature: _______________")),
+        .date = pick(QStringLiteral("التاريخ"), QStringLiteral("Date")),
+        .headerPhone = pick(QStringLiteral("هاتف"), QStringLiteral("Phone")),
+        .patientName = pick(QStringLiteral("المريض"), QStringLiteral("Patient")),
+        .patientPhone = pick(QStringLiteral("الهاتف"), QStringLiteral("Phone")),
+        .patientAge = pick(QStringLiteral("العمر"), QStringLiteral("Age")),
+        .patientGender = pick(QStringLiteral("الجنس"), QStringLiteral("Gender")),
+        .patientBloodType = pick(QStringLiteral("فصيلة الدم"), QStringLiteral("Blood Type")),
+        .tableColumns = arabic
             ? QStringList{QStringLiteral("م"), QStringLiteral("الدواء"), QStringLiteral("الشكل"), QStringLiteral("الجرعة"),
                           QStringLiteral("التكرار"), QStringLiteral("المدة")}
             : QStringList{QStringLiteral("#"), QStringLiteral("Medicine"), QStringLiteral("Form"), QStringLiteral("Dosage"),
                           QStringLiteral("Frequency"), QStringLiteral("Duration")},
+        .oneLineUnreadable = pick(QStringLiteral("تعذرت قراءة سطر دواء واحد"), QStringLiteral("1 medication line could not be read")),
+        .linesUnreadable = pick(QStringLiteral("تعذرت قراءة %1 من أسطر الأدوية"), QStringLiteral("%1 medication lines could not be read")),
+        .listUnreadable = pick(QStringLiteral("تعذرت قراءة قائمة الأدوية"), QStringLiteral("The medication list could not be read")),
     };
+}
+
+QString PrescriptionLabels::unreadableMedications(const Prescription::Medications& medications) const {
+    if (medications.listUnreadable)
+        return listUnreadable;
+    if (medications.unreadable == 0)
+        return {};
+    return medications.unreadable == 1 ? oneLineUnreadable : linesUnreadable.arg(medications.unreadable);
 }

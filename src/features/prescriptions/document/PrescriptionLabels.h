@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Prescription.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,14 @@ struct PrescriptionLabels {
     QString patientGender;
     QString patientBloodType;
     QStringList tableColumns; // number, medicine, form, dosage, frequency, duration
+    QString oneLineUnreadable;
+    QString linesUnreadable; // %1: how many
+    QString listUnreadable;
 
     static PrescriptionLabels current();
+    static PrescriptionLabels of(bool arabic);
+
+    // "2 medication lines could not be read", or the list as a whole; empty when
+    // every line was read.
+    QString unreadableMedications(const Prescription::Medications& medications) const;
 };

@@ -139,4 +139,33 @@ TestCase {
         const middle = bullet.mapToItem(line, 0, bullet.height / 2).y
         verify(middle > 0 && middle < line.contentHeight / line.lineCount, middle)
     }
+
+    // A stored list with a damaged line shows the lines that can be read and says
+    // how many cannot, in the language of the interface.
+    function test_a_damaged_medication_line_is_counted_on_the_card_data() {
+        return [
+            { tag: "English", locale: "en", note: "1 medication line could not be read" },
+            { tag: "Arabic", locale: "ar", note: "تعذرت قراءة سطر دواء واحد" }
+        ]
+    }
+
+    function test_a_damaged_medication_line_is_counted_on_the_card(data) {
+        TestSupport.resetSettings({ "locale": data.locale })
+        const patientId = TestSupport.addPatient({ "name": "Mona Khalid" })
+        TestSupport.addPrescription({ "patient_id": patientId, "patient_name": "Mona Khalid",
+                                      "medications": '[{"name":"Panadol","dosage":500},{"name":"Ventolin"}]' })
+        const page = openPage()
+        const card = onlyCard(page)
+        compare(findChild(card, "summaryLine").text, "Ventolin")
+        verify(findChild(card, "unreadableNote").visible)
+        compare(findChild(card, "unreadableText").text, data.note)
+    }
+
+    function test_a_card_whose_lines_were_all_read_has_no_note() {
+        TestSupport.resetSettings({ "locale": "en" })
+        TestSupport.addPrescription({ "patient_name": "Mona Khalid", "medications": '[{"name":"Ventolin"}]' })
+        const card = onlyCard(openPage())
+        compare(findChild(card, "summaryLine").text, "Ventolin")
+        verify(!findChild(card, "unreadableNote").visible)
+    }
 }
