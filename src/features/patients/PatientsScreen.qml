@@ -148,6 +148,8 @@ Item {
 
                 objectName: "searchField"
                 anchors.fill: parent
+                // A name and a phone are far shorter; a long paste is not searched whole.
+                maximumLength: 200
                 leftPadding: I18n.arabic ? 16 : 52
                 rightPadding: I18n.arabic ? 52 : 16
                 topPadding: 16

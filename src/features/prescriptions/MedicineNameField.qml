@@ -14,6 +14,8 @@ ColumnLayout {
     property alias form: suggestions.form
     property string text
     property string errorText
+    // As a form field's: typing stops here, a longer given name is kept whole.
+    readonly property int maximumLength: 200
     readonly property bool listOpen: popup.visible
     readonly property alias suggestions: suggestions
 
@@ -86,6 +88,7 @@ ColumnLayout {
             color: Theme.mainText
             font.pixelSize: 14
             selectByMouse: true
+            maximumLength: Math.max(field.maximumLength, field.text.length)
             background: null
 
             onTextChanged: field.edited(text)
@@ -206,5 +209,11 @@ ColumnLayout {
         wrapMode: Text.Wrap
         color: Theme.danger
         font.pixelSize: 12
+    }
+
+    LengthLimitHint {
+        Layout.fillWidth: true
+        length: input.length
+        limit: field.maximumLength
     }
 }

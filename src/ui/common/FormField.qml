@@ -7,7 +7,9 @@ import QtQuick.Layouts
 // `lines` lines high with the icon beside the first. `text` goes in, `edited`
 // reports every change. The value sits at the start side next to the icon, typed or
 // given, whatever its script; a Latin value keeps its own character order. A
-// multi-line field follows the forms' keys (FormKeys.multiLine).
+// multi-line field follows the forms' keys (FormKeys.multiLine). Typing or pasting
+// stops at `maximumLength`, and a line under the field says so; a longer value that
+// is given (a restored record) is kept whole.
 ColumnLayout {
     id: field
 
@@ -17,6 +19,8 @@ ColumnLayout {
     property string placeholderText
     property int lines: 1
     property string errorText
+    property int maximumLength: lines > 1 ? 2000 : 200
+    readonly property int allowedLength: Math.max(maximumLength, text.length)
 
     signal edited(string text)
 
@@ -75,6 +79,12 @@ ColumnLayout {
         font.pixelSize: 12
     }
 
+    LengthLimitHint {
+        Layout.fillWidth: true
+        length: editor.item ? editor.item.textLength : 0
+        limit: field.maximumLength
+    }
+
     // The inputs are aligned by the interface's direction, not mirrored: a text input
     // that is given its text before it is mirrored keeps it at the old side until
     // the next edit.
@@ -83,6 +93,7 @@ ColumnLayout {
 
         TextField {
             readonly property bool inputFocused: activeFocus
+            readonly property int textLength: length
 
             objectName: "fieldInput"
             LayoutMirroring.enabled: false
@@ -98,6 +109,7 @@ ColumnLayout {
             color: Theme.mainText
             font.pixelSize: 14
             selectByMouse: true
+            maximumLength: field.allowedLength
             background: null
             onTextChanged: field.edited(text)
         }
@@ -110,6 +122,7 @@ ColumnLayout {
         // that fits leaves the mouse wheel to the form around it.
         Flickable {
             readonly property bool inputFocused: area.activeFocus
+            readonly property int textLength: area.length
 
             implicitHeight: area.topPadding + area.bottomPadding + field.lines * fontMetrics.lineSpacing
             flickableDirection: Flickable.AutoFlickIfNeeded
@@ -138,7 +151,15 @@ ColumnLayout {
                 font.pixelSize: 14
                 selectByMouse: true
                 background: null
-                onTextChanged: field.edited(text)
+                onTextChanged: {
+                    // A text area has no maximum of its own: what passes it is taken
+                    // back from what was just typed or pasted, before the cursor.
+                    if (length > field.allowedLength) {
+                        remove(cursorPosition - (length - field.allowedLength), cursorPosition)
+                        return
+                    }
+                    field.edited(text)
+                }
             }
 
             FontMetrics {

@@ -95,6 +95,8 @@ ColumnLayout {
 
             objectName: "patientInput"
             anchors.fill: parent
+            // A name and a phone are far shorter; a long paste is not searched whole.
+            maximumLength: 200
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             placeholderText: field.placeholderText

@@ -22,6 +22,7 @@ list(APPEND CORE_QML_FILES
   ui/common/ConfirmDialog.qml
   ui/common/FormDialog.qml
   ui/common/FormNotice.qml
+  ui/common/LengthLimitHint.qml
   ui/common/FormField.qml
   ui/common/FormChoice.qml
   ui/common/FocusRing.qml)
