@@ -85,6 +85,9 @@ std::optional<QString> Patient::ageLabel(const QDate& day) const {
     if (!birth)
         return std::nullopt;
     const QDate born = birth->date();
+    // A birth after the day (a typing slip or a restored file) has no age yet.
+    if (born > day)
+        return std::nullopt;
     int age = day.year() - born.year();
     if (day.month() < born.month() || (day.month() == born.month() && day.day() < born.day()))
         --age;

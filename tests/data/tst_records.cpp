@@ -244,6 +244,9 @@ private slots:
         QTest::newRow("empty") << std::optional<QString>("") << std::optional<QString>();
         QTest::newRow("none") << std::optional<QString>() << std::optional<QString>();
         QTest::newRow("unreadable") << std::optional<QString>("07/03/2015") << std::optional<QString>();
+        QTest::newRow("born tomorrow") << std::optional<QString>("2025-03-08") << std::optional<QString>();
+        QTest::newRow("born in four years") << std::optional<QString>("2029-03-07") << std::optional<QString>();
+        QTest::newRow("born today") << std::optional<QString>("2025-03-07") << std::optional<QString>("0 yrs");
     }
     void ageLabel() {
         QFETCH(std::optional<QString>, dateOfBirth);
