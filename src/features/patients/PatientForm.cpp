@@ -1,6 +1,7 @@
 #include "features/patients/PatientForm.h"
 
 #include "data/Clock.h"
+#include "features/appointments/AppointmentReminder.h"
 #include "ui/common/TypedDate.h"
 
 namespace {
@@ -106,7 +107,15 @@ void PatientForm::setPhone(const QString& phone) {
         return;
     m_phone = phone;
     setDuplicate({});
+    setPhoneNotForWhatsApp(false);
     emit fieldsChanged();
+}
+
+void PatientForm::setPhoneNotForWhatsApp(bool notForWhatsApp) {
+    if (notForWhatsApp == m_phoneNotForWhatsApp)
+        return;
+    m_phoneNotForWhatsApp = notForWhatsApp;
+    emit phoneNotForWhatsAppChanged();
 }
 
 void PatientForm::setDuplicate(const PatientEntry& duplicate) {
@@ -135,6 +144,13 @@ void PatientForm::save() {
     setDateOfBirthInvalid(!TypedDate::acceptable(m_dateOfBirth, birthDateFirst(), birthDateLast()));
     if (m_nameMissing || m_dateOfBirthInvalid || !m_controller)
         return;
+    // Said once for a phone typed here; one that was stored before is not questioned.
+    const bool phoneTyped = !editing() || values.phone != m_patient.patient().phone().value_or(QString()).trimmed();
+    if (phoneTyped && !values.phone.isEmpty() && !m_phoneNotForWhatsApp
+        && !AppointmentReminder::canMakeChatLink(values.phone)) {
+        setPhoneNotForWhatsApp(true);
+        return;
+    }
     if (!editing()) {
         if (!m_duplicate.isValid()) {
             addUnlessRegistered(std::move(values));

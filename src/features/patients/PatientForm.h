@@ -47,6 +47,10 @@ class PatientForm : public SavingForm {
     Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameMissingChanged)
     // Set by a save whose date of birth is neither empty nor a date between the limits.
     Q_PROPERTY(bool dateOfBirthInvalid READ dateOfBirthInvalid NOTIFY dateOfBirthInvalidChanged)
+    // Set by a save whose new phone cannot make a WhatsApp link (letters, too few or
+    // too many digits): reminders could not reach it. The next save keeps the phone; a
+    // change of the phone forgets it.
+    Q_PROPERTY(bool phoneNotForWhatsApp READ phoneNotForWhatsApp NOTIFY phoneNotForWhatsAppChanged)
     // The registered patient a new one may be again, found by the last save; invalid
     // when none. A change of the name or the phone forgets it.
     Q_PROPERTY(PatientEntry duplicate READ duplicate NOTIFY duplicateChanged)
@@ -79,6 +83,7 @@ public:
     int bloodTypeIndex() const { return indexIn(bloodTypeChoices(), m_bloodType); }
     bool nameMissing() const { return m_nameMissing; }
     bool dateOfBirthInvalid() const { return m_dateOfBirthInvalid; }
+    bool phoneNotForWhatsApp() const { return m_phoneNotForWhatsApp; }
     const PatientEntry& duplicate() const { return m_duplicate; }
     QDate birthDateFirst() const;
     QDate birthDateLast() const;
@@ -103,6 +108,7 @@ signals:
     void fieldsChanged();
     void nameMissingChanged();
     void dateOfBirthInvalidChanged();
+    void phoneNotForWhatsAppChanged();
     void duplicateChanged();
 
 private:
@@ -112,6 +118,7 @@ private:
     void setNameMissing(bool missing);
     void setDateOfBirthInvalid(bool invalid);
     void setDuplicate(const PatientEntry& duplicate);
+    void setPhoneNotForWhatsApp(bool notForWhatsApp);
     QCoro::Task<> addUnlessRegistered(PatientsController::NewPatient values);
 
     QPointer<PatientsController> m_controller;
@@ -128,6 +135,7 @@ private:
     QString m_notes;
     bool m_nameMissing = false;
     bool m_dateOfBirthInvalid = false;
+    bool m_phoneNotForWhatsApp = false;
     PatientEntry m_duplicate;
 
 };

@@ -67,6 +67,10 @@ FormDialog {
             label: I18n.pick("رقم الهاتف", "Phone Number")
             iconName: "phone"
             text: form.phone
+            warningText: form.phoneNotForWhatsApp
+                         ? I18n.pick("هذا الرقم لا يصلح لواتساب، فلن تصله التذكيرات. احفظ مرة أخرى للإبقاء عليه.",
+                                     "Not a number WhatsApp can reach, so no reminder can be sent. Save again to keep it.")
+                         : ""
             onEdited: text => form.phone = text
         }
 

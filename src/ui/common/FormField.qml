@@ -19,6 +19,9 @@ ColumnLayout {
     property string placeholderText
     property int lines: 1
     property string errorText
+    // Shown in amber under the field while there is no error: something to know
+    // before saving, which a second save accepts.
+    property string warningText
     property int maximumLength: lines > 1 ? 2000 : 200
     readonly property int allowedLength: Math.max(maximumLength, text.length)
 
@@ -47,7 +50,8 @@ ColumnLayout {
         readonly property bool focused: editor.item !== null && editor.item.inputFocused
 
         border.width: focused ? 2 : 1
-        border.color: field.errorText !== "" ? Theme.danger : focused ? Theme.primary : Theme.outline
+        border.color: field.errorText !== "" ? Theme.danger : field.warningText !== "" ? Theme.warning
+                    : focused ? Theme.primary : Theme.outline
 
         // Beside the one line, or beside the first of several.
         Icon {
@@ -72,10 +76,10 @@ ColumnLayout {
     PlainLabel {
         objectName: "fieldError"
         Layout.fillWidth: true
-        visible: field.errorText !== ""
-        text: field.errorText
+        visible: text !== ""
+        text: field.errorText !== "" ? field.errorText : field.warningText
         wrapMode: Text.Wrap
-        color: Theme.danger
+        color: field.errorText !== "" ? Theme.danger : Theme.warning
         font.pixelSize: 12
     }
 

@@ -53,7 +53,7 @@ private slots:
         QSignalSpy saved(&form, &PatientForm::saved);
         form.setController(m_controller.get());
         form.setProperty("name", name);
-        form.setProperty("phone", "0100");
+        form.setProperty("phone", "0100 555 1234");
         form.save();
         QVERIFY(form.nameMissing());
         QTRY_VERIFY(!m_controller->isLoading());
@@ -71,7 +71,7 @@ private slots:
         form.setController(m_controller.get());
         QVERIFY(!form.editing());
         form.setProperty("name", "  Huda Omar \n");
-        form.setProperty("phone", " 0100 ");
+        form.setProperty("phone", " 0100 555 1234 ");
         form.setProperty("notes", "   ");
         form.chooseBloodType(PatientForm::bloodTypeOptions().indexOf("AB-"));
         QSignalSpy done(&form, &PatientForm::saved);
@@ -80,8 +80,49 @@ private slots:
         QTRY_COMPARE(done.size(), 1);
         QTRY_COMPARE(m_controller->patientCount(), 1);
         QCOMPARE(m_clinic->dump("patients").first().section(',', 1),
-                 QStringLiteral("'Huda Omar','0100','','',NULL,'AB-','','','','',"
+                 QStringLiteral("'Huda Omar','0100 555 1234','','',NULL,'AB-','','','','',"
                                 "'2025-06-15T10:00:00.000','2025-06-15T10:00:00.000'"));
+    }
+
+    // A phone that no WhatsApp link can reach is named under the field once; the
+    // second save keeps it. A phone stored before is not questioned again.
+    void aPhoneWhatsAppCannotReachIsNamedOnce_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("letters") << "0100ABC4567" << false << true;
+        QTest::newRow("a word") << "0100 FLOWERS" << false << true;
+        QTest::newRow("letter O for zero") << "0100123456O" << false << true;
+        QTest::newRow("too short") << "0100" << false << true;
+        QTest::newRow("mobile") << "0100 555 1234" << false << false;
+        QTest::newRow("international") << "+44 20 7946 0958" << false << false;
+        QTest::newRow("none") << "" << false << false;
+        QTest::newRow("changed in an edit") << "0100 FLOWERS" << true << true;
+        QTest::newRow("stored before") << "0100" << true << false;
+    }
+    void aPhoneWhatsAppCannotReachIsNamedOnce() {
+        QFETCH(QString, phone);
+        QFETCH(bool, editing);
+        QFETCH(bool, named);
+        PatientForm form;
+        form.setController(m_controller.get());
+        if (editing) {
+            resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
+            form.setPatient(PatientEntry(restored()));
+        } else {
+            form.setProperty("name", "Huda");
+        }
+        form.setProperty("phone", phone);
+        QSignalSpy done(&form, &PatientForm::saved);
+        form.save();
+        QCOMPARE(form.phoneNotForWhatsApp(), named);
+        if (named) {
+            QVERIFY(!form.saving());
+            form.save();
+        }
+        QTRY_COMPARE(done.size(), 1);
+        QTRY_VERIFY(!m_controller->isLoading());
+        QCOMPARE(m_clinic->dump("patients").first().section(',', 2, 2), "'" + phone + "'");
     }
 
     void editingKeepsStoredSelectionsOutsideTheOptionsUntilAnotherIsPicked() {

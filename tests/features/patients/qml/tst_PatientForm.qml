@@ -296,7 +296,7 @@ TestCase {
     // that one and stays open; the second Save adds the patient all the same.
     function test_a_possible_duplicate_is_named_and_the_second_save_adds() {
         TestSupport.fixClock(new Date(2025, 0, 3, 9, 0))
-        TestSupport.addPatient({ "name": "Mona Khalid", "phone": "0122 333" })
+        TestSupport.addPatient({ "name": "Mona Khalid", "phone": "0122 333 4444" })
         TestSupport.useSystemClock()
         const page = openPage()
         const form = openNewForm(page)
@@ -304,11 +304,11 @@ TestCase {
         verify(!note.visible)
         typeText("mona  khalid")
         keyClick(Qt.Key_Tab)
-        typeText("0122333")
+        typeText("01223334444")
         keyClick(Qt.Key_Return)
         tryVerify(() => note.visible)
         const text = findChild(note, "noticeText").text
-        for (const part of ["Mona Khalid", "0122 333", "2025-01-03"])
+        for (const part of ["Mona Khalid", "0122 333 4444", "2025-01-03"])
             verify(text.indexOf(part) >= 0, text)
         verify(form.opened)
         compare(findChild(form.footer, "formSave").text, "Add Anyway")
