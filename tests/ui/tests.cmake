@@ -8,3 +8,4 @@ tessaloran_add_test(tst_patient_suggestions SOURCES ${CMAKE_CURRENT_LIST_DIR}/co
 tessaloran_add_test(tst_time_picker_model SOURCES ${CMAKE_CURRENT_LIST_DIR}/common/tst_TimePickerModel.cpp)
 tessaloran_add_test(tst_plain_text_sources SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PlainTextSources.cpp)
 target_compile_definitions(tst_plain_text_sources PRIVATE TESSALORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+tessaloran_add_test(tst_shown_text SOURCES ${CMAKE_CURRENT_LIST_DIR}/common/tst_ShownText.cpp)

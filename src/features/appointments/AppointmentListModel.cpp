@@ -1,5 +1,7 @@
 #include "features/appointments/AppointmentListModel.h"
 
+#include "ui/common/ShownText.h"
+
 QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
     const Appointment* appointment = recordAt(index);
     if (!appointment)
@@ -7,22 +9,22 @@ QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case PatientNameRole:
         // The same Arabic words in both languages.
-        return appointment->patientName().value_or(QStringLiteral("غير محدد"));
+        return ShownText::line(appointment->patientName().value_or(QStringLiteral("غير محدد")));
     case IdRole:
         return appointment->id();
     case DateRole:
-        return appointment->date();
+        return ShownText::line(appointment->date());
     case TimeLabelRole:
-        return appointment->timeLabel();
+        return ShownText::line(appointment->timeLabel());
     case DurationLabelRole:
         return QStringLiteral("%1m").arg(appointment->durationMinutes());
     case TypeRole:
         // Empty: no badge.
-        return appointment->type().value_or(QString());
+        return ShownText::line(appointment->type().value_or(QString()));
     case StatusRole:
         return appointment->status();
     case StatusLabelRole:
-        return appointment->status().toUpper();
+        return ShownText::line(appointment->status().toUpper());
     default:
         return {};
     }

@@ -2,10 +2,10 @@
 
 QString TodayAppointmentEntry::patientName() const {
     const QString name = m_appointment.patientName().value_or(QString());
-    return name.isEmpty() ? QStringLiteral("مريض غير محدد") : name;
+    return name.isEmpty() ? QStringLiteral("مريض غير محدد") : ShownText::line(name);
 }
 
 QString TodayAppointmentEntry::type() const {
     const QString type = m_appointment.type().value_or(QString());
-    return type.isEmpty() ? QStringLiteral("كشف") : type;
+    return type.isEmpty() ? QStringLiteral("كشف") : ShownText::line(type);
 }

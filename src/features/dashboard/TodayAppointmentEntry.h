@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Appointment.h"
+#include "ui/common/ShownText.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -25,10 +26,10 @@ public:
     explicit TodayAppointmentEntry(Appointment appointment) : m_appointment(std::move(appointment)) {}
 
     QString patientName() const;
-    QString timeLabel() const { return m_appointment.timeLabel(); }
+    QString timeLabel() const { return ShownText::line(m_appointment.timeLabel()); }
     QString type() const;
     QString status() const { return m_appointment.status(); }
-    QString statusText() const { return m_appointment.status().toUpper(); }
+    QString statusText() const { return ShownText::line(m_appointment.status().toUpper()); }
 
     bool operator==(const TodayAppointmentEntry&) const = default;
 

@@ -14,7 +14,7 @@ QVariantList filledRows(std::initializer_list<LabelledValue> rows) {
     for (const auto& [label, value] : rows) {
         if (value && !value->isEmpty())
             kept.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)},
-                                    {QStringLiteral("value"), *value}});
+                                    {QStringLiteral("value"), ShownText::block(*value)}});
     }
     return kept;
 }
@@ -43,14 +43,14 @@ QVariantList PatientEntry::medicalDetails() const {
 }
 
 QString PatientEntry::phoneInBrackets() const {
-    const QString phone = m_patient.phone().value_or(QString()).trimmed();
+    const QString phone = ShownText::line(m_patient.phone().value_or(QString()).trimmed());
     if (phone.isEmpty())
         return {};
     return QStringLiteral(" (\u2066") + phone + QStringLiteral("\u2069)");
 }
 
 QString PatientEntry::nameAndPhone() const {
-    return QStringLiteral("\u2068") + m_patient.name() + QStringLiteral("\u2069") + phoneInBrackets();
+    return QStringLiteral("\u2068") + name() + QStringLiteral("\u2069") + phoneInBrackets();
 }
 
 QString PatientEntry::registeredOn() const {
@@ -58,6 +58,6 @@ QString PatientEntry::registeredOn() const {
 }
 
 QString PatientEntry::deleteQuestion() const {
-    return QStringLiteral("هل أنت متأكد من حذف المريض \"") + m_patient.name() + QStringLiteral("\"") +
+    return QStringLiteral("هل أنت متأكد من حذف المريض \"") + name() + QStringLiteral("\"") +
            phoneInBrackets() + QStringLiteral("؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.");
 }

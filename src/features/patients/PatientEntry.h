@@ -1,13 +1,15 @@
 #pragma once
 
 #include "data/Patient.h"
+#include "ui/common/ShownText.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
 
 // One patient as the patients screens show it: the record itself and the texts
-// derived from it. A default-constructed entry holds no patient (a new-patient form).
+// derived from it, each a bounded prefix of the stored one (ShownText). A
+// default-constructed entry holds no patient (a new-patient form).
 class PatientEntry {
     Q_GADGET
     QML_VALUE_TYPE(patientEntry)
@@ -45,11 +47,11 @@ public:
     const Patient& patient() const { return m_patient; }
 
     QString id() const { return m_patient.id(); }
-    QString name() const { return m_patient.name(); }
+    QString name() const { return ShownText::line(m_patient.name()); }
     QString initials() const;
-    QString phone() const { return m_patient.phone().value_or(QString()); }
+    QString phone() const { return ShownText::line(m_patient.phone().value_or(QString())); }
     bool hasPhone() const { return m_patient.phone().has_value(); }
-    QString gender() const { return m_patient.gender().value_or(QString()); }
+    QString gender() const { return ShownText::line(m_patient.gender().value_or(QString())); }
     bool hasGender() const { return m_patient.gender().has_value(); }
     QString ageLabel() const { return m_patient.ageLabel().value_or(QString()); }
     QVariantList personalDetails() const;

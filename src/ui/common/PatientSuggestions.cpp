@@ -1,6 +1,7 @@
 #include "ui/common/PatientSuggestions.h"
 
 #include "data/DatabaseService.h"
+#include "ui/common/ShownText.h"
 
 #include <QPointer>
 
@@ -13,8 +14,8 @@ PatientSuggestions::PatientSuggestions(DatabaseService& database, QObject* paren
     : QAbstractListModel(parent), m_database(database) {}
 
 QString PatientSuggestions::label(const QString& name, const QString& phone) {
-    const QString shownName = QStringLiteral("\u2068") + name + QStringLiteral("\u2069");
-    const QString trimmedPhone = phone.trimmed();
+    const QString shownName = QStringLiteral("\u2068") + ShownText::line(name) + QStringLiteral("\u2069");
+    const QString trimmedPhone = ShownText::line(phone.trimmed());
     if (trimmedPhone.isEmpty())
         return shownName;
     return shownName + QStringLiteral(" (\u2066") + trimmedPhone + QStringLiteral("\u2069)");

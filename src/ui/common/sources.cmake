@@ -28,6 +28,8 @@ list(APPEND CORE_QML_FILES
   ui/common/FocusRing.qml)
 # The keyboard conventions of the forms.
 list(APPEND CORE_SOURCES ui/common/FormKeys.h ui/common/FormKeys.cpp)
+# What lists, cards and details draw of a record's texts.
+list(APPEND CORE_SOURCES ui/common/ShownText.h ui/common/ShownText.cpp)
 # The save that a record form waits for.
 list(APPEND CORE_SOURCES ui/common/SavingForm.h ui/common/SavingForm.cpp)
 # The calendar date picker.
