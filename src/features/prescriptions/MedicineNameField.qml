@@ -34,6 +34,8 @@ ColumnLayout {
         field.chosen(suggestions.brandNameAt(row), suggestions.formsAt(row))
     }
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
 
     // Searched as the user types; a name set by a choice offers nothing.

@@ -36,6 +36,8 @@ ColumnLayout {
         picker.openAt(typed.pickerDate)
     }
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
 
     TypedDate {

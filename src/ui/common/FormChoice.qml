@@ -18,6 +18,8 @@ ColumnLayout {
 
     signal picked(int index)
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
 
     PlainLabel {

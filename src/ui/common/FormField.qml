@@ -27,6 +27,8 @@ ColumnLayout {
 
     signal edited(string text)
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
 
     PlainLabel {

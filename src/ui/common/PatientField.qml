@@ -47,6 +47,8 @@ ColumnLayout {
         }
     }
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
     // Given, not bound: typing forgets the chosen patient and must keep what is typed.
     onPatientLabelChanged: {

@@ -22,6 +22,8 @@ ColumnLayout {
         picker.openAt(field.text)
     }
 
+    // Fields side by side line up at the top when a message under one makes it taller.
+    Layout.alignment: Qt.AlignTop
     spacing: 6
 
     TimePickerModel {
