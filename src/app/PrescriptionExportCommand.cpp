@@ -4,13 +4,12 @@
 #include "core/AppError.h"
 #include "core/BlockingWait.h"
 #include "data/DatabaseService.h"
+#include "features/prescriptions/document/PdfFile.h"
 #include "features/prescriptions/document/PrescriptionPdfService.h"
 #include "settings/AppServices.h"
 #include "settings/IniPreferenceStore.h"
 
 #include <QCoroFuture>
-#include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace PrescriptionExportCommand {
@@ -29,12 +28,6 @@ QCoro::Task<QByteArray> prescriptionPdf(QString id) {
     co_return PrescriptionPdfService::buildDocument(Patient::fromRow(*patient), prescription).toPdf();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
 } // namespace
 
 QCommandLineOption option() {
@@ -49,7 +42,8 @@ int run(const QString& id, const QString& file) {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
         if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())
             errors << notice << Qt::endl;
-        writeFile(file, blockingWait(prescriptionPdf(id)));
+        PdfFile::checkTarget(file); // before the work of building the document
+        PdfFile::write(file, blockingWait(prescriptionPdf(id)));
     } catch (const std::exception& error) {
         errors << QString::fromUtf8(error.what()) << Qt::endl;
         return 1;

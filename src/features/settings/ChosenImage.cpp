@@ -1,8 +1,9 @@
 #include "features/settings/ChosenImage.h"
 
+#include "core/AppError.h"
+#include "features/prescriptions/document/DocumentImage.h"
+
 #include <QCoroFuture>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -18,28 +19,23 @@ ChosenImage::ChosenImage(QObject* parent) : QObject(parent) {}
 ChosenImage::Status ChosenImage::inspect(const QString& path) {
     if (path.isEmpty())
         return Status::Empty;
-    if (!QFileInfo::exists(path))
-        return Status::Missing;
-    // By content, not by name: a PNG saved as ".jpg" is still an image.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kLargestSide || size.height() > kLargestSide))
-        reader.setScaledSize(size.scaled(kLargestSide, kLargestSide, Qt::KeepAspectRatio));
-    return reader.read().isNull() ? Status::Unreadable : Status::Ready;
+    // Read as the printed prescription reads it, so that a preview means it prints.
+    try {
+        return DocumentImage::read(path, QSize(kLargestSide, kLargestSide)).isNull() ? Status::Missing : Status::Ready;
+    } catch (const AppError&) {
+        return Status::Unreadable;
+    }
 }
 
 void ChosenImage::setPath(const QString& path) {
     if (path == m_path)
         return;
     m_path = path;
+    // Before the new path is announced: its source stays empty until it is checked.
+    setStatus(path.isEmpty() ? Status::Empty : Status::Checking);
     emit pathChanged();
-    if (path.isEmpty()) {
-        setStatus(Status::Empty);
-        return;
-    }
-    setStatus(Status::Checking);
-    check(path);
+    if (!path.isEmpty())
+        check(path);
 }
 
 void ChosenImage::setStatus(Status status) {

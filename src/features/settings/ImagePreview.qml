@@ -35,7 +35,7 @@ RowLayout {
             objectName: "previewImage"
             anchors.fill: parent
             anchors.margins: 4
-            source: chosen.status === ChosenImage.Ready ? chosen.source : ""
+            source: chosen.source
             sourceSize.height: 80
             fillMode: Image.PreserveAspectFit
             asynchronous: true

@@ -1,11 +1,51 @@
 #include "features/prescriptions/document/DocumentText.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace {
 
 constexpr qreal kUnbounded = 1e6;
+// Before it breaks a word too wide for its line, Qt looks for the word's end: a word
+// of n letters costs n for each of its lines. Longer words get a break opportunity
+// every few letters, so a line never looks further than that.
+constexpr qsizetype kLongWord = 256;
+constexpr qsizetype kWordPiece = 16;
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// `text` with a zero-width space between every kWordPiece letters of its words
+// longer than kLongWord, never inside a letter and its marks.
+QString withBreaksInLongWords(const QString& text) {
+    QList<std::pair<qsizetype, qsizetype>> longWords;
+    for (qsizetype start = 0, i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i - start > kLongWord)
+            longWords.append({start, i});
+        start = i + 1;
+    }
+    if (longWords.isEmpty())
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    QString broken;
+    broken.reserve(text.size() + text.size() / kWordPiece);
+    qsizetype copied = 0;
+    for (const auto& [start, end] : longWords) {
+        for (qsizetype at = start + kWordPiece; at < end; at += kWordPiece) {
+            graphemes.setPosition(at);
+            if (!graphemes.isAtBoundary())
+                at = graphemes.toNextBoundary();
+            if (at < 0 || at >= end)
+                break;
+            broken.append(QStringView(text).sliced(copied, at - copied));
+            broken.append(kZeroWidthSpace);
+            copied = at;
+        }
+    }
+    broken.append(QStringView(text).sliced(copied));
+    return broken;
+}
 
 } // namespace
 
@@ -14,13 +54,14 @@ DocumentText::DocumentText(const QList<Run>& runs, Qt::LayoutDirection direction
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const Run& run : runs) {
+        const QString runText = withBreaksInLongWords(run.text);
         QTextLayout::FormatRange range;
         range.start = int(text.size());
-        range.length = int(run.text.size());
+        range.length = int(runText.size());
         range.format.setFont(run.font);
         range.format.setForeground(run.colour);
         formats.append(range);
-        text += run.text;
+        text += runText;
     }
     // Typed line breaks (notes written over several lines) are paragraph lines here.
     text.replace(u'\n', QChar::LineSeparator);

@@ -1,5 +1,6 @@
 #include "features/prescriptions/document/MedicationTable.h"
 
+#include "features/prescriptions/document/ColumnRow.h"
 #include "features/prescriptions/document/PrescriptionFonts.h"
 #include "features/prescriptions/document/PrescriptionStyle.h"
 
@@ -91,19 +92,6 @@ qreal MedicationTable::rowHeight(const Row& row) const {
     return tallest + 2 * kPaddingY;
 }
 
-void MedicationTable::paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const {
-    const QList<qreal> lefts = columnLefts();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    // Every line before any text, as in the header.
-    for (qsizetype column = 0; column < row.size(); ++column)
-        painter.drawRect(QRectF(topLeft.x() + lefts.at(column), topLeft.y(), m_widths.at(column), height));
-    for (qsizetype column = 0; column < row.size(); ++column) {
-        const DocumentText& text = row.at(column);
-        text.draw(painter, QPointF(topLeft.x() + lefts.at(column) + kPaddingX, topLeft.y() + (height - text.height()) / 2));
-    }
-}
-
 QList<PageFlow::Block> MedicationTable::blocks() const {
     QList<PageFlow::Block> blocks;
     const qreal headerHeight = rowHeight(m_header);
@@ -137,13 +125,22 @@ QList<PageFlow::Block> MedicationTable::blocks() const {
                        }
                    },
                    !m_rows.isEmpty(), PageFlow::Kind::TableHeader});
+    const QList<qreal> lefts = columnLefts();
+    ColumnRow::Style style{.width = m_width, .paddingTop = kPaddingY, .paddingBottom = kPaddingY, .centred = true};
+    style.frame = [lefts, widths = m_widths](QPainter& painter, const QRectF& box) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        for (qsizetype column = 0; column < lefts.size(); ++column)
+            painter.drawRect(QRectF(box.left() + lefts.at(column), box.top(), widths.at(column), box.height()));
+    };
     for (const Row& row : m_rows) {
-        const qreal height = rowHeight(row);
-        blocks.append({height, 0,
-                       [self, row, height](QPainter& painter, const QPointF& topLeft) {
-                           self->paintCells(painter, topLeft, row, height);
-                       },
-                       false, PageFlow::Kind::TableRow});
+        QList<ColumnRow::Column> cells;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            ColumnRow::Column cell{.left = lefts.at(column) + kPaddingX};
+            cell.addText(row.at(column));
+            cells.append(cell);
+        }
+        blocks.append(ColumnRow::block(cells, style, 0, PageFlow::Kind::TableRow));
     }
     return blocks;
 }

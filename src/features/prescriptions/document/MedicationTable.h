@@ -20,7 +20,8 @@ public:
     MedicationTable(const QStringList& columnLabels, const QList<Medication>& medications, const PrescriptionFonts& fonts,
                     Qt::LayoutDirection direction, qreal width);
 
-    // The header, kept with the first row, then the rows.
+    // The header, kept with the first row, then the rows; a row taller than a page
+    // is cut between lines and continues under the header on the next.
     QList<PageFlow::Block> blocks() const;
 
     // Column widths in table order (not page order).
@@ -33,7 +34,6 @@ private:
     // Left edges of the columns on the page, relative to the table.
     QList<qreal> columnLefts() const;
     qreal rowHeight(const Row& row) const;
-    void paintCells(QPainter& painter, const QPointF& topLeft, const Row& row, qreal height) const;
 
     Row m_header;
     QList<Row> m_rows;

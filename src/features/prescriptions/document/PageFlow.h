@@ -4,24 +4,39 @@
 #include <QPointF>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
 // Places the blocks of a document from top to bottom onto as many pages as they
-// need. A block never straddles two pages; a table continued on a new page gets its
-// header again above its next row.
+// need. A block that fits on a page never straddles two; one taller than a page is
+// cut where it allows and continues on the next. A table continued on a new page
+// gets its header again above its next row.
 class PageFlow {
 public:
     using Painting = std::function<void(QPainter&, const QPointF& topLeft)>;
 
     enum class Kind { Plain, TableHeader, TableRow };
 
+    struct Cut;
+    // The block cut to fit `room`; none when not even its first line fits, unless
+    // `mustTakeSome` (the page is empty): then at least one line goes on it.
+    using Cutter = std::function<std::optional<Cut>(qreal room, bool mustTakeSome)>;
+
     struct Block {
         qreal height = 0;
         qreal spaceBefore = 0; // dropped at the top of a page
-        Painting paint;
+        Painting paint{};
         bool keepWithNext = false; // a title stays with what it introduces
         Kind kind = Kind::Plain;
+        Cutter cut{};              // none: the block is never cut
+        qreal leadHeight = 0;      // of a block that can be cut: its first piece at the least
+        bool atPageBottom = false; // the footer: its end sits at the bottom of its page
+    };
+
+    struct Cut {
+        Block head;                // on this page
+        std::optional<Block> tail; // the rest, none when the head is the whole block
     };
 
     struct Placed {
@@ -34,9 +49,7 @@ public:
     // Blocks start at `left`, `top` and may reach down to `bottom` on every page.
     PageFlow(qreal left, qreal top, qreal bottom) : m_left(left), m_top(top), m_bottom(bottom) {}
 
-    // The pages of `blocks`; the last page keeps `lastPageReserve` free at its bottom,
-    // on a page of its own when the blocks leave too little.
-    QList<Page> place(const QList<Block>& blocks, qreal lastPageReserve) const;
+    QList<Page> place(const QList<Block>& blocks) const;
 
 private:
     qreal m_left;

@@ -1,6 +1,7 @@
 #include "features/prescriptions/document/PrescriptionDocument.h"
 
 #include "core/AppError.h"
+#include "features/prescriptions/document/ColumnRow.h"
 #include "features/prescriptions/document/DocumentText.h"
 #include "features/prescriptions/document/MedicationTable.h"
 #include "features/prescriptions/document/PrescriptionStyle.h"
@@ -19,11 +20,7 @@ using namespace PrescriptionStyle;
 
 namespace {
 
-// Images are kept at this resolution of the box they fill: sharp on paper, small in the file.
-constexpr qreal kImageDpi = 300;
-constexpr QSizeF kLogoBox{80, 80};
 constexpr qreal kLogoSpace = 16;
-constexpr QSizeF kSignatureBox{80, 40};
 constexpr qreal kColumnGap = 16;
 constexpr qreal kCreditGap = 12;
 constexpr qreal kContentToFooter = 16;
@@ -33,7 +30,7 @@ constexpr qreal kFooterRuleGap = 8;
 QImage forBox(const QImage& image, const QSizeF& box) {
     if (image.isNull())
         return image;
-    const QSize most = (box * kImageDpi / 72).toSize();
+    const QSize most = imagePixels(box);
     if (image.width() <= most.width() && image.height() <= most.height())
         return image;
     return image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -57,7 +54,7 @@ std::pair<qreal, qreal> sharedWidths(qreal first, qreal second, qreal room) {
     return {room / 2, room / 2};
 }
 
-// Texts and an image stacked in a column.
+// Texts and images stacked in a column, broken into lines at the column's width.
 class Column {
 public:
     void addText(const DocumentText& text, qreal spaceBefore = 0, qreal spaceAfter = 0) {
@@ -81,27 +78,24 @@ public:
                 item.text->breakLines(width);
         }
     }
-    qreal height() const {
-        qreal total = 0;
-        for (const Item& item : m_items)
-            total += item.spaceBefore + (item.text ? item.text->height() : item.box.height()) + item.spaceAfter;
-        return total;
-    }
-    // Images sit at the start side: the right one when `rightToLeft`.
-    void paint(QPainter& painter, const QPointF& topLeft, bool rightToLeft) const {
-        qreal y = topLeft.y();
+    // The lines of the column starting `left` from the left of its row. Images sit
+    // at the start side: the right one when `rightToLeft`.
+    ColumnRow::Column lines(qreal left, bool rightToLeft) const {
+        ColumnRow::Column column{.left = left};
         for (const Item& item : m_items) {
-            y += item.spaceBefore;
             if (item.text) {
-                item.text->draw(painter, QPointF(topLeft.x(), y));
-                y += item.text->height();
+                column.addText(*item.text, item.spaceBefore);
             } else {
-                const qreal x = rightToLeft ? topLeft.x() + m_width - item.box.width() : topLeft.x();
-                painter.drawImage(fitted(item.image, QRectF(QPointF(x, y), item.box)), item.image);
-                y += item.box.height();
+                const QRectF box(QPointF(rightToLeft ? m_width - item.box.width() : 0, 0), item.box);
+                column.addLine(box.height(),
+                               [image = item.image, box](QPainter& painter, const QPointF& at) {
+                                   painter.drawImage(fitted(image, box.translated(at)), image);
+                               },
+                               item.spaceBefore);
             }
-            y += item.spaceAfter;
+            column.addSpace(item.spaceAfter);
         }
+        return column;
     }
 
 private:
@@ -150,56 +144,61 @@ PrescriptionDocument::PrescriptionDocument(const Input& input)
     const DocumentText medicationsTitle(input.labels.medications, m_fonts.bold(14), accent, m_direction, m_start);
     blocks.append({medicationsTitle.height(), 16,
                    [medicationsTitle](QPainter& painter, const QPointF& at) { medicationsTitle.draw(painter, at); }, true});
-    const auto table = std::make_shared<MedicationTable>(input.labels.tableColumns, input.prescription.medications(),
-                                                         m_fonts, m_direction, contentWidth);
+    const Prescription::Medications medications = input.prescription.readMedications();
+    const auto table = std::make_shared<MedicationTable>(input.labels.tableColumns, medications.readable, m_fonts,
+                                                         m_direction, contentWidth);
     QList<PageFlow::Block> tableBlocks = table->blocks();
     tableBlocks.first().spaceBefore = 8;
     blocks.append(tableBlocks);
+    // A damaged line is not silently left out: the paper says how many are missing.
+    if (!medications.complete()) {
+        DocumentText note(input.labels.unreadableMedications(medications), m_fonts.bold(10), Qt::black, m_direction, m_start);
+        note.breakLines(contentWidth);
+        blocks.append({note.height(), 6, [note](QPainter& painter, const QPointF& at) { note.draw(painter, at); }});
+    }
 
     blocks.append(sectionBlocks(input.labels.notes, input.prescription.notes().value_or(QString())));
+    blocks.append(signatureFooter(input));
 
     DocumentText credit(input.credit, m_fonts.regular(8), footerLine, Qt::LeftToRight, Qt::AlignHCenter);
     credit.breakLines(contentWidth);
     m_creditHeight = credit.height();
     m_credit = [credit](QPainter& painter, const QPointF& at) { credit.draw(painter, at); };
-    m_footer = signatureFooter(input);
 
     const qreal flowBottom = pageSize.height() - margin - m_creditHeight - kCreditGap;
-    m_pages = PageFlow(margin, margin, flowBottom).place(blocks, kContentToFooter + m_footer.height);
+    m_pages = PageFlow(margin, margin, flowBottom).place(blocks);
 }
 
 QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) const {
     const bool rightToLeft = m_direction == Qt::RightToLeft;
-    auto doctor = std::make_shared<Column>();
-    doctor->addText(DocumentText(input.doctorName, m_fonts.bold(14), Qt::black, m_direction, m_start));
+    Column doctor;
+    doctor.addText(DocumentText(input.doctorName, m_fonts.bold(14), Qt::black, m_direction, m_start));
     if (!input.doctorSpecialty.isEmpty())
-        doctor->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
+        doctor.addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
     // A telephone line reads left to right in both languages; the mark after the colon
     // keeps the digits from joining the Arabic label's run.
     if (!input.clinicPhone.isEmpty())
-        doctor->addText(DocumentText(input.labels.headerPhone + QStringLiteral(":\u200E ") + input.clinicPhone,
-                                     m_fonts.regular(10), secondaryText, Qt::LeftToRight, m_start));
-    auto clinic = std::make_shared<Column>();
-    clinic->addText(DocumentText(input.clinicName, m_fonts.bold(22), accent, m_direction, m_end));
+        doctor.addText(DocumentText(input.labels.headerPhone + QStringLiteral(":\u200E ") + input.clinicPhone,
+                                    m_fonts.regular(10), secondaryText, Qt::LeftToRight, m_start));
+    Column clinic;
+    clinic.addText(DocumentText(input.clinicName, m_fonts.bold(22), accent, m_direction, m_end));
     if (!input.clinicAddress.isEmpty())
-        clinic->addText(DocumentText(input.clinicAddress, m_fonts.regular(10), secondaryText, m_direction, m_end));
+        clinic.addText(DocumentText(input.clinicAddress, m_fonts.regular(10), secondaryText, m_direction, m_end));
 
-    const QImage logo = forBox(input.logo, kLogoBox);
-    const qreal room = contentWidth - (logo.isNull() ? kColumnGap : kLogoBox.width() + 2 * kLogoSpace);
-    const RowPlacement row = placeColumns(*doctor, *clinic, contentWidth, room, rightToLeft);
-    const qreal height = std::max({doctor->height(), clinic->height(), logo.isNull() ? 0 : kLogoBox.height()});
-    // The logo sits in the middle of the space the two columns leave between them.
-    const QRectF logoBox(QPointF((row.gapLeft + row.gapRight - kLogoBox.width()) / 2, 0), kLogoBox);
-    return {{height, 0,
-             [doctor, clinic, logo, row, logoBox, rightToLeft](QPainter& painter, const QPointF& at) {
-                 doctor->paint(painter, at + QPointF(row.firstLeft, 0), rightToLeft);
-                 clinic->paint(painter, at + QPointF(row.secondLeft, 0), rightToLeft);
-                 if (!logo.isNull())
-                     painter.drawImage(fitted(logo, logoBox.translated(at)), logo);
-             }},
-            {2, 8, [](QPainter& painter, const QPointF& at) {
-                 painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent);
-             }}};
+    const QImage logo = forBox(input.logo, logoBox);
+    const qreal room = contentWidth - (logo.isNull() ? kColumnGap : logoBox.width() + 2 * kLogoSpace);
+    const RowPlacement row = placeColumns(doctor, clinic, contentWidth, room, rightToLeft);
+    QList<ColumnRow::Column> columns{doctor.lines(row.firstLeft, rightToLeft), clinic.lines(row.secondLeft, rightToLeft)};
+    if (!logo.isNull()) {
+        // The logo sits in the middle of the space the two columns leave between them.
+        ColumnRow::Column middle{.left = (row.gapLeft + row.gapRight - logoBox.width()) / 2};
+        middle.addLine(logoBox.height(), [logo](QPainter& painter, const QPointF& at) {
+            painter.drawImage(fitted(logo, QRectF(at, logoBox)), logo);
+        });
+        columns.append(middle);
+    }
+    return {ColumnRow::block(columns, {.width = contentWidth}),
+            {2, 8, [](QPainter& painter, const QPointF& at) { painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent); }}};
 }
 
 PageFlow::Block PrescriptionDocument::patientBlock(const Input& input) const {
@@ -212,33 +211,31 @@ PageFlow::Block PrescriptionDocument::patientBlock(const Input& input) const {
                              {DocumentText::isolated(value), m_fonts.regular(10), Qt::black}},
                             m_direction, m_start);
     };
-    auto identity = std::make_shared<Column>();
-    identity->addText(pair(input.labels.patientName, patient.name()), 0, kBelowPair);
+    Column identity;
+    identity.addText(pair(input.labels.patientName, patient.name()), 0, kBelowPair);
     if (hasText(patient.phone()))
-        identity->addText(pair(input.labels.patientPhone, *patient.phone()), 0, kBelowPair);
-    auto details = std::make_shared<Column>();
+        identity.addText(pair(input.labels.patientPhone, *patient.phone()), 0, kBelowPair);
+    Column details;
     // The age the prescription was written with, also when it is printed years later.
     if (const auto age = patient.ageLabel(input.prescription.createdAt().date()))
-        details->addText(pair(input.labels.patientAge, *age), 0, kBelowPair);
+        details.addText(pair(input.labels.patientAge, *age), 0, kBelowPair);
     if (patient.gender())
-        details->addText(pair(input.labels.patientGender, *patient.gender()), 0, kBelowPair);
+        details.addText(pair(input.labels.patientGender, *patient.gender()), 0, kBelowPair);
     if (patient.bloodType())
-        details->addText(pair(input.labels.patientBloodType, *patient.bloodType()), 0, kBelowPair);
+        details.addText(pair(input.labels.patientBloodType, *patient.bloodType()), 0, kBelowPair);
 
     const qreal inner = contentWidth - 2 * kInset;
     const bool rightToLeft = m_direction == Qt::RightToLeft;
     const RowPlacement row =
-        placeColumns(*identity, *details, inner, details->isEmpty() ? inner : inner - kColumnGap, rightToLeft);
-    const qreal rowHeight = qMax(identity->height(), details->height());
-    return {rowHeight + 2 * kInset, 16,
-            [identity, details, row, rowHeight, rightToLeft](QPainter& painter, const QPointF& at) {
-                QPainterPath box;
-                box.addRoundedRect(QRectF(at, QSizeF(contentWidth, rowHeight + 2 * kInset)), kRadius, kRadius);
-                painter.fillPath(box, patientBox);
-                const QPointF inside = at + QPointF(kInset, kInset);
-                identity->paint(painter, inside + QPointF(row.firstLeft, (rowHeight - identity->height()) / 2), rightToLeft);
-                details->paint(painter, inside + QPointF(row.secondLeft, (rowHeight - details->height()) / 2), rightToLeft);
-            }};
+        placeColumns(identity, details, inner, details.isEmpty() ? inner : inner - kColumnGap, rightToLeft);
+    const ColumnRow::Style style{.width = contentWidth, .paddingTop = kInset, .paddingBottom = kInset, .centred = true,
+                                 .frame = [](QPainter& painter, const QRectF& box) {
+                                     QPainterPath outline;
+                                     outline.addRoundedRect(box, kRadius, kRadius);
+                                     painter.fillPath(outline, patientBox);
+                                 }};
+    return ColumnRow::block({identity.lines(kInset + row.firstLeft, rightToLeft), details.lines(kInset + row.secondLeft, rightToLeft)},
+                            style, 16);
 }
 
 QList<PageFlow::Block> PrescriptionDocument::sectionBlocks(const QString& title, const QString& text) const {
@@ -257,29 +254,29 @@ QList<PageFlow::Block> PrescriptionDocument::sectionBlocks(const QString& title,
     return blocks;
 }
 
-PrescriptionDocument::Footer PrescriptionDocument::signatureFooter(const Input& input) const {
+PageFlow::Block PrescriptionDocument::signatureFooter(const Input& input) const {
     const bool rightToLeft = m_direction == Qt::RightToLeft;
-    auto signature = std::make_shared<Column>();
-    signature->addText(DocumentText(input.doctorName, m_fonts.bold(12), Qt::black, m_direction, m_start));
+    Column signature;
+    signature.addText(DocumentText(input.doctorName, m_fonts.bold(12), Qt::black, m_direction, m_start));
     if (!input.doctorSpecialty.isEmpty())
-        signature->addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
+        signature.addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
     if (!input.signature.isNull())
-        signature->addImage(input.signature, kSignatureBox, 8);
+        signature.addImage(input.signature, signatureBox, 8);
     else
-        signature->addText(DocumentText(input.labels.signatureLine, m_fonts.regular(10), signatureLine, m_direction, m_start), 8);
-    auto date = std::make_shared<Column>();
-    date->addText(DocumentText(input.labels.date + QStringLiteral(": ")
-                                   + DocumentText::isolated(input.prescription.createdAt().date().toString(QStringLiteral("yyyy-MM-dd"))),
-                               m_fonts.regular(10), secondaryText, m_direction, m_end));
-    const RowPlacement row = placeColumns(*signature, *date, contentWidth, contentWidth - kColumnGap, rightToLeft);
-    const qreal rowHeight = qMax(signature->height(), date->height());
-    return {[signature, date, row, rowHeight, rightToLeft](QPainter& painter, const QPointF& at) {
-                painter.fillRect(QRectF(at, QSizeF(contentWidth, kFooterRule)), footerLine);
-                const QPointF rowTop = at + QPointF(0, kFooterRule + kFooterRuleGap);
-                signature->paint(painter, rowTop + QPointF(row.firstLeft, (rowHeight - signature->height()) / 2), rightToLeft);
-                date->paint(painter, rowTop + QPointF(row.secondLeft, (rowHeight - date->height()) / 2), rightToLeft);
-            },
-            kFooterRule + kFooterRuleGap + rowHeight};
+        signature.addText(DocumentText(input.labels.signatureLine, m_fonts.regular(10), signatureLine, m_direction, m_start), 8);
+    Column date;
+    date.addText(DocumentText(input.labels.date + QStringLiteral(": ")
+                                  + DocumentText::isolated(input.prescription.createdAt().date().toString(QStringLiteral("yyyy-MM-dd"))),
+                              m_fonts.regular(10), secondaryText, m_direction, m_end));
+    const RowPlacement row = placeColumns(signature, date, contentWidth, contentWidth - kColumnGap, rightToLeft);
+    const ColumnRow::Style style{.width = contentWidth, .paddingTop = kFooterRule + kFooterRuleGap, .centred = true,
+                                 .frame = [](QPainter& painter, const QRectF& box) {
+                                     painter.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), kFooterRule)), footerLine);
+                                 }};
+    PageFlow::Block footer = ColumnRow::block(
+        {signature.lines(row.firstLeft, rightToLeft), date.lines(row.secondLeft, rightToLeft)}, style, kContentToFooter);
+    footer.atPageBottom = true;
+    return footer;
 }
 
 void PrescriptionDocument::paintPage(QPainter& painter, int index) const {
@@ -288,8 +285,6 @@ void PrescriptionDocument::paintPage(QPainter& painter, int index) const {
     for (const PageFlow::Placed& placed : m_pages.at(index))
         placed.paint(painter, placed.topLeft);
     const qreal creditTop = pageSize.height() - margin - m_creditHeight;
-    if (index == pageCount() - 1)
-        m_footer.paint(painter, QPointF(margin, creditTop - kCreditGap - m_footer.height));
     m_credit(painter, QPointF(margin, creditTop));
     if (pageCount() > 1) {
         DocumentText number(QStringLiteral("%1 / %2").arg(index + 1).arg(pageCount()), m_fonts.regular(8), signatureLine,

@@ -12,9 +12,9 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// The printed prescription: an A4 page (more when the medications or notes need
-// them) laid out once in points, then painted the same way onto a PDF writer or a
-// printer.
+// The printed prescription: an A4 page (more when its texts need them, every
+// character on some page) laid out once in points, then painted the same way onto
+// a PDF writer or a printer.
 class PrescriptionDocument {
 public:
     struct Input {
@@ -26,8 +26,8 @@ public:
         QString clinicPhone;
         QString doctorName;
         QString doctorSpecialty;
-        QImage logo;      // null: none
-        QImage signature; // null: none
+        QImage logo{};      // null: none
+        QImage signature{}; // null: none
         Patient patient;
         Prescription prescription;
         QString credit; // "Powered by <developer> - <phone>"
@@ -48,22 +48,17 @@ public:
     QByteArray toPdf() const;
 
 private:
-    struct Footer {
-        PageFlow::Painting paint;
-        qreal height = 0;
-    };
-
     QList<PageFlow::Block> headerBlocks(const Input& input) const;
     PageFlow::Block patientBlock(const Input& input) const;
     // A titled text, left out when the text is empty.
     QList<PageFlow::Block> sectionBlocks(const QString& title, const QString& text) const;
-    Footer signatureFooter(const Input& input) const;
+    // At the bottom of the last page.
+    PageFlow::Block signatureFooter(const Input& input) const;
 
     Qt::LayoutDirection m_direction;
     Qt::Alignment m_start;
     Qt::Alignment m_end;
     QList<PageFlow::Page> m_pages;
-    Footer m_footer; // last page only
     PageFlow::Painting m_credit;
     qreal m_creditHeight = 0;
     PrescriptionFonts m_fonts;

@@ -2,28 +2,27 @@
 
 #include "app/BuildInfo.h"
 #include "core/AppError.h"
+#include "features/prescriptions/document/DocumentImage.h"
+#include "features/prescriptions/document/PrescriptionStyle.h"
 #include "features/prescriptions/document/SystemPrintService.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
 
+#include <QCoroFuture>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QtConcurrent>
 
 namespace {
 
 // No image for an empty path or one that names no file, as when the picture was
-// moved away; a file that is there but unreadable is a failure the user must see.
-QImage loadImage(const QString& path, const QString& role) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+// moved away; a file that is there but unusable is a failure the user must see.
+QImage loadImage(const QString& path, const QString& role, const QSizeF& box) {
+    try {
+        return DocumentImage::read(path, PrescriptionStyle::imagePixels(box));
+    } catch (const AppError& error) {
         throw AppError(QStringLiteral("The %1 %2 is not a readable image (%3).")
-                           .arg(role, QDir::toNativeSeparators(path), reader.errorString()));
-    return image;
+                           .arg(role, QDir::toNativeSeparators(path), error.message()));
+    }
 }
 
 } // namespace
@@ -36,26 +35,37 @@ PrescriptionPdfService& PrescriptionPdfService::instance() {
 PrescriptionPdfService::PrescriptionPdfService(std::unique_ptr<PrintService> printService)
     : m_printService(std::move(printService)) {}
 
-PrescriptionDocument PrescriptionPdfService::buildDocument(const Patient& patient, const Prescription& prescription) {
+PrescriptionPdfService::Sources PrescriptionPdfService::sources(const Patient& patient, const Prescription& prescription) {
     const AppServices& settings = AppServices::instance();
-    return PrescriptionDocument({
-        .direction = Language::direction(),
-        .labels = PrescriptionLabels::current(),
-        .fonts = PrescriptionFonts::resolve(),
-        .clinicName = settings.clinicName(),
-        .clinicAddress = settings.clinicAddress(),
-        .clinicPhone = settings.clinicPhone(),
-        .doctorName = settings.doctorName(),
-        .doctorSpecialty = settings.doctorSpecialty(),
-        .logo = loadImage(settings.clinicLogo(), QStringLiteral("clinic logo")),
-        .signature = loadImage(settings.doctorSignature(), QStringLiteral("signature image")),
-        .patient = patient,
-        .prescription = prescription,
-        .credit = QStringLiteral("Powered by %1 - %2").arg(BuildInfo::developerName(), BuildInfo::supportPhone()),
-    });
+    return {.input = {
+                .direction = Language::direction(),
+                .labels = PrescriptionLabels::current(),
+                .fonts = PrescriptionFonts::resolve(),
+                .clinicName = settings.clinicName(),
+                .clinicAddress = settings.clinicAddress(),
+                .clinicPhone = settings.clinicPhone(),
+                .doctorName = settings.doctorName(),
+                .doctorSpecialty = settings.doctorSpecialty(),
+                .patient = patient,
+                .prescription = prescription,
+                .credit = QStringLiteral("Powered by %1 - %2").arg(BuildInfo::developerName(), BuildInfo::supportPhone()),
+            },
+            .logo = settings.clinicLogo(),
+            .signature = settings.doctorSignature()};
+}
+
+PrescriptionDocument PrescriptionPdfService::build(Sources sources) {
+    sources.input.logo = loadImage(sources.logo, QStringLiteral("clinic logo"), PrescriptionStyle::logoBox);
+    sources.input.signature = loadImage(sources.signature, QStringLiteral("signature image"), PrescriptionStyle::signatureBox);
+    return PrescriptionDocument(sources.input);
+}
+
+PrescriptionDocument PrescriptionPdfService::buildDocument(const Patient& patient, const Prescription& prescription) {
+    return build(sources(patient, prescription));
 }
 
 QCoro::Task<> PrescriptionPdfService::printPrescription(Patient patient, Prescription prescription) {
-    auto document = std::make_shared<const PrescriptionDocument>(buildDocument(patient, prescription));
-    co_await m_printService->print(std::move(document));
+    // The settings here; the images and the layout, which can take a while, on a worker.
+    PrescriptionDocument document = co_await QtConcurrent::run(&PrescriptionPdfService::build, sources(patient, prescription));
+    co_await m_printService->print(std::make_shared<const PrescriptionDocument>(std::move(document)));
 }

@@ -23,12 +23,23 @@ public:
     // signature file exists but is not a readable image (the message names the file).
     static PrescriptionDocument buildDocument(const Patient& patient, const Prescription& prescription);
 
-    // Builds the document, then prints it; a cancelled print dialog completes normally.
+    // Builds the document off the calling thread, then prints it; a cancelled print
+    // dialog completes normally.
     QCoro::Task<> printPrescription(Patient patient, Prescription prescription);
 
     // Tests print through a double instead of the system dialog.
     void setPrintService(std::unique_ptr<PrintService> printService) { m_printService = std::move(printService); }
 
 private:
+    // What a document is built from, read from the settings on the interface thread.
+    struct Sources {
+        PrescriptionDocument::Input input; // without its images
+        QString logo;
+        QString signature;
+    };
+    static Sources sources(const Patient& patient, const Prescription& prescription);
+    // Reads the images and lays the document out; any thread.
+    static PrescriptionDocument build(Sources sources);
+
     std::unique_ptr<PrintService> m_printService;
 };

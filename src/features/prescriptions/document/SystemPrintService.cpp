@@ -1,6 +1,7 @@
 #include "features/prescriptions/document/SystemPrintService.h"
 
 #include "core/AppError.h"
+#include "features/prescriptions/document/PdfFile.h"
 #include "features/prescriptions/document/PrescriptionDocument.h"
 
 #include <QCoroSignal>
@@ -22,6 +23,8 @@ QCoro::Task<> SystemPrintService::print(std::shared_ptr<const PrescriptionDocume
     const int result = co_await qCoro(dialog.get(), &QDialog::finished);
     if (result != QDialog::Accepted)
         co_return; // cancelled: nothing to report
+    if (!printer.outputFileName().isEmpty())
+        PdfFile::checkTarget(printer.outputFileName());
     document->print(printer);
     if (printer.printerState() == QPrinter::Error)
         throw AppError(QStringLiteral("The printer reported an error."));

@@ -7,6 +7,8 @@ tessaloran_add_test(tst_prescription_document
 target_link_libraries(tst_prescription_document PRIVATE Qt6::Pdf)
 target_include_directories(tst_prescription_document PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 
+tessaloran_add_test(tst_pdf_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PdfFile.cpp)
+
 tessaloran_add_test(tst_prescription_export_command
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionExportCommand.cpp ${CMAKE_CURRENT_LIST_DIR}/PdfReadBack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PdfReadBack.h ${CMAKE_CURRENT_LIST_DIR}/../../../app/ProgramRun.h

@@ -9,11 +9,17 @@
 #include "settings/MemoryPreferenceStore.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -224,6 +230,82 @@ private slots:
                  qPrintable(QStringLiteral("%1 to %2").arg(bounds.left()).arg(bounds.right())));
     }
 
+    // Texts longer than a page are cut between lines and continue on the next pages:
+    // every character is printed once (twice for the doctor, in the header and the
+    // footer), and nothing is drawn outside the margins or over the footer.
+    void longTextsContinueOnTheNextPages_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("unbroken");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("times");
+        QTest::newRow("dosage of 2,500 characters") << "dosage" << false << 2500 << 1;
+        QTest::newRow("dosage, one word of 2,500 characters") << "dosage" << true << 2500 << 1;
+        QTest::newRow("medicine name, one word of 4,000 characters") << "name" << true << 4000 << 1;
+        QTest::newRow("diagnosis, one word of 20,000 characters") << "diagnosis" << true << 20000 << 1;
+        QTest::newRow("clinic name of 6,000 characters") << "clinic_name" << false << 6000 << 1;
+        QTest::newRow("clinic address of 12,000 characters") << "clinic_address" << false << 12000 << 1;
+        QTest::newRow("doctor name of 6,000 characters") << "doctor_name" << false << 6000 << 2;
+        QTest::newRow("patient name of 12,000 characters") << "patient" << false << 12000 << 1;
+    }
+    void longTextsContinueOnTheNextPages() {
+        QFETCH(QString, field);
+        QFETCH(bool, unbroken);
+        QFETCH(int, length);
+        QFETCH(int, times);
+        // Numbered words, each printed whole; or one word of a letter no label has.
+        QStringList words;
+        for (int i = 0; words.size() * 6 < length; ++i)
+            words.append(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0')));
+        const QString text = unbroken ? QString(length, u'x') : words.join(u' ');
+        Settings settings{{QStringLiteral("locale"), QStringLiteral("en")}};
+        if (field.startsWith(QStringLiteral("clinic_")) || field == QStringLiteral("doctor_name"))
+            settings.insert(field, text);
+        useSettings(settings);
+        Medication::Fields medication{.name = QStringLiteral("Ventolin"), .dosage = QStringLiteral("5 mg")};
+        if (field == QStringLiteral("dosage"))
+            medication.dosage = text;
+        if (field == QStringLiteral("name"))
+            medication.name = text;
+        Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+                                    .diagnosis = field == QStringLiteral("diagnosis") ? text : QStringLiteral("Flu"),
+                                    .medications = {Medication(medication)}, .notes = QStringLiteral("Rest"),
+                                    .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient({.name = field == QStringLiteral("patient") ? text : QString()}), Prescription(fields)));
+        const int pages = pdf.pageCount();
+        QVERIFY2(pages > 1, QByteArray::number(pages));
+        QString all;
+        for (int page = 0; page < pages; ++page) {
+            const QString printed = pdf.text(page);
+            all += printed;
+            const QRectF bounds = pdf.textBounds(page);
+            QVERIFY2(QRectF(40, 40, 595 - 80, 842 - 80).adjusted(-1, -1, 1, 1).contains(bounds),
+                     qPrintable(QStringLiteral("page %1: %2,%3 to %4,%5").arg(page + 1).arg(bounds.left()).arg(bounds.top())
+                                    .arg(bounds.right()).arg(bounds.bottom())));
+        }
+        // Once, in the footer, whose end is at the bottom of the last page.
+        QCOMPARE(all.count(QStringLiteral("Date:2025-03-05")), 1);
+        if (unbroken) {
+            QCOMPARE(all.count(u'x'), length * times);
+        } else {
+            for (const QString& word : words)
+                QVERIFY2(all.count(word) == times, qPrintable(word));
+        }
+        QStringList others{QStringLiteral("PrescribedMedications"), QStringLiteral("Rest")};
+        if (field != QStringLiteral("name"))
+            others.append(QStringLiteral("Ventolin"));
+        if (field != QStringLiteral("diagnosis"))
+            others.append(QStringLiteral("Flu"));
+        for (const QString& other : others)
+            QVERIFY2(all.count(other) == 1, qPrintable(other));
+        // The notes end above the footer.
+        for (int page = 0; page < pages; ++page) {
+            const auto date = pdf.where(page, QStringLiteral("Date:2025-03-05"));
+            const auto notes = pdf.where(page, QStringLiteral("Rest"));
+            if (date && notes)
+                QVERIFY(notes->bottom() < date->top());
+        }
+    }
+
     // Records and settings that look like markup are printed as the characters they hold.
     void storedTextIsPrintedAsTyped_data() {
         QTest::addColumn<QString>("text");
@@ -259,33 +341,138 @@ private slots:
         QVERIFY(pdf.text(0).contains(QStringLiteral("Duration1Ventolin")));
     }
 
+    // Medication lines of a damaged list: the readable ones printed, the others counted.
+    void damagedMedicationLinesAreCounted_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QString>("note");
+        const QString good = QStringLiteral(R"({"name":"Ventolin","dosage":"2 puffs"})");
+        const QString numberAsDosage = QStringLiteral(R"({"name":"Panadol","dosage":500})");
+        QTest::newRow("one number as dosage") << "en" << "[" + good + "," + numberAsDosage + R"(,{"name":"Zyrtec"}])"
+                                              << QStringList{"1Ventolin", "2puffs", "2Zyrtec"}
+                                              << "1 medication line could not be read";
+        QTest::newRow("two, in Arabic") << "ar" << "[" + numberAsDosage + "," + good + ",7]"
+                                        << QStringList{"Ventolin", "2puffs"} << "تعذرت قراءة 2 من أسطر الأدوية";
+        QTest::newRow("not a list") << "en" << "{oops" << QStringList{"PrescribedMedications"}
+                                    << "The medication list could not be read";
+        QTest::newRow("all read") << "en" << "[" + good + "]" << QStringList{"1Ventolin"} << "";
+    }
+    void damagedMedicationLinesAreCounted() {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, note);
+        useSettings({{QStringLiteral("locale"), locale}});
+        Row row = prescription().toRow();
+        QVariantList values = row.values();
+        values[row.keys().indexOf(QStringLiteral("medications"))] = stored;
+        PdfReadBack pdf(pdfOf(patient(), Prescription::fromRow(Row(row.keys(), values))));
+        const QString text = pdf.text(0);
+        for (const QString& expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+        QVERIFY(!text.contains(QStringLiteral("Panadol")));
+        if (note.isEmpty())
+            QVERIFY(!text.contains(QStringLiteral("couldnotberead")) && !text.contains(QStringLiteral("تعذرت")));
+        else
+            QVERIFY2(text.contains(QString(note).remove(u' ')), qPrintable(text));
+    }
+
+    // A file that has gone away prints without the picture; one that is there but
+    // cannot be used fails the document with a message naming it. A pipe is never
+    // opened: the read would wait for a writer for ever.
     void imagesThatCannotBeUsed_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("named");
-        QTest::newRow("logo") << "clinic_logo" << "clinic logo";
-        QTest::newRow("signature") << "doctor_signature" << "signature image";
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const auto& [key, named] : {std::pair{"clinic_logo", "clinic logo"}, {"doctor_signature", "signature image"}}) {
+            QTest::addRow("%s, not an image", key) << key << named << "text" << "";
+            QTest::addRow("%s, a folder", key) << key << named << "folder" << "not a regular file";
+#ifdef Q_OS_UNIX
+            QTest::addRow("%s, a pipe", key) << key << named << "pipe" << "not a regular file";
+#endif
+        }
     }
     void imagesThatCannotBeUsed() {
         QFETCH(QString, key);
         QFETCH(QString, named);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        // A file that has gone away prints without the picture.
         useSettings({{key, folder.filePath(QStringLiteral("moved.png"))}});
         QCOMPARE(PdfReadBack(pdfOf(patient(), prescription())).pageCount(), 1);
 
-        const QString broken = folder.filePath(QStringLiteral("broken.png"));
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not an image");
-        file.close();
-        useSettings({{key, broken}});
+        const QString path = folder.filePath(QStringLiteral("chosen.png"));
+        if (kind == QStringLiteral("text")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not an image");
+        } else if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chosen.png")));
+#ifdef Q_OS_UNIX
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        }
+        useSettings({{key, path}});
         try {
             pdfOf(patient(), prescription());
-            QFAIL("an undecodable image must fail the document");
+            QFAIL("an image that cannot be used must fail the document");
         } catch (const AppError& error) {
-            QVERIFY2(error.message().contains(QDir::toNativeSeparators(broken)), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)), qPrintable(error.message()));
             QVERIFY2(error.message().contains(named), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
+    }
+
+    // A photo or a scan far larger than its box is decoded at the size of the box,
+    // turned upright first. Qt refuses to decode whole an image past its allocation
+    // limit, lowered here so that a small picture stands for a 50-megapixel photo.
+    void largeImagesAreReadAtTheSizeOfTheirBox_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<QSize>("embedded"); // in pixels, the box at 300 dpi
+        QTest::newRow("photo as logo") << "clinic_logo" << "photo.jpg" << QSize(4000, 3000) << false << QSize(333, 249);
+        QTest::newRow("scan as logo") << "clinic_logo" << "scan.png" << QSize(2480, 3508) << false << QSize(235, 333);
+        QTest::newRow("photo as signature") << "doctor_signature" << "photo.jpg" << QSize(4000, 3000) << false
+                                            << QSize(222, 167);
+        QTest::newRow("photo taken upright as signature") << "doctor_signature" << "turned.jpg" << QSize(3000, 4000) << true
+                                                          << QSize(222, 167);
+    }
+    void largeImagesAreReadAtTheSizeOfTheirBox() {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(QSize, stored);
+        QFETCH(bool, turned);
+        QFETCH(QSize, embedded);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        {
+            QImage image(stored, QImage::Format_RGB32);
+            image.fill(Qt::darkBlue);
+            QImageWriter writer(path);
+            if (turned)
+                writer.setTransformation(QImageIOHandler::TransformationRotate90);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        }
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(16);
+        useSettings({{key, path}});
+        QByteArray bytes;
+        try {
+            bytes = pdfOf(patient(), prescription());
+        } catch (const AppError& error) {
+            QImageReader::setAllocationLimit(limit);
+            QFAIL(qPrintable(error.message()));
+        }
+        QImageReader::setAllocationLimit(limit);
+        const QRegularExpressionMatch image =
+            QRegularExpression(QStringLiteral("/Subtype /Image\\s+/Width (\\d+)\\s+/Height (\\d+)")).match(QString::fromLatin1(bytes));
+        QVERIFY(image.hasMatch());
+        QCOMPARE(QSize(image.captured(1).toInt(), image.captured(2).toInt()), embedded);
     }
 
     void logoAndSignatureAreDrawn() {

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 LocalTimestamp at(const char* text) { return *LocalTimestamp::parse(QString::fromLatin1(text)); }
@@ -88,6 +92,20 @@ private slots:
         QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
         QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("out.pdf"))));
     }
+
+#ifdef Q_OS_UNIX
+    // A pipe (like a device) stays what it is; the command says why it wrote nothing.
+    void aPipeIsNotReplaced() {
+        const QString pipe = m_home.filePath(QStringLiteral("pipe.pdf"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const ProgramRun outcome = run({QStringLiteral("--export-prescription"), QStringLiteral("rx1"), pipe});
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(outcome.errors.contains(QStringLiteral("pipe.pdf could not be written: it is not a regular file")),
+                 qPrintable(outcome.errors));
+        const QFileInfo after(pipe);
+        QVERIFY(after.exists() && !after.isFile());
+    }
+#endif
 };
 
 QTEST_MAIN(PrescriptionExportCommandTest)
