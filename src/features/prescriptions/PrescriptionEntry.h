@@ -47,7 +47,7 @@ public:
     QString id() const { return m_prescription.id(); }
     QString patientName() const;
     QString dateLine() const;
-    QString diagnosis() const { return m_prescription.diagnosis().value_or(QString()); }
+    QString diagnosis() const;
     QStringList summaryLines() const;
     int moreCount() const;
 

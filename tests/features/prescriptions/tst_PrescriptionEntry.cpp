@@ -35,6 +35,10 @@ private slots:
         QTest::newRow("Arabic presets keep the English for")
             << Medication({.name = "بانادول", .frequency = "عند الحاجة", .duration = "3 أيام"})
             << "بانادول (عند الحاجة) for 3 أيام";
+        // A dosage of megabytes from a restored file is cut on the card; what follows stays.
+        QTest::newRow("outsized piece")
+            << Medication({.name = "Panadol", .dosage = QString(1000000, u'5'), .duration = "3 days"})
+            << "Panadol \u2014 " + QString(500, u'5') + "\u2026 for 3 days";
     }
     void summaryLineTakesThePiecesThatArePresent() {
         QFETCH(Medication, medication);
