@@ -52,7 +52,7 @@ void prepareServices(std::unique_ptr<PreferenceStore> store) {
     AppServices::instance().open(std::move(store));
     // The toolkit's own texts (pickers, text editing, Qt's dialogs) follow the language setting.
     followLanguage();
-    QObject::connect(&AppServices::instance(), &AppServices::changed, qApp, &followLanguage);
+    QObject::connect(&AppServices::instance(), &AppServices::localeChanged, qApp, &followLanguage);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 

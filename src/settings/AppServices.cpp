@@ -4,6 +4,7 @@
 
 #include <QCoroFuture>
 #include <QJsonValue>
+#include <QMetaProperty>
 
 namespace {
 
@@ -20,6 +21,27 @@ const QString kLocale = QStringLiteral("locale");
 const QString kClinicLogo = QStringLiteral("clinic_logo");
 const QString kDoctorSignature = QStringLiteral("doctor_signature");
 const QString kLastBackup = QStringLiteral("last_backup");
+
+// The stored key behind each property; the locale feeds two.
+struct KeyedProperty {
+    QString key;
+    const char* property;
+};
+const KeyedProperty kKeyedProperties[] = {
+    {kClinicName, "clinicName"},
+    {kDoctorName, "doctorName"},
+    {kClinicPhone, "clinicPhone"},
+    {kClinicAddress, "clinicAddress"},
+    {kWhatsappCountryCode, "whatsappCountryCode"},
+    {kClinicEmail, "clinicEmail"},
+    {kDoctorSpecialty, "doctorSpecialty"},
+    {kClinicLogo, "clinicLogo"},
+    {kDoctorSignature, "doctorSignature"},
+    {kLastBackup, "lastBackup"},
+    {kLocale, "locale"},
+    {kLocale, "arabic"},
+    {kThemeMode, "themeMode"},
+};
 
 // A failed write must not leave a coroutine's exception unobserved and silent.
 QCoro::Task<> runDetached(QCoro::Task<> task) {
@@ -56,7 +78,23 @@ AppServices* AppServices::create(QQmlEngine*, QJSEngine*) {
 void AppServices::open(std::unique_ptr<PreferenceStore> store) {
     m_values = store->readAll();
     m_store = std::move(store);
-    emit changed();
+    for (const KeyedProperty& keyed : kKeyedProperties)
+        announce(keyed.key);
+}
+
+void AppServices::announce(const QString& key) {
+    for (const KeyedProperty& keyed : kKeyedProperties) {
+        if (keyed.key != key)
+            continue;
+        const QMetaProperty property =
+            staticMetaObject.property(staticMetaObject.indexOfProperty(keyed.property));
+        const QVariant value = property.read(this);
+        const auto announced = m_announced.constFind(keyed.property);
+        if (announced != m_announced.cend() && *announced == value)
+            continue;
+        m_announced.insert(keyed.property, value);
+        property.notifySignal().invoke(this);
+    }
 }
 
 void AppServices::requireWritable() const {
@@ -112,7 +150,7 @@ QCoro::Task<> AppServices::write(QString key, QString value) {
     Q_ASSERT_X(m_store, "AppServices", "settings written before the preference store was opened");
     m_values.insert(key, value);
     co_await m_store->persist(key, value);
-    emit changed();
+    announce(key);
 }
 
 QCoro::Task<> AppServices::setClinicName(QString value) { return write(kClinicName, std::move(value)); }

@@ -3,33 +3,37 @@
 #include "settings/PreferenceStore.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariant>
 
 #include <memory>
 #include <utility>
 
 // The settings store: typed reads from memory with their defaults, writes that
-// update memory at once, persist, and then notify.
+// update memory at once, persist, and then notify. Each property has its own
+// signal, so a theme change re-evaluates no text binding and a language change
+// no colour.
 class AppServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(QString clinicName READ clinicName NOTIFY changed)
-    Q_PROPERTY(QString doctorName READ doctorName NOTIFY changed)
-    Q_PROPERTY(QString clinicPhone READ clinicPhone NOTIFY changed)
-    Q_PROPERTY(QString clinicAddress READ clinicAddress NOTIFY changed)
-    Q_PROPERTY(QString whatsappCountryCode READ whatsappCountryCode NOTIFY changed)
-    Q_PROPERTY(QString clinicEmail READ clinicEmail NOTIFY changed)
-    Q_PROPERTY(QString doctorSpecialty READ doctorSpecialty NOTIFY changed)
-    Q_PROPERTY(QString clinicLogo READ clinicLogo NOTIFY changed)
-    Q_PROPERTY(QString doctorSignature READ doctorSignature NOTIFY changed)
-    Q_PROPERTY(QString lastBackup READ lastBackup NOTIFY changed)
-    Q_PROPERTY(QString locale READ locale NOTIFY changed)
-    Q_PROPERTY(bool arabic READ isArabic NOTIFY changed)
-    Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY changed)
+    Q_PROPERTY(QString clinicName READ clinicName NOTIFY clinicNameChanged)
+    Q_PROPERTY(QString doctorName READ doctorName NOTIFY doctorNameChanged)
+    Q_PROPERTY(QString clinicPhone READ clinicPhone NOTIFY clinicPhoneChanged)
+    Q_PROPERTY(QString clinicAddress READ clinicAddress NOTIFY clinicAddressChanged)
+    Q_PROPERTY(QString whatsappCountryCode READ whatsappCountryCode NOTIFY whatsappCountryCodeChanged)
+    Q_PROPERTY(QString clinicEmail READ clinicEmail NOTIFY clinicEmailChanged)
+    Q_PROPERTY(QString doctorSpecialty READ doctorSpecialty NOTIFY doctorSpecialtyChanged)
+    Q_PROPERTY(QString clinicLogo READ clinicLogo NOTIFY clinicLogoChanged)
+    Q_PROPERTY(QString doctorSignature READ doctorSignature NOTIFY doctorSignatureChanged)
+    Q_PROPERTY(QString lastBackup READ lastBackup NOTIFY lastBackupChanged)
+    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+    Q_PROPERTY(bool arabic READ isArabic NOTIFY arabicChanged)
+    Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
 
 public:
     enum class ThemeMode { Light, Dark, System };
@@ -41,7 +45,8 @@ public:
     static AppServices* create(QQmlEngine*, QJSEngine*);
 
     // Reads every stored value into memory; from here on reads never wait.
-    // Opening again (tests, screenshots) replaces the store and notifies.
+    // Opening again (tests, screenshots) replaces the store and notifies the
+    // properties whose values differ.
     void open(std::unique_ptr<PreferenceStore> store);
     bool isOpen() const { return m_store != nullptr; }
     // Where opening moved an unreadable settings file before starting on the
@@ -99,8 +104,21 @@ public:
     Q_INVOKABLE void changeThemeMode(AppServices::ThemeMode mode);
 
 signals:
-    // Emitted once per write, after that write has been persisted.
-    void changed();
+    // Each emitted after a write has been persisted (or on open) when what its
+    // property reads differs from what was last announced; never for another key.
+    void clinicNameChanged();
+    void doctorNameChanged();
+    void clinicPhoneChanged();
+    void clinicAddressChanged();
+    void whatsappCountryCodeChanged();
+    void clinicEmailChanged();
+    void doctorSpecialtyChanged();
+    void clinicLogoChanged();
+    void doctorSignatureChanged();
+    void lastBackupChanged();
+    void localeChanged();
+    void arabicChanged();
+    void themeModeChanged();
 
 private:
     AppServices() = default;
@@ -108,7 +126,11 @@ private:
     static void requireImportable(const QJsonObject& settings, const QString& key);
     QString text(const QString& key, const QString& fallback) const;
     QCoro::Task<> write(QString key, QString value);
+    // Emits the signal of every property fed by `key` whose value differs from
+    // the one it last announced.
+    void announce(const QString& key);
 
     std::unique_ptr<PreferenceStore> m_store;
     QMap<QString, QString> m_values;
+    QHash<QByteArray, QVariant> m_announced; // by property name
 };

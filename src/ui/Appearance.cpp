@@ -26,7 +26,7 @@ Appearance::Appearance() {
         m_systemDark = paletteIsDark();
         qGuiApp->installEventFilter(this);
     }
-    connect(&AppServices::instance(), &AppServices::changed, this, &Appearance::update);
+    connect(&AppServices::instance(), &AppServices::themeModeChanged, this, &Appearance::update);
     if (AppServices::instance().isOpen())
         update();
 }

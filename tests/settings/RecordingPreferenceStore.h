@@ -21,6 +21,8 @@ public:
 
     // Completes every persist held open so far.
     void releasePending();
+    // For the writes from here on.
+    void setMode(Mode mode) { m_mode = mode; }
 
     QStringList writtenKeys;
 

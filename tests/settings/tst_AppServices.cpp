@@ -4,10 +4,76 @@
 #include "settings/RecordingPreferenceStore.h"
 
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 using Mode = RecordingPreferenceStore::Mode;
+using Setter = std::function<QCoro::Task<>(AppServices&, const QString&)>;
+using StoredValues = QMap<QString, QString>;
+
+namespace {
+
+// Listens to the change signal of every property of the settings store.
+class AnnouncementLog {
+public:
+    explicit AnnouncementLog(AppServices& services) {
+        const QMetaObject& meta = AppServices::staticMetaObject;
+        for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+            const QMetaProperty property = meta.property(index);
+            Q_ASSERT_X(property.hasNotifySignal(), property.name(),
+                       "a settings property without its own signal");
+            const QByteArray signal =
+                QByteArray::number(QSIGNAL_CODE) + property.notifySignal().methodSignature();
+            m_spies.push_back({property.name(), std::make_unique<QSignalSpy>(&services, signal.constData())});
+        }
+    }
+
+    // Property names in declaration order, one per signal emitted.
+    QStringList announced() const {
+        QStringList names;
+        for (const auto& [name, spy] : m_spies) {
+            for (int emitted = 0; emitted < spy->count(); ++emitted)
+                names << name;
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+AppServices::ThemeMode themeModeNamed(const QString& name) {
+    if (name == QLatin1String("dark"))
+        return AppServices::ThemeMode::Dark;
+    return name == QLatin1String("light") ? AppServices::ThemeMode::Light : AppServices::ThemeMode::System;
+}
+
+// The typed write of each key.
+const QHash<QString, Setter>& setters() {
+    static const QHash<QString, Setter> table = {
+        {"clinic_name", [](AppServices& s, const QString& v) { return s.setClinicName(v); }},
+        {"doctor_name", [](AppServices& s, const QString& v) { return s.setDoctorName(v); }},
+        {"clinic_phone", [](AppServices& s, const QString& v) { return s.setClinicPhone(v); }},
+        {"clinic_address", [](AppServices& s, const QString& v) { return s.setClinicAddress(v); }},
+        {"whatsapp_country_code",
+         [](AppServices& s, const QString& v) { return s.setWhatsappCountryCode(v); }},
+        {"clinic_email", [](AppServices& s, const QString& v) { return s.setClinicEmail(v); }},
+        {"doctor_specialty", [](AppServices& s, const QString& v) { return s.setDoctorSpecialty(v); }},
+        {"clinic_logo", [](AppServices& s, const QString& v) { return s.setClinicLogo(v); }},
+        {"doctor_signature", [](AppServices& s, const QString& v) { return s.setDoctorSignature(v); }},
+        {"last_backup", [](AppServices& s, const QString& v) { return s.setLastBackup(v); }},
+        {"locale", [](AppServices& s, const QString& v) { return s.setLocale(v); }},
+        {"theme_mode", [](AppServices& s, const QString& v) { return s.setThemeMode(themeModeNamed(v)); }},
+    };
+    return table;
+}
+
+} // namespace
 
 class AppServicesTest : public QObject {
     Q_OBJECT
@@ -59,9 +125,66 @@ private slots:
         QCOMPARE(services.locale(), localeText);
     }
 
+    // A signal says that what its property reads has changed: a write of the value
+    // already read, or of another key, says nothing to it.
+    void eachWriteAnnouncesOnlyTheValuesItChanged_data() {
+        QTest::addColumn<StoredValues>("stored");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("announced");
+        const StoredValues none;
+        QTest::newRow("clinic name") << none << "clinic_name" << "عيادة النور" << QStringList{"clinicName"};
+        QTest::newRow("clinic name as stored") << StoredValues{{"clinic_name", "عيادة النور"}}
+                                               << "clinic_name" << "عيادة النور" << QStringList();
+        QTest::newRow("clinic name as its default") << none << "clinic_name" << "My Clinic" << QStringList();
+        QTest::newRow("doctor name") << none << "doctor_name" << "Dr. Sara سارة" << QStringList{"doctorName"};
+        QTest::newRow("clinic phone") << none << "clinic_phone" << "0100 123 4567" << QStringList{"clinicPhone"};
+        QTest::newRow("clinic address") << none << "clinic_address" << "12 Nile St" << QStringList{"clinicAddress"};
+        QTest::newRow("country code") << none << "whatsapp_country_code" << "+966"
+                                      << QStringList{"whatsappCountryCode"};
+        QTest::newRow("country code that reads as the default")
+            << none << "whatsapp_country_code" << "0020" << QStringList();
+        QTest::newRow("country code in Arabic digits as stored")
+            << StoredValues{{"whatsapp_country_code", "966"}} << "whatsapp_country_code" << "٩٦٦"
+            << QStringList();
+        QTest::newRow("clinic email") << none << "clinic_email" << "a@b.c" << QStringList{"clinicEmail"};
+        QTest::newRow("doctor specialty") << none << "doctor_specialty" << "باطنة" << QStringList{"doctorSpecialty"};
+        QTest::newRow("clinic logo") << none << "clinic_logo" << "/l.png" << QStringList{"clinicLogo"};
+        QTest::newRow("doctor signature") << none << "doctor_signature" << "/s.png" << QStringList{"doctorSignature"};
+        QTest::newRow("last backup") << none << "last_backup" << "2025-03-07 09:05" << QStringList{"lastBackup"};
+        QTest::newRow("english") << none << "locale" << "en" << QStringList{"locale", "arabic"};
+        QTest::newRow("english to another english")
+            << StoredValues{{"locale", "en"}} << "locale" << "fr" << QStringList{"locale"};
+        QTest::newRow("arabic as it is") << none << "locale" << "ar" << QStringList();
+        QTest::newRow("dark") << none << "theme_mode" << "dark" << QStringList{"themeMode"};
+        QTest::newRow("system over an unknown text")
+            << StoredValues{{"theme_mode", "sepia"}} << "theme_mode" << "system" << QStringList();
+        QTest::newRow("light as stored")
+            << StoredValues{{"theme_mode", "light"}} << "theme_mode" << "light" << QStringList();
+    }
+
+    void eachWriteAnnouncesOnlyTheValuesItChanged() {
+        QFETCH(StoredValues, stored);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QStringList, announced);
+        openWith(stored);
+        AnnouncementLog log(services);
+        blockingWait(setters().value(key)(services, value));
+        QCOMPARE(log.announced(), announced);
+    }
+
+    void openingAnotherStoreAnnouncesTheValuesThatDiffer() {
+        openWith({{"clinic_name", "Nour"}, {"locale", "en"}, {"theme_mode", "dark"}});
+        AnnouncementLog log(services);
+        openWith(
+            {{"clinic_name", "Nour"}, {"locale", "fr"}, {"theme_mode", "dark"}, {"doctor_name", "Dr. A"}});
+        QCOMPARE(log.announced(), (QStringList{"doctorName", "locale"}));
+    }
+
     void writeIsReadableAtOnceAndNotifiesAfterPersist() {
         RecordingPreferenceStore* store = openWith({}, Mode::Deferred);
-        QSignalSpy changed(&services, &AppServices::changed);
+        QSignalSpy changed(&services, &AppServices::clinicNameChanged);
         auto write = services.setClinicName(QStringLiteral("عيادة النور"));
         QCOMPARE(services.clinicName(), QStringLiteral("عيادة النور"));
         QCOMPARE(changed.count(), 0);
@@ -70,24 +193,32 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
-    void writesStartedTogetherApplyInCallOrder() {
+    // The first persist to end announces the value the last write left in memory;
+    // the second then has nothing new to say.
+    void writesStartedTogetherApplyInCallOrderAndAnnounceOnce() {
         RecordingPreferenceStore* store = openWith({}, Mode::Deferred);
-        QSignalSpy changed(&services, &AppServices::changed);
+        AnnouncementLog log(services);
         auto first = services.setLocale(QStringLiteral("en"));
-        auto second = services.setLocale(QStringLiteral("ar"));
-        QCOMPARE(services.locale(), QStringLiteral("ar"));
+        auto second = services.setLocale(QStringLiteral("fr"));
+        QCOMPARE(services.locale(), QStringLiteral("fr"));
         store->releasePending();
         blockingWait(std::move(first));
         blockingWait(std::move(second));
-        QCOMPARE(changed.count(), 2);
+        QCOMPARE(log.announced(), (QStringList{"locale", "arabic"}));
     }
 
-    void failedPersistKeepsMemoryAndDoesNotNotify() {
-        openWith({}, Mode::Failing);
-        QSignalSpy changed(&services, &AppServices::changed);
+    void failedPersistKeepsMemoryAndIsAnnouncedByTheNextWriteThatLasts() {
+        RecordingPreferenceStore* store = openWith({}, Mode::Failing);
+        AnnouncementLog log(services);
         QVERIFY_THROWS_EXCEPTION(AppError, blockingWait(services.setThemeMode(AppServices::ThemeMode::Dark)));
         QCOMPARE(services.themeMode(), AppServices::ThemeMode::Dark);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(log.announced(), QStringList());
+
+        store->setMode(Mode::Immediate);
+        blockingWait(services.setClinicName(QStringLiteral("Nour")));
+        QCOMPARE(log.announced(), QStringList{"clinicName"});
+        blockingWait(services.setThemeMode(AppServices::ThemeMode::Dark));
+        QCOMPARE(log.announced(), (QStringList{"clinicName", "themeMode"}));
     }
 
     void themeModeIsStoredAsText() {
@@ -117,24 +248,38 @@ private slots:
     void importWritesPresentKeysInFixedOrder_data() {
         QTest::addColumn<QJsonObject>("settings");
         QTest::addColumn<QStringList>("written");
-        QTest::newRow("empty") << QJsonObject() << QStringList();
-        QTest::newRow("theme only is not imported") << QJsonObject{{"theme_mode", "dark"}} << QStringList();
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("empty") << QJsonObject() << QStringList() << QStringList();
+        QTest::newRow("theme only is not imported")
+            << QJsonObject{{"theme_mode", "dark"}} << QStringList() << QStringList();
+        const QStringList allSeven{"clinic_name",  "doctor_name",      "clinic_phone", "clinic_address",
+                                   "clinic_email", "doctor_specialty", "locale"};
         QTest::newRow("all seven, any order in the file")
             << QJsonObject{{"locale", "en"},          {"doctor_specialty", "باطنة"}, {"clinic_email", "a@b.c"},
                            {"clinic_address", "x"},   {"clinic_phone", "0100"},      {"doctor_name", "Dr. A"},
                            {"clinic_name", "Clinic"}, {"theme_mode", "light"},      {"clinic_logo", "/l.png"}}
-            << QStringList{"clinic_name",  "doctor_name",      "clinic_phone", "clinic_address",
-                           "clinic_email", "doctor_specialty", "locale"};
+            << allSeven
+            << QStringList{"clinicName",  "doctorName",      "clinicPhone", "clinicAddress",
+                           "clinicEmail", "doctorSpecialty", "locale",      "arabic"};
+        QTest::newRow("all seven as they read already")
+            << QJsonObject{{"clinic_name", "My Clinic"}, {"doctor_name", "Dr. "}, {"clinic_phone", ""},
+                           {"clinic_address", ""},       {"clinic_email", ""},    {"doctor_specialty", ""},
+                           {"locale", "ar"}}
+            << allSeven << QStringList();
+        QTest::newRow("one of two changed")
+            << QJsonObject{{"clinic_name", "My Clinic"}, {"doctor_name", "د. سارة"}}
+            << QStringList{"clinic_name", "doctor_name"} << QStringList{"doctorName"};
     }
 
     void importWritesPresentKeysInFixedOrder() {
         QFETCH(QJsonObject, settings);
         QFETCH(QStringList, written);
+        QFETCH(QStringList, announced);
         RecordingPreferenceStore* store = openWith();
-        QSignalSpy changed(&services, &AppServices::changed);
+        AnnouncementLog log(services);
         blockingWait(services.importSettings(settings));
         QCOMPARE(store->writtenKeys, written);
-        QCOMPARE(changed.count(), written.size());
+        QCOMPARE(log.announced(), announced);
         QCOMPARE(services.themeMode(), AppServices::ThemeMode::System);
         QCOMPARE(services.clinicLogo(), QString());
     }

@@ -62,6 +62,19 @@ private slots:
         QCOMPARE(theme->brand(), QColor("#1A73E8"));
     }
 
+    // Colours are bound all over the screens: only the brightness may move them.
+    void aLanguageChangeLeavesTheThemeAlone() {
+        openWithTheme("light");
+        QQmlEngine engine;
+        Theme* theme = Theme::create(&engine, nullptr);
+        QSignalSpy appearance(&Appearance::instance(), &Appearance::darkChanged);
+        QSignalSpy colours(theme, &Theme::changed);
+        blockingWait(AppServices::instance().setLocale(QStringLiteral("en")));
+        blockingWait(AppServices::instance().setLocale(QStringLiteral("ar")));
+        QCOMPARE(appearance.count(), 0);
+        QCOMPARE(colours.count(), 0);
+    }
+
     void withAlphaKeepsTheColour() {
         const QColor faded = Theme::withAlpha(QColor("#1A73E8"), 0.1);
         QCOMPARE(faded.rgb(), QColor("#1A73E8").rgb());

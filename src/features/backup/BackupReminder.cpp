@@ -18,7 +18,7 @@ BackupReminder* BackupReminder::create(QQmlEngine*, QJSEngine*) {
 }
 
 BackupReminder::BackupReminder() {
-    connect(&AppServices::instance(), &AppServices::changed, this, &BackupReminder::refresh);
+    connect(&AppServices::instance(), &AppServices::lastBackupChanged, this, &BackupReminder::refresh);
     connect(&m_tick, &QTimer::timeout, this, &BackupReminder::refresh);
     m_tick.start(std::chrono::minutes(1));
     refresh();

@@ -123,7 +123,7 @@ void BackupControllerTest::aBackupWhoseTimeCannotBeSavedShowsItsPathThenAWarning
 }
 
 void BackupControllerTest::aBackupOutlivingItsPageIsWrittenWithoutAMessage() {
-    QSignalSpy settings(&AppServices::instance(), &AppServices::changed);
+    QSignalSpy settings(&AppServices::instance(), &AppServices::lastBackupChanged);
     auto controller = std::make_unique<BackupController>();
     controller->createBackup();
     controller.reset();

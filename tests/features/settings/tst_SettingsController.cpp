@@ -119,7 +119,7 @@ void SettingsControllerTest::theChosenThemeModeShowsBeforeItsWriteEnds() {
     SettingsController controller;
     QCOMPARE(controller.themeMode(), AppServices::ThemeMode::System);
     QSignalSpy shown(&controller, &SettingsController::themeModeChanged);
-    QSignalSpy written(&AppServices::instance(), &AppServices::changed);
+    QSignalSpy written(&AppServices::instance(), &AppServices::themeModeChanged);
 
     controller.chooseThemeMode(AppServices::ThemeMode::Dark);
     QCOMPARE(controller.themeMode(), AppServices::ThemeMode::Dark);
