@@ -3,6 +3,8 @@
 #include <QException>
 #include <QString>
 
+#include <exception>
+
 // A failure that crosses threads, futures and coroutines with the text the user
 // should read (for example SQLite's own message).
 class AppError : public QException {
@@ -18,3 +20,10 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+// The text users read for a failure: its own message (SQLite's, for instance),
+// after `doing` (what was being done, in the interface language) when given.
+inline QString failureText(const std::exception& error, const QString& doing = {}) {
+    const QString reason = QString::fromUtf8(error.what());
+    return doing.isEmpty() ? reason : doing + u' ' + reason;
+}

@@ -27,7 +27,6 @@ public:
     // Drops what appending needed; call once every row is in.
     void finishAppending();
 
-    qsizetype cellCount() const { return m_cells.size(); }
     // None (an invalid QVariant), qint64, double, QString or QByteArray.
     QVariant value(qsizetype cell) const;
     // The text of `cell`; null when the cell holds no text.

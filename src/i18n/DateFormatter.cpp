@@ -11,10 +11,6 @@ QString DateFormatter::format(const QDate& date, const QString& pattern, const Q
     return Language::latinDigits(Language::localeFor(code).toString(date, pattern));
 }
 
-QString DateFormatter::formatDateTime(const QDateTime& moment, const QString& pattern, const QString& code) {
-    return Language::latinDigits(Language::localeFor(code).toString(moment, pattern));
-}
-
 QString DateFormatter::dateText(const QDate& date) { return kFixed.toString(date, QStringLiteral("yyyy-MM-dd")); }
 
 QString DateFormatter::timeText(const QTime& time) { return kFixed.toString(time, QStringLiteral("HH:mm")); }

@@ -16,8 +16,6 @@ public:
     // Qt date patterns ("dddd, d MMMM yyyy"); names follow the language code, digits
     // are Latin in both languages.
     Q_INVOKABLE static QString format(const QDate& date, const QString& pattern, const QString& code);
-    Q_INVOKABLE static QString formatDateTime(const QDateTime& moment, const QString& pattern,
-                                              const QString& code);
 
     // Fixed patterns: "yyyy-MM-dd", "HH:mm", "yyyy-MM-dd HH:mm", "yyyy-MM-dd_HH-mm-ss".
     Q_INVOKABLE static QString dateText(const QDate& date);

@@ -1,5 +1,6 @@
 #include "features/backup/BackupController.h"
 
+#include "core/AppError.h"
 #include "data/DatabaseService.h"
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
@@ -8,14 +9,6 @@
 #include <QPointer>
 
 #include <optional>
-
-namespace {
-
-QString failureText(const QString& arabic, const QString& english, const std::exception& error) {
-    return Language::pickText(arabic, english) + u' ' + QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 BackupController::BackupController(QObject* parent) : QObject(parent) {}
 
@@ -53,7 +46,8 @@ QCoro::Task<> BackupController::runBackup() {
     } catch (const std::exception& error) {
         if (alive)
             MessageBars::instance().showFailure(
-                failureText(QStringLiteral("فشل النسخ الاحتياطي:"), QStringLiteral("Backup failed:"), error));
+                failureText(error, Language::pickText(QStringLiteral("فشل النسخ الاحتياطي:"),
+                                                      QStringLiteral("Backup failed:"))));
     }
     if (alive)
         publish(m_state.withBackingUp(false));
@@ -77,7 +71,8 @@ QCoro::Task<> BackupController::runRestore(QString path) {
     } catch (const std::exception& error) {
         if (alive)
             MessageBars::instance().showFailure(
-                failureText(QStringLiteral("فشل الاستعادة:"), QStringLiteral("Restore failed:"), error));
+                failureText(error, Language::pickText(QStringLiteral("فشل الاستعادة:"),
+                                                      QStringLiteral("Restore failed:"))));
     }
     if (alive)
         publish(m_state.withRestoring(false));

@@ -24,9 +24,6 @@ public:
     // is cut between lines and continues under the header on the next.
     QList<PageFlow::Block> blocks() const;
 
-    // Column widths in table order (not page order).
-    const QList<qreal>& columnWidths() const { return m_widths; }
-
 private:
     using Row = QList<DocumentText>;
 
