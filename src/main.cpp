@@ -1,8 +1,5 @@
-#include "app/BackupCommand.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
-#include "app/ReminderLinksCommand.h"
-#include "app/ReportCommand.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -13,19 +10,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tessaloran"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tessaloran"));
     QCoreApplication::setApplicationVersion(BuildInfo::versionText());
-    CommandLine::prepareEnvironment(argc, argv);
-    if (BackupCommand::isRequested(argc, argv)) {
-        // Backups start without the window system.
+    switch (CommandLine::prepare(argc, argv)) {
+    case CommandOption::Application::Core: {
         QCoreApplication app(argc, argv);
-        return BackupCommand::run(app);
+        return CommandLine::run(app);
     }
-    if (ReportCommand::isRequested(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return ReportCommand::run(app);
+    case CommandOption::Application::Gui: {
+        QGuiApplication app(argc, argv);
+        return CommandLine::run(app);
     }
-    if (ReminderLinksCommand::isRequested(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return ReminderLinksCommand::run(app);
+    case CommandOption::Application::Widgets:
+        break;
     }
     QApplication app(argc, argv);
     return CommandLine::run(app);

@@ -30,12 +30,6 @@ QCoro::Task<QByteArray> prescriptionPdf(QString id) {
 
 } // namespace
 
-QCommandLineOption option() {
-    return QCommandLineOption(QStringLiteral("export-prescription"),
-                              QStringLiteral("Write the printed prescription ID as the PDF file FILE.pdf and exit."),
-                              QStringLiteral("ID"));
-}
-
 int run(const QString& id, const QString& file) {
     QTextStream errors(stderr);
     try {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QString>
 
 // "--export-prescription ID FILE.pdf": the printed prescription written to a file,
 // for users without a printer and for testing the real program from outside.
 namespace PrescriptionExportCommand {
-
-QCommandLineOption option();
 
 // Writes the prescription with `id` as FILE.pdf and returns 0. An unknown id, a
 // deleted patient, an unusable font or image, a file that cannot be written or

@@ -1,7 +1,7 @@
 #include "app/ReminderLinksCommand.h"
 
 #include "app/StartUp.h"
-#include "app/SingleOptionCommand.h"
+#include "app/UsageError.h"
 #include "core/BlockingWait.h"
 #include "data/DatabaseService.h"
 #include "features/appointments/AppointmentReminder.h"
@@ -16,8 +16,6 @@
 namespace ReminderLinksCommand {
 
 namespace {
-
-const QString kReminderLinks = QStringLiteral("reminder-links");
 
 // The lines of a day, and a sentence for each record that could not be read.
 struct DayOfReminders {
@@ -68,32 +66,13 @@ QCoro::Task<DayOfReminders> remindersOf(QString day) {
 
 } // namespace
 
-QCommandLineOption option() {
-    return QCommandLineOption(kReminderLinks,
-                              QStringLiteral("Print the WhatsApp reminder link of every appointment of the day "
-                                             "yyyy-MM-dd, in time order: the appointment id, a tab, then the link "
-                                             "or why there is none; then exit. A record that cannot be read is "
-                                             "named on standard error, the other lines are printed, and the exit "
-                                             "code is 1."),
-                              QStringLiteral("yyyy-MM-dd"));
-}
-
-bool isRequested(int argc, char** argv) { return SingleOptionCommand::isRequested(argc, argv, "--reminder-links"); }
-
-int run(QCoreApplication& app) {
+int run(const QString& day) {
     QTextStream errors(stderr);
-    const std::optional<QString> given = SingleOptionCommand::value(app, option(), QStringLiteral("day"));
-    if (!given)
-        return SingleOptionCommand::usageError;
-    const QString day = *given;
     // Stored days are "yyyy-MM-dd" exactly; another spelling of a day would find nothing.
     const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || date.toString(QStringLiteral("yyyy-MM-dd")) != day) {
-        errors << QStringLiteral("--reminder-links needs a day as yyyy-MM-dd, for example 2025-03-10; \"%1\" is not one.")
-                      .arg(day)
-               << Qt::endl;
-        return SingleOptionCommand::usageError;
-    }
+    if (!date.isValid() || date.toString(QStringLiteral("yyyy-MM-dd")) != day)
+        throw UsageError::wrongValue(QStringLiteral("reminder-links"),
+                                     QStringLiteral("a day as yyyy-MM-dd, for example 2025-03-10"), day);
     try {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
         if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QCommandLineOption>
-#include <QCoreApplication>
+#include <QString>
 
 // "--reminder-links yyyy-MM-dd": the WhatsApp reminder link of every appointment of
 // that day, in time order, one line each: the appointment id, a tab, then the link
@@ -9,16 +8,10 @@
 // go. It needs no display, so it runs on a QCoreApplication.
 namespace ReminderLinksCommand {
 
-// The option, for every parser that lists it in its help.
-QCommandLineOption option();
-
-// True when the arguments ask for the links.
-bool isRequested(int argc, char** argv);
-
-// Prints the lines and gives 0; a malformed day gives 2 and a failure to read the
-// records 1, each with its reason on standard error. An appointment or patient
-// record that cannot be read is named on standard error, the other lines are
-// still printed, and the exit code is 1.
-int run(QCoreApplication& app);
+// Prints the lines of `day` and gives 0, or 1 with the reason when the records
+// cannot be read. An appointment or patient record that cannot be read is named on
+// standard error, the other lines are still printed, and the exit code is 1.
+// Throws UsageError for a day not written as yyyy-MM-dd.
+int run(const QString& day);
 
 } // namespace ReminderLinksCommand

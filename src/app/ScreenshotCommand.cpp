@@ -2,6 +2,7 @@
 
 #include "app/ShellDriver.h"
 #include "app/StartUp.h"
+#include "app/UsageError.h"
 #include "settings/IniPreferenceStore.h"
 #include "settings/MemoryPreferenceStore.h"
 
@@ -32,7 +33,7 @@ QCoro::Task<> capture(QQuickWindow* window, const Request& request, QApplication
         co_return;
     }
     if (!loadError.isEmpty())
-        err << "The " << ShellDriver::pageNames().at(request.pageIndex) << " page could not read its records: " << loadError
+        err << "The " << Pages::name(request.page) << " page could not read its records: " << loadError
             << Qt::endl;
     QTimer settle;
     settle.setSingleShot(true);
@@ -49,6 +50,18 @@ QCoro::Task<> capture(QQuickWindow* window, const Request& request, QApplication
 
 } // namespace
 
+Request request(const QString& page, const QString& outputFile, const QString& locale, const QString& theme) {
+    const std::optional<Pages::Page> known = Pages::fromName(page);
+    if (!known)
+        throw UsageError::wrongValue(QStringLiteral("screenshot"),
+                                     QStringLiteral("a page (%1)").arg(Pages::names().join(QStringLiteral(", "))), page);
+    if (!locale.isEmpty() && locale != u"ar" && locale != u"en")
+        throw UsageError::wrongValue(QStringLiteral("locale"), QStringLiteral("ar or en"), locale);
+    if (!theme.isEmpty() && theme != u"light" && theme != u"dark")
+        throw UsageError::wrongValue(QStringLiteral("theme"), QStringLiteral("light or dark"), theme);
+    return {.page = *known, .outputFile = outputFile, .locale = locale, .theme = theme};
+}
+
 int run(QApplication& app, const Request& request) {
     QQmlApplicationEngine engine;
     try {
@@ -60,7 +73,7 @@ int run(QApplication& app, const Request& request) {
         if (!request.theme.isEmpty())
             stored.insert(QStringLiteral("theme_mode"), request.theme);
         StartUp::prepareServices(std::make_unique<MemoryPreferenceStore>(stored));
-        QQuickWindow* window = StartUp::loadRoot(engine, {.skipSplash = true, .initialPage = request.pageIndex});
+        QQuickWindow* window = StartUp::loadRoot(engine, {.skipSplash = true, .initialPage = request.page});
         StartUp::applyWindowOptions(window);
         window->show();
         capture(window, request, app);

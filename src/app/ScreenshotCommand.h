@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Pages.h"
+
 #include <QApplication>
 
 // Renders one page of the real main window offscreen, once its data and entrance
@@ -7,11 +9,15 @@
 namespace ScreenshotCommand {
 
 struct Request {
-    int pageIndex = 0;
+    Pages::Page page = Pages::Dashboard;
     QString outputFile;
     QString locale; // empty: the stored language
     QString theme;  // empty: the stored theme
 };
+
+// The request for the page named `page` (see Pages::names). Throws UsageError for an
+// unknown page, a locale other than ar and en, or a theme other than light and dark.
+Request request(const QString& page, const QString& outputFile, const QString& locale, const QString& theme);
 
 int run(QApplication& app, const Request& request);
 

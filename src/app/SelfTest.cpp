@@ -2,6 +2,7 @@
 
 #include "app/ShellDriver.h"
 #include "app/StartUp.h"
+#include "shell/Pages.h"
 
 #include <QCoroTask>
 #include <QQmlApplicationEngine>
@@ -26,11 +27,11 @@ QCoro::Task<> visitEveryPage(QQuickWindow* window, QApplication& app) {
     ShellDriver driver(window);
     if (!co_await driver.waitForShell(10000))
         g_problems.append(QStringLiteral("the splash did not hand over to the main shell"));
-    for (int index = 0; index < ShellDriver::pageNames().size() && g_problems.isEmpty(); ++index) {
-        driver.selectPage(index);
+    for (int index = 0; index < Pages::count && g_problems.isEmpty(); ++index) {
+        driver.selectPage(Pages::Page(index));
         if (co_await driver.waitForPageReady(kPageTimeoutMs))
             continue;
-        const QString page = ShellDriver::pageNames()[index];
+        const QString page = Pages::name(Pages::Page(index));
         const QString loadError = driver.pageLoadError();
         g_problems.append(loadError.isEmpty()
                               ? QStringLiteral("the %1 page did not finish loading within %2 s").arg(page).arg(kPageTimeoutMs / 1000)

@@ -28,17 +28,6 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
 
 } // namespace
 
-const QStringList& ShellDriver::pageNames() {
-    static const QStringList names = {
-        QStringLiteral("dashboard"), QStringLiteral("patients"), QStringLiteral("prescriptions"),
-        QStringLiteral("appointments"), QStringLiteral("reports"), QStringLiteral("settings"),
-        QStringLiteral("backup"), QStringLiteral("about"),
-    };
-    return names;
-}
-
-int ShellDriver::pageIndex(const QString& name) { return pageNames().indexOf(name); }
-
 QQuickItem* ShellDriver::shell() const {
     return m_window ? findItem(m_window->contentItem(), QStringLiteral("mainShell")) : nullptr;
 }
@@ -54,9 +43,9 @@ QCoro::Task<bool> ShellDriver::waitForShell(int timeoutMs) {
     co_return true;
 }
 
-void ShellDriver::selectPage(int index) {
+void ShellDriver::selectPage(Pages::Page page) {
     if (QQuickItem* main = shell())
-        QMetaObject::invokeMethod(main, "select", Q_ARG(QVariant, index));
+        QMetaObject::invokeMethod(main, "select", Q_ARG(QVariant, int(page)));
 }
 
 QQuickItem* ShellDriver::currentPage() const {

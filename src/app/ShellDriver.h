@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Pages.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,12 +13,9 @@ class ShellDriver {
 public:
     explicit ShellDriver(QQuickWindow* window) : m_window(window) {}
 
-    static const QStringList& pageNames();
-    static int pageIndex(const QString& name); // -1 when unknown
-
     // Waits until the splash has handed over to the main shell.
     QCoro::Task<bool> waitForShell(int timeoutMs);
-    void selectPage(int index);
+    void selectPage(Pages::Page page);
     // Waits until the current page reports it has loaded its data (true), or
     // until it reports that it could not (see pageLoadError) or the time is up.
     QCoro::Task<bool> waitForPageReady(int timeoutMs);

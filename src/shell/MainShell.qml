@@ -13,17 +13,12 @@ Item {
     readonly property Item currentPage: pageArea.currentItem
     readonly property bool switching: pageArea.busy
 
-    // One page per sidebar entry, in entry order.
-    readonly property list<Component> pages: [
-        dashboardPage, patientsPage, prescriptionsPage, appointmentsPage,
-        reportsPage, settingsPage, backupPage, aboutPage
-    ]
-
-    function select(index) {
-        if (index === selectedIndex)
+    // `page` is a value of Pages.Page.
+    function select(page) {
+        if (page === selectedIndex)
             return
-        selectedIndex = index
-        pageArea.replace(pages[index])
+        selectedIndex = page
+        pageArea.replace(Pages.screen(page))
     }
 
     objectName: "mainShell"
@@ -34,49 +29,8 @@ Item {
         ignoreUnknownSignals: true
 
         function onBackupRequested() {
-            shell.select(6) // the backup page, in the order of `pages`
+            shell.select(Pages.Backup)
         }
-    }
-
-    Component {
-        id: dashboardPage
-
-        DashboardScreen {}
-    }
-    Component {
-        id: patientsPage
-
-        PatientsScreen {}
-    }
-    Component {
-        id: prescriptionsPage
-
-        PrescriptionsScreen {}
-    }
-    Component {
-        id: appointmentsPage
-
-        AppointmentsScreen {}
-    }
-    Component {
-        id: reportsPage
-
-        ReportsScreen {}
-    }
-    Component {
-        id: settingsPage
-
-        SettingsScreen {}
-    }
-    Component {
-        id: backupPage
-
-        BackupScreen {}
-    }
-    Component {
-        id: aboutPage
-
-        AboutScreen {}
     }
 
     RowLayout {
@@ -103,7 +57,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            initialItem: shell.pages[shell.selectedIndex]
+            initialItem: Pages.screen(shell.selectedIndex)
 
             replaceEnter: Transition {
                 NumberAnimation {

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The navigation panel on the start side of the window: the product header, the
-// eight page entries in two sections and the developer credit at the bottom. When
+// page entries in their two sections and the developer credit at the bottom. When
 // the window is low the entries and the credit below them scroll under the header,
 // so the entries keep the room and the credit is what goes out of sight first.
 Rectangle {
@@ -12,20 +12,6 @@ Rectangle {
 
     property int selectedIndex: 0
     signal entryClicked(int index)
-
-    // Entries in page order, in two sections.
-    readonly property var entries: [
-        { arabic: "الرئيسية", english: "Dashboard", icon: "dashboard" },
-        { arabic: "المرضى", english: "Patients", icon: "people" },
-        { arabic: "الوصفات الطبية", english: "Prescriptions", icon: "receipt_long" },
-        { arabic: "المواعيد", english: "Appointments", icon: "calendar_month" },
-        { arabic: "التقارير", english: "Reports", icon: "bar_chart" },
-        { arabic: "الإعدادات", english: "Settings", icon: "settings" },
-        { arabic: "النسخ الاحتياطي", english: "Backup", icon: "backup", remindsToBackUp: true },
-        { arabic: "حول التطبيق", english: "About", icon: "info" }
-    ]
-    readonly property var mainSection: [0, 1, 2, 3, 4]
-    readonly property var systemSection: [5, 6, 7]
 
     objectName: "sidebar"
     implicitWidth: 240
@@ -39,10 +25,10 @@ Rectangle {
 
             objectName: "sidebarEntry" + modelData
             width: entryColumn.width
-            text: I18n.pick(sidebar.entries[modelData].arabic, sidebar.entries[modelData].english)
-            iconName: sidebar.entries[modelData].icon
+            text: I18n.pick(Pages.arabicLabel(modelData), Pages.englishLabel(modelData))
+            iconName: Pages.icon(modelData)
             selected: sidebar.selectedIndex === modelData
-            attention: sidebar.entries[modelData].remindsToBackUp === true && BackupReminder.due
+            attention: Pages.remindsToBackUp(modelData) && BackupReminder.due
             onClicked: sidebar.entryClicked(modelData)
         }
     }
@@ -122,7 +108,7 @@ Rectangle {
                 spacing: 4
 
                 Repeater {
-                    model: sidebar.mainSection
+                    model: Pages.inSection(Pages.MainSection)
                     delegate: entryDelegate
                 }
 
@@ -148,7 +134,7 @@ Rectangle {
                 }
 
                 Repeater {
-                    model: sidebar.systemSection
+                    model: Pages.inSection(Pages.SystemSection)
                     delegate: entryDelegate
                 }
             }

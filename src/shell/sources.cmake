@@ -1,3 +1,4 @@
+list(APPEND CORE_SOURCES shell/Pages.h shell/Pages.cpp)
 list(APPEND CORE_QML_FILES
   shell/MainShell.qml
   shell/Sidebar.qml

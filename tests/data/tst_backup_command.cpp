@@ -138,7 +138,8 @@ private slots:
                                                    << "Could not read missing.json";
         QTest::newRow("a file in the Documents folder's place") << true << QStringList{"--backup"} << 1
                                                                 << "The folder ";
-        QTest::newRow("both at once") << false << QStringList{"--backup", "--restore", "x.json"} << 2 << "Give either";
+        QTest::newRow("both at once") << false << QStringList{"--backup", "--restore", "x.json"} << 2
+                                      << "--backup and --restore cannot be used together";
     }
     void failures() {
         QFETCH(bool, documentsIsAFile);

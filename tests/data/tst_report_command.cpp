@@ -86,7 +86,7 @@ private slots:
     void malformedMonthsAreBadUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        const QString needs = QStringLiteral("--report needs a month as yyyy-MM, for example 2025-03;");
+        const QString needs = QStringLiteral("--report needs a month as yyyy-MM, for example 2025-03:");
         QTest::newRow("month without its zero") << QStringList{"--report", "2025-3"} << needs;
         QTest::newRow("month 13") << QStringList{"--report", "2025-13"} << needs;
         QTest::newRow("month 00") << QStringList{"--report", "2025-00"} << needs;
@@ -94,9 +94,9 @@ private slots:
         QTest::newRow("month first") << QStringList{"--report", "03-2025"} << needs;
         QTest::newRow("Arabic-Indic digits") << QStringList{"--report", "٢٠٢٥-٠٣"} << needs;
         QTest::newRow("year 0000") << QStringList{"--report", "0000-03"} << needs;
-        QTest::newRow("no month") << QStringList{"--report"} << "Missing value after '--report'.";
+        QTest::newRow("no month") << QStringList{"--report"} << "Missing value after --report (yyyy-MM); see --help.";
         QTest::newRow("an extra argument") << QStringList{"--report", "2025-03", "out.json"}
-                                           << "--report takes one month and nothing else; see --help.";
+                                           << "Unexpected argument \"out.json\"; see --help.";
     }
     void malformedMonthsAreBadUsage() {
         QFETCH(QStringList, arguments);

@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("no such day") << QStringList{"--reminder-links", "2025-02-30"} << "needs a day as yyyy-MM-dd";
         QTest::newRow("not a day") << QStringList{"--reminder-links", "tomorrow"} << "\"tomorrow\" is not one";
         QTest::newRow("missing day") << QStringList{"--reminder-links"} << "Missing value";
-        QTest::newRow("extra argument") << QStringList{"--reminder-links", "2025-03-10", "more"} << "takes one day";
+        QTest::newRow("extra argument") << QStringList{"--reminder-links", "2025-03-10", "more"} << "Unexpected argument \"more\"";
     }
 
     void badUsageExitsTwoSayingWhy() {
