@@ -96,110 +96,25 @@ ColumnLayout {
             onTextChanged: field.edited(text)
             onTextEdited: {
                 suggestions.text = text
-                list.currentIndex = 0
-                // Measured as it opens (the form scrolls, moving the field in the window),
-                // from the list's top to 8 above the window's bottom.
-                popup.room = Window.height - 8 - box.mapToItem(null, 0, box.height + 4).y
                 if (suggestions.count > 0)
-                    popup.open()
+                    popup.show()
                 else
                     popup.close()
-            }
-            onActiveFocusChanged: {
-                if (!activeFocus)
-                    popup.close()
-            }
-
-            // Escape closes an open list rather than the dialog's own Escape shortcut.
-            Keys.onShortcutOverride: event => event.accepted = popup.visible && event.key === Qt.Key_Escape
-            Keys.onPressed: event => {
-                if (!popup.visible)
-                    return
-                if (event.key === Qt.Key_Down)
-                    list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
-                else if (event.key === Qt.Key_Up)
-                    list.currentIndex = Math.max(list.currentIndex - 1, 0)
-                else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                    field.choose(list.currentIndex)
-                else if (event.key === Qt.Key_Escape)
-                    popup.close()
-                else
-                    return
-                event.accepted = true
             }
         }
 
-        Popup {
+        SuggestionPopup {
             id: popup
 
-            // The height left below the field inside the window: a field low in a
-            // small window gets a shorter list instead of rows past the window's edge.
-            property real room: 200
-
             objectName: "medicinePopup"
-            y: box.height + 4
-            width: box.width
-            height: Math.min(list.contentHeight + topPadding + bottomPadding, 200, room)
-            padding: 4
-            // The keyboard stays in the text, and the list closes when the text loses
-            // it: a click on Save saves at once rather than only closing the list.
-            focus: false
+            list.objectName: "medicineList"
+            input: input
+            model: suggestions
+            textRole: "brandName"
+            // The list closes when the text loses the keyboard: a click on Save saves
+            // at once rather than only closing the list.
             closePolicy: Popup.NoAutoClose
-            // Gone at once: a fading list would still take the next Enter or click.
-            exit: null
-
-            contentItem: ListView {
-                id: list
-
-                objectName: "medicineList"
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: suggestions
-                highlightMoveDuration: 0
-                // Rows are made as they scroll in: one made ahead in the background
-                // could outlive the keystroke that shortened the list.
-                cacheBuffer: 0
-
-                ScrollIndicator.vertical: ScrollIndicator {}
-
-                delegate: ItemDelegate {
-                    id: row
-
-                    required property int index
-                    required property string brandName
-
-                    width: ListView.view.width
-                    implicitHeight: 40
-                    leftPadding: I18n.arabic ? 12 : 42
-                    rightPadding: I18n.arabic ? 42 : 12
-                    highlighted: ListView.isCurrentItem
-                    focusPolicy: Qt.NoFocus
-                    onClicked: field.choose(index)
-
-                    contentItem: PlainLabel {
-                        LayoutMirroring.enabled: false
-                        text: "\u2068" + row.brandName + "\u2069"
-                        horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        color: Theme.mainText
-                        font.pixelSize: 14
-                    }
-
-                    background: Rectangle {
-                        radius: 8
-                        color: row.highlighted ? Theme.withAlpha(Theme.primary, 0.12)
-                             : row.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
-                    }
-                }
-            }
-
-            background: Rectangle {
-                radius: 12
-                color: Theme.surface
-                border.width: 1
-                border.color: Theme.outline
-            }
+            onChosen: row => field.choose(row)
         }
     }
 

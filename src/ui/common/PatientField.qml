@@ -41,10 +41,8 @@ ColumnLayout {
     }
 
     function openList() {
-        if (!popup.visible) {
-            list.currentIndex = suggestionModel.count > 0 ? 0 : -1
-            popup.open()
-        }
+        if (!popup.visible)
+            popup.show()
     }
 
     // Fields side by side line up at the top when a message under one makes it taller.
@@ -121,30 +119,6 @@ ColumnLayout {
                 field.openList()
             }
             onPressed: field.openList()
-            onActiveFocusChanged: {
-                if (!activeFocus)
-                    popup.close()
-            }
-
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Down) {
-                    if (!popup.visible)
-                        field.openList()
-                    else if (list.currentIndex < list.count - 1)
-                        list.currentIndex += 1
-                } else if (event.key === Qt.Key_Up && popup.visible) {
-                    if (list.currentIndex > 0)
-                        list.currentIndex -= 1
-                } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && popup.visible
-                           && list.currentIndex >= 0) {
-                    field.choose(list.currentIndex)
-                } else if (event.key === Qt.Key_Escape && popup.visible) {
-                    popup.close()
-                } else {
-                    return
-                }
-                event.accepted = true
-            }
         }
 
         Spinner {
@@ -179,61 +153,21 @@ ColumnLayout {
             }
         }
 
-        Popup {
+        SuggestionPopup {
             id: popup
 
             objectName: "patientPopup"
-            y: box.height + 4
-            width: box.width
-            height: Math.max(52, Math.min(list.contentHeight, 6 * 52)) + topPadding + bottomPadding
-            padding: 4
-            margins: 8
-            // The keyboard stays in the text; a click outside the field closes the list.
-            focus: false
+            list.objectName: "patientList"
+            input: input
+            model: suggestionModel
+            textRole: "label"
+            rowHeight: 52
+            emptyHeight: 52
+            maximumHeight: 6 * 52 + topPadding + bottomPadding
+            downOpens: true
+            // A click outside the field closes the list.
             closePolicy: Popup.CloseOnPressOutsideParent
-
-            contentItem: ListView {
-                id: list
-
-                objectName: "patientList"
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: suggestionModel
-                highlightMoveDuration: 0
-
-                ScrollIndicator.vertical: ScrollIndicator {}
-
-                delegate: ItemDelegate {
-                    id: row
-
-                    required property int index
-                    required property string label
-
-                    width: ListView.view.width
-                    implicitHeight: 52
-                    leftPadding: I18n.arabic ? 12 : 42
-                    rightPadding: I18n.arabic ? 42 : 12
-                    highlighted: ListView.isCurrentItem
-                    focusPolicy: Qt.NoFocus
-                    onClicked: field.choose(index)
-
-                    contentItem: PlainLabel {
-                        LayoutMirroring.enabled: false
-                        text: row.label
-                        horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        color: Theme.mainText
-                        font.pixelSize: 14
-                    }
-
-                    background: Rectangle {
-                        radius: 8
-                        color: row.highlighted ? Theme.withAlpha(Theme.primary, 0.12)
-                             : row.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
-                    }
-                }
-            }
+            onChosen: row => field.choose(row)
 
             background: Item {
                 implicitHeight: 52

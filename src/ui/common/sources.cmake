@@ -40,6 +40,8 @@ list(APPEND CORE_QML_FILES ui/common/DatePickerDialog.qml ui/common/DatePickerAr
 # The date field of the forms: typed, or picked from the calendar.
 list(APPEND CORE_SOURCES ui/common/TypedDate.h ui/common/TypedDate.cpp)
 list(APPEND CORE_QML_FILES ui/common/DateField.qml)
+# The suggestion list of the searchable fields.
+list(APPEND CORE_QML_FILES ui/common/SuggestionPopup.qml)
 # The searchable patient field of the forms.
 list(APPEND CORE_SOURCES ui/common/PatientSuggestions.h ui/common/PatientSuggestions.cpp)
 list(APPEND CORE_QML_FILES ui/common/PatientField.qml)
