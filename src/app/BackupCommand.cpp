@@ -35,7 +35,7 @@ int withServices(const std::function<void(QTextStream& errors)>& work) {
 
 int backUp() {
     return withServices([](QTextStream& errors) {
-        const BackupService::CreatedBackup created = blockingWait(DatabaseService::instance().backup().createBackup());
+        const BackupService::CreatedBackup created = blockingWait(DatabaseService::instance().backup().createBackup(AppServices::instance()));
         QTextStream(stdout) << QDir::toNativeSeparators(created.path) << Qt::endl;
         if (created.warning)
             errors << *created.warning << Qt::endl;
@@ -43,7 +43,7 @@ int backUp() {
 }
 
 int restore(const QString& file) {
-    return withServices([&file](QTextStream&) { blockingWait(DatabaseService::instance().backup().restoreBackup(file)); });
+    return withServices([&file](QTextStream&) { blockingWait(DatabaseService::instance().backup().restoreBackup(file, AppServices::instance())); });
 }
 
 } // namespace BackupCommand

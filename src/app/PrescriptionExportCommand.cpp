@@ -18,14 +18,13 @@ namespace {
 
 QCoro::Task<QByteArray> prescriptionPdf(QString id) {
     DatabaseService& database = DatabaseService::instance();
-    const std::optional<Row> row = co_await database.prescriptions().queryPrescriptionById(id);
-    if (!row)
+    const std::optional<Prescription> prescription = co_await database.prescriptions().queryPrescriptionById(id);
+    if (!prescription)
         throw AppError(QStringLiteral("There is no prescription with the id %1.").arg(id));
-    const Prescription prescription = Prescription::fromRow(*row);
-    const std::optional<Row> patient = co_await database.patients().queryPatientById(prescription.patientId());
+    const std::optional<Patient> patient = co_await database.patients().queryPatientById(prescription->patientId());
     if (!patient)
         throw AppError(QStringLiteral("The patient of prescription %1 was deleted, so it cannot be printed.").arg(id));
-    co_return PrescriptionPdfService::buildDocument(Patient::fromRow(*patient), prescription).toPdf();
+    co_return PrescriptionPdfService::buildDocument(*patient, *prescription).toPdf();
 }
 
 } // namespace

@@ -24,40 +24,32 @@ struct DayOfReminders {
 };
 
 // The id of an appointment row, or its place in the day when the id is not text.
-QString appointmentName(const Row& row, qsizetype index) {
-    const QVariant id = row.value(u"id");
-    return id.typeId() == QMetaType::QString ? u'"' + id.toString() + u'"'
-                                             : QStringLiteral("number %1 of the day").arg(index + 1);
+QString appointmentName(const UnreadableRow& row) {
+    return row.id.typeId() == QMetaType::QString ? u'"' + row.id.toString() + u'"'
+                                                 : QStringLiteral("number %1 of the day").arg(row.index + 1);
 }
 
 // One line an appointment: its id, a tab, the link or why there is none. A record
 // that cannot be read costs its own line only.
 QCoro::Task<DayOfReminders> remindersOf(QString day) {
     DatabaseService& database = DatabaseService::instance();
-    const QList<Row> rows = co_await database.appointments().queryAppointments(day);
+    const Records<Appointment> appointments = co_await database.appointments().queryAppointments(day);
     const AppointmentReminder::Clinic clinic = AppointmentReminder::Clinic::fromSettings();
     DayOfReminders reminders;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        std::optional<Appointment> appointment;
-        try {
-            appointment = Appointment::fromRow(rows.at(i));
-        } catch (const std::exception& error) {
-            reminders.unreadable.append(QStringLiteral("Appointment %1 could not be read: %2")
-                                            .arg(appointmentName(rows.at(i), i), QString::fromUtf8(error.what())));
-            continue;
-        }
-        const std::optional<Row> patientRow = co_await database.patients().queryPatientById(appointment->patientId());
+    for (const UnreadableRow& row : appointments.unreadable)
+        reminders.unreadable.append(
+            QStringLiteral("Appointment %1 could not be read: %2").arg(appointmentName(row), row.reason));
+    for (const Appointment& appointment : appointments.list) {
         std::optional<Patient> patient;
         try {
-            if (patientRow)
-                patient = Patient::fromRow(*patientRow);
+            patient = co_await database.patients().queryPatientById(appointment.patientId());
         } catch (const std::exception& error) {
             reminders.unreadable.append(QStringLiteral("Appointment \"%1\" has no line: its patient \"%2\" could not be read: %3")
-                                            .arg(appointment->id(), appointment->patientId(), QString::fromUtf8(error.what())));
+                                            .arg(appointment.id(), appointment.patientId(), QString::fromUtf8(error.what())));
             continue;
         }
-        const AppointmentReminder::Prepared prepared = AppointmentReminder::prepare(*appointment, patient, clinic);
-        reminders.lines.append(appointment->id() + u'\t'
+        const AppointmentReminder::Prepared prepared = AppointmentReminder::prepare(appointment, patient, clinic);
+        reminders.lines.append(appointment.id() + u'\t'
                                + (prepared.link ? QString::fromLatin1(prepared.link->toEncoded())
                                                 : AppointmentReminder::outcomeReason(prepared.outcome)));
     }

@@ -65,10 +65,10 @@ QCoro::Task<bool> ShellDriver::waitForPageReady(int timeoutMs) {
         QQuickItem* page = currentPage();
         // A failed read ends the wait too: the page shows its error from then on.
         if (page && !shell()->property("switching").toBool()) {
-            if (page->property("ready").toBool())
-                co_return true;
             if (!page->property("loadError").toString().isEmpty())
                 co_return false;
+            if (page->property("ready").toBool())
+                co_return true;
         }
         if (elapsed.elapsed() > timeoutMs)
             co_return false;

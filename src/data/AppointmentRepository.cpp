@@ -4,35 +4,39 @@
 #include "data/RowStatements.h"
 
 namespace {
+
 const QString kAppointments = QStringLiteral("appointments");
+constexpr auto kTable = DatabaseService::Table::Appointments;
+
+// The stored columns, the patient's name read from the register where the patient is.
+const QString kSelect = QStringLiteral(
+    "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
+    "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
+    "FROM appointments a LEFT JOIN patients p ON p.id = a.patient_id ");
+
 } // namespace
 
-QFuture<QList<Row>> AppointmentRepository::queryAppointments(const QString& date) const {
+QFuture<Records<Appointment>> AppointmentRepository::queryAppointments(const QString& date) const {
     return m_database.run([date](SQLite::Database& db) {
-        QStringList conditions;
-        QVariantList arguments;
-        if (!date.isEmpty()) {
-            conditions.append(QStringLiteral("date = ?"));
-            arguments.append(date);
-        }
-        const QString filter = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
-        return RowStatements::select(
-            db, QStringLiteral("SELECT * FROM appointments ") + filter + QStringLiteral(" ORDER BY date ASC, time ASC "),
-            arguments);
+        const QString order = QStringLiteral("ORDER BY a.date ASC, a.time ASC");
+        return Records<Appointment>::fromRows(
+            date.isEmpty() ? RowStatements::select(db, kSelect + order)
+                           : RowStatements::select(db, kSelect + QStringLiteral("WHERE a.date = ? ") + order, {date}));
     });
 }
 
 QFuture<qint64> AppointmentRepository::insertAppointmentRow(const Row& row) const {
-    return m_database.run([row](SQLite::Database& db) { return RowStatements::insertRow(db, kAppointments, row); });
+    return m_database.write(kTable, [row](SQLite::Database& db) { return RowStatements::insertRow(db, kAppointments, row); });
 }
 
 QFuture<int> AppointmentRepository::updateAppointmentStatus(const QString& id, const QString& status) const {
-    return m_database.run([id, status](SQLite::Database& db) {
+    return m_database.write(kTable, [id, status](SQLite::Database& db) {
         return RowStatements::updateRowById(db, kAppointments, id, Row{{QStringLiteral("status"), status}});
     });
 }
 
 QFuture<int> AppointmentRepository::deleteAppointmentRow(const QString& id) const {
-    return m_database.run(
-        [id](SQLite::Database& db) { return RowStatements::deleteRows(db, kAppointments, QStringLiteral("id = ?"), {id}); });
+    return m_database.write(kTable, [id](SQLite::Database& db) {
+        return RowStatements::deleteRows(db, kAppointments, QStringLiteral("id = ?"), {id});
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Appointment.h"
+#include "data/Records.h"
 #include "data/Row.h"
 
 #include <QFuture>
@@ -8,14 +10,16 @@
 
 class DatabaseService;
 
-// Operations on table "appointments". Rows are the column maps of
-// Appointment::toRow / Appointment::fromRow.
+// Operations on table "appointments". Reads come decoded on the database thread, each
+// appointment with its patient's current name (the stored copy only when the patient
+// is gone); writes take the column maps of Appointment::toRow and are announced by
+// the store's `changed`.
 class AppointmentRepository {
 public:
     explicit AppointmentRepository(DatabaseService& database) : m_database(database) {}
 
     // Earliest first (date, then time). With a date "yyyy-MM-dd", only that day.
-    QFuture<QList<Row>> queryAppointments(const QString& date = {}) const;
+    QFuture<Records<Appointment>> queryAppointments(const QString& date = {}) const;
     QFuture<qint64> insertAppointmentRow(const Row& row) const;
     // Changes only the status; an unknown id changes nothing and is no error.
     QFuture<int> updateAppointmentStatus(const QString& id, const QString& status) const;

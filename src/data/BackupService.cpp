@@ -10,7 +10,6 @@
 #include "data/Prescription.h"
 #include "data/RowStatements.h"
 #include "data/TableInserter.h"
-#include "settings/AppServices.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -133,7 +132,7 @@ BackupDocument tablesDocument(SQLite::Database& db, const LocalTimestamp& export
     return document;
 }
 
-QByteArray encodeSettings(const AppServices::SettingsList& settings) {
+QByteArray encodeSettings(const BackupSettings::SettingsList& settings) {
     JsonTextWriter writer(JsonTextWriter::Layout::Indented, 1);
     writer.beginObject();
     for (const auto& [key, value] : settings) {
@@ -152,17 +151,17 @@ void requireTables(const QJsonObject& document) {
 
 // The settings are written after the records are replaced, so they are checked
 // before anything is deleted. An undefined value means the file has none.
-void requireImportableSettings(const QJsonValue& settings) {
+void requireImportableSettings(const QJsonValue& settings, const BackupSettings& store) {
     if (settings.isUndefined())
         return;
     if (!settings.isObject())
         throw AppError(QStringLiteral("The \"settings\" value of the backup is not an object"));
-    AppServices::requireImportable(settings.toObject());
+    store.checkImportable(settings.toObject());
 }
 
-BackupFile readBackupFile(const QString& path) {
+BackupFile readBackupFile(const QString& path, const BackupSettings& settings) {
     BackupFile file = BackupFile::read(path);
-    requireImportableSettings(file.value(kSettings));
+    requireImportableSettings(file.value(kSettings), settings);
     return file;
 }
 
@@ -304,13 +303,13 @@ QFuture<QString> verifyInBackground(WrittenBackup written) {
     });
 }
 
-QFuture<BackupFile> readInBackground(QString path) {
-    return QtConcurrent::run([path = std::move(path)] { return readBackupFile(path); });
+QFuture<BackupFile> readInBackground(QString path, const BackupSettings& settings) {
+    return QtConcurrent::run([path = std::move(path), &settings] { return readBackupFile(path, settings); });
 }
 
 // Each table is decoded only while it is inserted.
 QFuture<void> replaceInBackground(DatabaseService& database, BackupFile file) {
-    return database.run([file = std::move(file)](SQLite::Database& db) {
+    return database.write(DatabaseService::allTables, [file = std::move(file)](SQLite::Database& db) {
         replaceTables(db, [&file](const QString& table) { return file.value(table); });
     });
 }
@@ -328,7 +327,7 @@ QFuture<BackupDocument> BackupService::exportAllTables() const {
 }
 
 QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
-    return m_database.run([document = std::move(document)](SQLite::Database& db) {
+    return m_database.write(DatabaseService::allTables, [document = std::move(document)](SQLite::Database& db) {
         requireTables(document);
         replaceTables(db, [&document](const QString& table) { return document.value(table); });
     });
@@ -338,9 +337,9 @@ QString BackupService::makeBackupsFolder() const {
     return m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
 }
 
-QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup() const {
+QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSettings& store) const {
     const LocalTimestamp exportedAt = Clock::nowTimestamp();
-    QByteArray settings = encodeSettings(AppServices::instance().exportSettings());
+    QByteArray settings = encodeSettings(store.exportSettings());
     QString folder = makeBackupsFolder();
     QString stem = QStringLiteral("tessaloran_backup_") + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     WrittenBackup written =
@@ -348,7 +347,7 @@ QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup() const {
     const QString path = co_await verifyInBackground(std::move(written));
     std::optional<QString> warning;
     try {
-        co_await AppServices::instance().setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        co_await store.setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     } catch (const std::exception& error) {
         warning = QStringLiteral("The backup is complete, but its time could not be recorded: ")
                   + QString::fromUtf8(error.what());
@@ -356,11 +355,11 @@ QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup() const {
     co_return CreatedBackup{path, warning};
 }
 
-QCoro::Task<> BackupService::restoreBackup(QString path) const {
-    const BackupFile file = co_await readInBackground(path);
+QCoro::Task<> BackupService::restoreBackup(QString path, BackupSettings& settings) const {
+    const BackupFile file = co_await readInBackground(path, settings);
     // The records are replaced only when the settings that go with them can be saved too.
-    AppServices::instance().requireWritable();
+    settings.requireWritable();
     co_await replaceInBackground(m_database, file);
     if (file.contains(kSettings))
-        co_await AppServices::instance().importSettings(file.value(kSettings).toObject());
+        co_await settings.importSettings(file.value(kSettings).toObject());
 }

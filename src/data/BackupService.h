@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BackupDocument.h"
+#include "data/BackupSettings.h"
 
 #include <QCoroTask>
 #include <QFuture>
@@ -57,9 +58,10 @@ public:
     // "Tessaloran/backups" under the Documents folder, made with any missing parents.
     QString makeBackupsFolder() const;
 
-    // Writes and verifies the backup with the settings, then sets "last_backup".
-    QCoro::Task<CreatedBackup> createBackup() const;
-    QCoro::Task<> restoreBackup(QString path) const;
+    // Writes and verifies the backup with `settings`, then sets their "last_backup".
+    QCoro::Task<CreatedBackup> createBackup(BackupSettings& settings) const;
+    // Replaces the records, then `settings`, from the backup at `path`.
+    QCoro::Task<> restoreBackup(QString path, BackupSettings& settings) const;
 
 private:
     DatabaseService& m_database;

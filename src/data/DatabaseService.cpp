@@ -10,9 +10,21 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// How long a write waits for a lock another program holds (a backup in progress).
+constexpr int kBusyTimeoutMs = 5000;
+// How often the file is asked whether another program has written to it.
+constexpr int kWatchIntervalMs = 2000;
+
+} // namespace
+
 DatabaseService::DatabaseService(DocumentsFolder documents) : m_documents(std::move(documents)) {
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1); // the one database thread lives as long as the service
+    m_watch.setInterval(kWatchIntervalMs);
+    connect(&m_watch, &QTimer::timeout, this, &DatabaseService::watchOtherPrograms);
+    m_watch.start();
 }
 
 DatabaseService::~DatabaseService() { m_pool.waitForDone(); }
@@ -37,9 +49,11 @@ SQLite::Database& DatabaseService::database() {
     try {
         // Only the database thread uses the connection, so SQLite need not lock it on every call.
         auto db = std::make_unique<SQLite::Database>(m_file.toStdString(),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+                                                     kBusyTimeoutMs);
         DatabaseSchema::prepare(*db);
         PatientRepository::prepareConnection(db->getHandle());
+        m_dataVersion = db->execAndGet("PRAGMA data_version").getInt();
         m_database = std::move(db);
     } catch (const std::exception& error) {
         // SQLite's own text alone ("file is not a database") does not say which file.
@@ -120,8 +134,26 @@ AppError DatabaseService::failure(const SQLite::Exception& error) const {
     return AppError(text);
 }
 
+void DatabaseService::watchOtherPrograms() {
+    m_pool.start([this] {
+        // A store that has not opened its file yet has shown nothing to refresh.
+        if (!m_database)
+            return;
+        try {
+            // Changes with every commit by another connection, never with our own.
+            const int version = m_database->execAndGet("PRAGMA data_version").getInt();
+            const bool changedElsewhere = version != m_dataVersion;
+            m_dataVersion = version;
+            if (changedElsewhere)
+                emit changed(allTables);
+        } catch (const std::exception&) {
+            // A file held by another program is asked again at the next look.
+        }
+    });
+}
+
 QFuture<void> DatabaseService::clearAllData() {
-    return run([](SQLite::Database& db) {
+    return write(allTables, [](SQLite::Database& db) {
         SQLite::Transaction transaction(db);
         RowStatements::deleteRows(db, QStringLiteral("appointments"));
         RowStatements::deleteRows(db, QStringLiteral("prescriptions"));

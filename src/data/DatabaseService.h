@@ -9,8 +9,10 @@
 #include "data/StatisticsRepository.h"
 
 #include <QFuture>
+#include <QObject>
 #include <QPromise>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -23,19 +25,29 @@
 #include <type_traits>
 
 // The one way to the clinic database "Tessaloran/tessaloran.db" in the Documents
-// folder. All SQLite work runs on one database thread that owns the single
-// connection, so statements never interleave with a running transaction; every
+// folder: the clinic store. All SQLite work runs on one database thread that owns the
+// single connection, so statements never interleave with a running transaction; every
 // operation returns a QFuture (or, for the keystroke searches, a DatabaseCall) that
 // a controller can co_await, and failures arrive as AppError with SQLite's own text
-// (naming the file when the file itself cannot be opened or read). The connection
-// is opened by the first operation (queued callers share that open), a failed open
-// is tried again by the next operation, and it is reopened only when its file was
-// deleted while open (then written again at its place first). An existing file is
-// never deleted or replaced: one that cannot be used is reported.
-class DatabaseService {
+// (naming the file when the file itself cannot be opened or read). After every write
+// that is committed, `changed` names the tables it touched; a commit by another
+// program (a second window, `--restore`) is noticed within two seconds and announced
+// for every table. A lock held by another program is waited for up to five seconds.
+// The connection is opened by the first operation (queued callers share that open), a
+// failed open is tried again by the next operation, and it is reopened only when its
+// file was deleted while open (then written again at its place first). An existing
+// file is never deleted or replaced: one that cannot be used is reported.
+class DatabaseService : public QObject {
+    Q_OBJECT
+
 public:
+    enum class Table { Patients = 0x1, Appointments = 0x2, Prescriptions = 0x4 };
+    Q_DECLARE_FLAGS(Tables, Table)
+    Q_FLAG(Tables)
+    static constexpr Tables allTables{Table::Patients, Table::Appointments, Table::Prescriptions};
+
     explicit DatabaseService(DocumentsFolder documents = DocumentsFolder::system());
-    ~DatabaseService();
+    ~DatabaseService() override;
     DatabaseService(const DatabaseService&) = delete;
     DatabaseService& operator=(const DatabaseService&) = delete;
 
@@ -57,6 +69,34 @@ public:
     // connection; its result or failure arrives through the future.
     template <typename Work>
     auto run(Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
+        return schedule(Tables(), std::move(work));
+    }
+
+    // The same for a write: once `work` has returned (its transaction committed),
+    // `changed` names `touched`.
+    template <typename Work>
+    auto write(Tables touched, Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
+        return schedule(touched, std::move(work));
+    }
+
+    // Database thread only: the statement of `sql` on the open connection, prepared
+    // once and kept for the connection's life, reset and cleared of its values for
+    // this use. For the reads asked at every keystroke, where preparing costs about
+    // as much as a short search; a kept statement is to be read to its end.
+    SQLite::Statement& keptStatement(const char* sql);
+
+    // Runs `job` on the database thread with the open connection, then `done` there
+    // with what the job threw, as its caller reads it (an AppError), or with none.
+    void start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done);
+
+signals:
+    // The tables a committed write touched; emitted on the database thread, so
+    // receivers on the interface thread get it queued.
+    void changed(DatabaseService::Tables tables);
+
+private:
+    template <typename Work>
+    auto schedule(Tables touched, Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
         using Result = std::invoke_result_t<Work&, SQLite::Database&>;
         // A promise rather than QtConcurrent::run: waiting on a QtConcurrent future
         // can run the task on the waiting thread, beside the database thread.
@@ -70,25 +110,16 @@ public:
                 else
                     promise->addResult(work(db));
             },
-            [promise](std::exception_ptr failure) {
+            [this, promise, touched](std::exception_ptr failure) {
                 if (failure)
                     promise->setException(failure);
+                else if (touched)
+                    emit changed(touched);
                 promise->finish();
             });
         return future;
     }
 
-    // Database thread only: the statement of `sql` on the open connection, prepared
-    // once and kept for the connection's life, reset and cleared of its values for
-    // this use. For the reads asked at every keystroke, where preparing costs about
-    // as much as a short search; a kept statement is to be read to its end.
-    SQLite::Statement& keptStatement(const char* sql);
-
-    // Runs `job` on the database thread with the open connection, then `done` there
-    // with what the job threw, as its caller reads it (an AppError), or with none.
-    void start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done);
-
-private:
     // Database thread only: the connection, running the opening sequence first when
     // needed. A failure names the file: "The clinic database <path> could not be
     // opened: <SQLite's text>".
@@ -105,6 +136,9 @@ private:
     void writeBackToItsPlace();
     // Database thread only: the failure of a statement as the caller reads it.
     AppError failure(const SQLite::Exception& error) const;
+    // Asks the open connection whether another program has committed since the last
+    // look, and announces every table when one has.
+    void watchOtherPrograms();
 
     DocumentsFolder m_documents;
     QThreadPool m_pool;
@@ -112,9 +146,13 @@ private:
     // Freed before the connection they belong to.
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_keptStatements;
     QString m_file; // set by the opening sequence
+    QTimer m_watch;
+    int m_dataVersion = 0; // database thread only: the connection's last look
     PatientRepository m_patients{*this};
     AppointmentRepository m_appointments{*this};
     PrescriptionRepository m_prescriptions{*this};
     StatisticsRepository m_statistics{*this};
     BackupService m_backup{*this};
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DatabaseService::Tables)

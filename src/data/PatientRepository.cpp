@@ -47,13 +47,14 @@ void PatientRepository::prepareConnection(sqlite3* connection) {
         throw SQLite::Exception(connection, result);
 }
 
-QFuture<QList<Row>> PatientRepository::queryPatients(const QString& search) const {
+QFuture<Records<Patient>> PatientRepository::queryPatients(const QString& search) const {
     return m_database.run([search](SQLite::Database& db) {
         if (search.isEmpty())
-            return RowStatements::select(db, QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC"));
-        return RowStatements::select(
+            return Records<Patient>::fromRows(
+                RowStatements::select(db, QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC")));
+        return Records<Patient>::fromRows(RowStatements::select(
             db, QStringLiteral("SELECT * FROM patients WHERE patient_matches(name, phone, ?) ORDER BY created_at DESC"),
-            {search});
+            {search}));
     });
 }
 
@@ -78,25 +79,28 @@ DatabaseCall<QList<PatientChoice>> PatientRepository::queryPatientChoices(const 
     }};
 }
 
-QFuture<std::optional<Row>> PatientRepository::queryPatientById(const QString& id) const {
-    return m_database.run([id](SQLite::Database& db) -> std::optional<Row> {
+QFuture<std::optional<Patient>> PatientRepository::queryPatientById(const QString& id) const {
+    return m_database.run([id](SQLite::Database& db) -> std::optional<Patient> {
         const QList<Row> rows = RowStatements::selectRows(db, kPatients, QStringLiteral("id = ?"), {id});
         if (rows.isEmpty())
             return std::nullopt;
-        return rows.constFirst();
+        return Patient::fromRow(rows.constFirst());
     });
 }
 
 QFuture<qint64> PatientRepository::insertPatientRow(const Row& row) const {
-    return m_database.run([row](SQLite::Database& db) { return RowStatements::insertRow(db, kPatients, row); });
+    return m_database.write(DatabaseService::Table::Patients,
+                            [row](SQLite::Database& db) { return RowStatements::insertRow(db, kPatients, row); });
 }
 
 QFuture<int> PatientRepository::updatePatientRow(const QString& id, const Row& row) const {
-    return m_database.run([id, row](SQLite::Database& db) { return RowStatements::updateRowById(db, kPatients, id, row); });
+    return m_database.write(DatabaseService::Table::Patients, [id, row](SQLite::Database& db) {
+        return RowStatements::updateRowById(db, kPatients, id, row);
+    });
 }
 
 QFuture<int> PatientRepository::deletePatientWithRecords(const QString& id) const {
-    return m_database.run([id](SQLite::Database& db) {
+    return m_database.write(DatabaseService::allTables, [id](SQLite::Database& db) {
         SQLite::Transaction transaction(db);
         RowStatements::deleteRows(db, QStringLiteral("prescriptions"), QStringLiteral("patient_id = ?"), {id});
         RowStatements::deleteRows(db, QStringLiteral("appointments"), QStringLiteral("patient_id = ?"), {id});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/DatabaseCall.h"
+#include "data/Patient.h"
 #include "data/PatientChoice.h"
+#include "data/Records.h"
 #include "data/Row.h"
 
 #include <QFuture>
@@ -18,8 +20,8 @@ class Database;
 
 struct sqlite3;
 
-// Operations on table "patients". Rows are the column maps of Patient::toRow /
-// Patient::fromRow.
+// Operations on table "patients". Reads come decoded on the database thread; writes
+// take the column maps of Patient::toRow and are announced by the store's `changed`.
 class PatientRepository {
 public:
     explicit PatientRepository(DatabaseService& database) : m_database(database) {}
@@ -29,8 +31,9 @@ public:
 
     // Newest first. A non-empty search keeps the patients PatientSearch finds: every
     // word in the name as Arabic writers read it, or the digits in the phone.
-    QFuture<QList<Row>> queryPatients(const QString& search = {}) const;
-    QFuture<std::optional<Row>> queryPatientById(const QString& id) const;
+    QFuture<Records<Patient>> queryPatients(const QString& search = {}) const;
+    // None when no patient has this id; throws when the stored row is not a patient.
+    QFuture<std::optional<Patient>> queryPatientById(const QString& id) const;
     // At most `limit` patients to choose from, newest first, found by the same search;
     // the whole register is never read. A row without an id or a name text cannot be
     // chosen and is left out; a phone that is not text reads as none. Asked at each

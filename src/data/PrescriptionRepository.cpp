@@ -4,29 +4,38 @@
 #include "data/RowStatements.h"
 
 namespace {
+
 const QString kPrescriptions = QStringLiteral("prescriptions");
+constexpr auto kTable = DatabaseService::Table::Prescriptions;
+
+// The stored columns, the patient's name read from the register where the patient is.
+const QString kSelect = QStringLiteral(
+    "SELECT r.id, r.patient_id, COALESCE(p.name, r.patient_name) AS patient_name, r.diagnosis, r.medications, "
+    "r.notes, r.created_at FROM prescriptions r LEFT JOIN patients p ON p.id = r.patient_id ");
+
 } // namespace
 
-QFuture<QList<Row>> PrescriptionRepository::queryPrescriptions() const {
+QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions() const {
     return m_database.run([](SQLite::Database& db) {
-        return RowStatements::select(db, QStringLiteral("SELECT * FROM prescriptions  ORDER BY created_at DESC "));
+        return Records<Prescription>::fromRows(RowStatements::select(db, kSelect + QStringLiteral("ORDER BY r.created_at DESC")));
     });
 }
 
-QFuture<std::optional<Row>> PrescriptionRepository::queryPrescriptionById(const QString& id) const {
-    return m_database.run([id](SQLite::Database& db) -> std::optional<Row> {
-        const QList<Row> rows = RowStatements::selectRows(db, kPrescriptions, QStringLiteral("id = ?"), {id});
+QFuture<std::optional<Prescription>> PrescriptionRepository::queryPrescriptionById(const QString& id) const {
+    return m_database.run([id](SQLite::Database& db) -> std::optional<Prescription> {
+        const QList<Row> rows = RowStatements::select(db, kSelect + QStringLiteral("WHERE r.id = ?"), {id});
         if (rows.isEmpty())
             return std::nullopt;
-        return rows.constFirst();
+        return Prescription::fromRow(rows.constFirst());
     });
 }
 
 QFuture<qint64> PrescriptionRepository::insertPrescriptionRow(const Row& row) const {
-    return m_database.run([row](SQLite::Database& db) { return RowStatements::insertRow(db, kPrescriptions, row); });
+    return m_database.write(kTable, [row](SQLite::Database& db) { return RowStatements::insertRow(db, kPrescriptions, row); });
 }
 
 QFuture<int> PrescriptionRepository::deletePrescriptionRow(const QString& id) const {
-    return m_database.run(
-        [id](SQLite::Database& db) { return RowStatements::deleteRows(db, kPrescriptions, QStringLiteral("id = ?"), {id}); });
+    return m_database.write(kTable, [id](SQLite::Database& db) {
+        return RowStatements::deleteRows(db, kPrescriptions, QStringLiteral("id = ?"), {id});
+    });
 }

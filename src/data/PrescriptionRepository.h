@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Prescription.h"
+#include "data/Records.h"
 #include "data/Row.h"
 
 #include <QFuture>
@@ -10,16 +12,18 @@
 
 class DatabaseService;
 
-// Operations on table "prescriptions". Rows are the column maps of
-// Prescription::toRow / Prescription::fromRow.
+// Operations on table "prescriptions". Reads come decoded on the database thread, each
+// prescription with its patient's current name (the stored copy only when the patient
+// is gone); writes take the column maps of Prescription::toRow and are announced by
+// the store's `changed`.
 class PrescriptionRepository {
 public:
     explicit PrescriptionRepository(DatabaseService& database) : m_database(database) {}
 
     // Every prescription, newest first.
-    QFuture<QList<Row>> queryPrescriptions() const;
-    // None when no prescription has this id.
-    QFuture<std::optional<Row>> queryPrescriptionById(const QString& id) const;
+    QFuture<Records<Prescription>> queryPrescriptions() const;
+    // None when no prescription has this id; throws when the stored row is not one.
+    QFuture<std::optional<Prescription>> queryPrescriptionById(const QString& id) const;
     QFuture<qint64> insertPrescriptionRow(const Row& row) const;
     QFuture<int> deletePrescriptionRow(const QString& id) const;
 

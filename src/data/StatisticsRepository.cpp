@@ -80,12 +80,13 @@ QFuture<qint64> StatisticsRepository::countAppointments(AppointmentCount by, con
     });
 }
 
-QFuture<QList<Row>> StatisticsRepository::recentPatientRows() const {
-    return m_database.run(
-        [](SQLite::Database& db) { return RowStatements::select(db, recentPatientsStatement(), {qint64(5)}); });
+QFuture<Records<Patient>> StatisticsRepository::recentPatients() const {
+    return m_database.run([](SQLite::Database& db) {
+        return Records<Patient>::fromRows(RowStatements::select(db, recentPatientsStatement(), {qint64(5)}));
+    });
 }
 
-QFuture<QList<Row>> StatisticsRepository::todayAppointmentRows() const {
+QFuture<Records<Appointment>> StatisticsRepository::todayAppointments() const {
     return m_database.appointments().queryAppointments(Clock::todayText());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/Appointment.h"
 #include "data/DashboardCounts.h"
 #include "data/MonthlyReport.h"
-#include "data/Row.h"
+#include "data/Patient.h"
+#include "data/Records.h"
 
 #include <QFuture>
 #include <QList>
@@ -33,9 +35,9 @@ public:
     // Appointments dated `text`, or booked on or after `text`.
     QFuture<qint64> countAppointments(AppointmentCount by, const QString& text) const;
     // The five newest patients, newest first.
-    QFuture<QList<Row>> recentPatientRows() const;
+    QFuture<Records<Patient>> recentPatients() const;
     // Today's appointments, earliest first.
-    QFuture<QList<Row>> todayAppointmentRows() const;
+    QFuture<Records<Appointment>> todayAppointments() const;
     QFuture<MonthlyReport> monthlyReport(int year, int month) const;
 
     // The statements of dashboardCounts ("total_patients", "today_appointments",

@@ -1,7 +1,7 @@
 list(APPEND CORE_SOURCES
   data/StoredRows.h data/StoredRows.cpp
   data/Row.h data/Row.cpp
-  data/RowConversion.h data/RowConversion.cpp
+  data/Records.h data/Records.cpp
   data/RowReader.h data/RowReader.cpp
   data/LocalTimestamp.h data/LocalTimestamp.cpp
   data/Clock.h data/Clock.cpp
@@ -27,4 +27,5 @@ list(APPEND CORE_SOURCES
   data/StatisticsRepository.h data/StatisticsRepository.cpp
   data/BackupDocument.h data/BackupDocument.cpp
   data/BackupFile.h data/BackupFile.cpp
+  data/BackupSettings.h
   data/BackupService.h data/BackupService.cpp)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BackupSettings.h"
 #include "settings/PreferenceStore.h"
 
 #include <QCoroTask>
@@ -16,7 +17,7 @@
 // update memory at once, persist, and then notify. Each property has its own
 // signal, so a theme change re-evaluates no text binding and a language change
 // no colour.
-class AppServices : public QObject {
+class AppServices : public QObject, public BackupSettings {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -39,8 +40,6 @@ public:
     enum class ThemeMode { Light, Dark, System };
     Q_ENUM(ThemeMode)
 
-    using SettingsList = QList<std::pair<QString, QString>>;
-
     static AppServices& instance();
     static AppServices* create(QQmlEngine*, QJSEngine*);
 
@@ -54,7 +53,7 @@ public:
     QString setAsideSettingsFile() const { return m_store ? m_store->setAsidePath() : QString(); }
     // Throws AppError when the settings could not be saved now: a restore checks
     // this before it replaces the records, so records and settings stay in step.
-    void requireWritable() const;
+    void requireWritable() const override;
 
     QString clinicName() const;
     QString doctorName() const;
@@ -73,7 +72,7 @@ public:
     ThemeMode themeMode() const;
 
     // The eight exported settings, in their fixed order.
-    SettingsList exportSettings() const;
+    SettingsList exportSettings() const override;
 
     QCoro::Task<> setClinicName(QString value);
     QCoro::Task<> setDoctorName(QString value);
@@ -85,7 +84,7 @@ public:
     QCoro::Task<> setDoctorSpecialty(QString value);
     QCoro::Task<> setClinicLogo(QString path);
     QCoro::Task<> setDoctorSignature(QString path);
-    QCoro::Task<> setLastBackup(QString text);
+    QCoro::Task<> setLastBackup(QString text) override;
     QCoro::Task<> setLocale(QString code);
     QCoro::Task<> setThemeMode(ThemeMode mode);
 
@@ -94,10 +93,11 @@ public:
     static const QStringList& importedKeys();
     // Throws AppError naming the first importable key present in `settings` whose value is not text.
     static void requireImportable(const QJsonObject& settings);
+    void checkImportable(const QJsonObject& settings) const override { requireImportable(settings); }
 
     // Writes the importable keys present in `settings`, in their fixed order, each
     // awaited before the next. A value that is not text stops the import there.
-    QCoro::Task<> importSettings(QJsonObject settings);
+    QCoro::Task<> importSettings(QJsonObject settings) override;
 
     // Entry points for screens that start a write without waiting for it.
     Q_INVOKABLE void changeLocale(const QString& code);

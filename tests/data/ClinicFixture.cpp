@@ -33,6 +33,14 @@ QStringList ClinicFixture::dump(const QString& table) {
     }));
 }
 
+void ClinicFixture::execute(const QString& sql) {
+    resultOf(m_database->run([sql](SQLite::Database& db) { db.exec(sql.toStdString()); }));
+}
+
+void ClinicFixture::failStatements(const QString& kind, const QString& table, const QString& text) {
+    execute(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END").arg(kind, table, text));
+}
+
 QMap<QString, QString> ClinicFixture::settings() const {
     QMap<QString, QString> values;
     for (const auto& [key, value] : AppServices::instance().exportSettings())

@@ -23,6 +23,13 @@ public:
     QStringList dump(const QString& table);
     QMap<QString, QString> settings() const;
 
+    // Runs `sql` on the store's connection, unannounced: damage as another program
+    // could leave it (a renamed table, a trigger).
+    void execute(const QString& sql);
+    // Makes every later statement of `kind` (INSERT, UPDATE or DELETE) on `table`
+    // fail with `text`.
+    void failStatements(const QString& kind, const QString& table, const QString& text);
+
 private:
     QTemporaryDir m_home;
     std::unique_ptr<DatabaseService> m_database;

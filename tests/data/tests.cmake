@@ -6,6 +6,7 @@ tessaloran_add_test(tst_json_text_writer SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_j
 tessaloran_add_test(tst_json_checker SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_json_checker.cpp)
 tessaloran_add_test(tst_database SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_database.cpp ${DATA_TEST_SUPPORT})
 tessaloran_add_test(tst_repositories SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_repositories.cpp ${DATA_TEST_SUPPORT})
+tessaloran_add_test(tst_store SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_store.cpp ${DATA_TEST_SUPPORT})
 tessaloran_add_test(tst_backup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup.cpp ${DATA_TEST_SUPPORT})
 target_compile_definitions(tst_backup PRIVATE DATA_FIXTURES_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 tessaloran_add_test(tst_backup_command SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_backup_command.cpp ${DATA_TEST_SUPPORT})

@@ -51,7 +51,7 @@ QByteArray readFile(const QString& path) {
 }
 
 QString backupOf(ClinicFixture& clinic) {
-    const BackupService::CreatedBackup created = resultOf(clinic.database().backup().createBackup());
+    const BackupService::CreatedBackup created = resultOf(clinic.database().backup().createBackup(AppServices::instance()));
     if (created.warning)
         qFatal("unexpected backup warning: %s", qPrintable(*created.warning));
     return created.path;
@@ -130,7 +130,7 @@ private slots:
         resultOf(AppServices::instance().setLocale("ar"));
         resultOf(AppServices::instance().setThemeMode(AppServices::ThemeMode::Light));
 
-        resultOf(clinic.database().backup().restoreBackup(path));
+        resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance()));
         ClinicSnapshot after = snapshot(clinic);
         QCOMPARE(after.patients, before.patients);
         QCOMPARE(after.prescriptions, before.prescriptions);
@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
         }
-        const QString message = failureOf([&] { resultOf(clinic.database().backup().restoreBackup(path)); });
+        const QString message = failureOf([&] { resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance())); });
         const QString expected = QString(messageStart).replace("<path>", QDir::toNativeSeparators(path));
         QVERIFY2(message.startsWith(expected), qPrintable(message));
         QCOMPARE(snapshot(clinic), before);
@@ -271,7 +271,7 @@ private slots:
   "patients": null,
   "appointments": [{"id": "a9", "patient_id": "gone", "date": "2025-05-01", "time": "08:00", "created_at": "2025-01-01", "extra_text": null}]
 })").toUtf8().replace("\"extra_text\": null", "\"notes\": \"ملاحظة\""));
-        resultOf(clinic.database().backup().restoreBackup(path));
+        resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance()));
         QVERIFY(clinic.dump("patients").isEmpty());
         QVERIFY(clinic.dump("prescriptions").isEmpty());
         QCOMPARE(clinic.dump("appointments"),
@@ -298,7 +298,7 @@ private slots:
     void restoreReadsAnyJsonLayout() {
         QFETCH(QByteArray, content);
         ClinicFixture clinic;
-        resultOf(clinic.database().backup().restoreBackup(writeFile(m_chosen->path(), content)));
+        resultOf(clinic.database().backup().restoreBackup(writeFile(m_chosen->path(), content), AppServices::instance()));
         QCOMPARE(clinic.dump("patients"), QStringList("'p1','a}]\"{[,:b\\',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2025-01-01','2025-01-01'"));
     }
 
@@ -321,7 +321,7 @@ private slots:
     void aWriteDuringTheCheckIsNoMismatch() {
         ClinicFixture clinic;
         addSampleRecords(clinic.database());
-        QCoro::Task<BackupService::CreatedBackup> backup = clinic.database().backup().createBackup();
+        QCoro::Task<BackupService::CreatedBackup> backup = clinic.database().backup().createBackup(AppServices::instance());
         // Queued behind the writing; done before the written file is read back.
         resultOf(clinic.database().patients().insertPatientRow(
             Patient({.id = "late", .name = "Late", .createdAt = at("2025-01-01"), .updatedAt = at("2025-01-01")}).toRow()));
@@ -357,7 +357,7 @@ private slots:
         rlimit limited = original;
         limited.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &limited);
-        const QString message = failureOf([&] { resultOf(clinic.database().backup().createBackup()); });
+        const QString message = failureOf([&] { resultOf(clinic.database().backup().createBackup(AppServices::instance())); });
         setrlimit(RLIMIT_FSIZE, &original);
 
         const QString expected = QStringLiteral("Could not write %1-2.json: %2")

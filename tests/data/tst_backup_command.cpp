@@ -72,9 +72,8 @@ private slots:
         const Outcome restore = runProgram(documents, settingsFile, {QStringLiteral("--restore"), path});
         QCOMPARE(restore.errors, QString());
         QCOMPARE(restore.exitCode, 0);
-        const QList<Row> rows = resultOf(database.patients().queryPatients());
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.constFirst(), patient("p1", "علي"));
+        const QList<Patient> read = resultOf(database.patients().queryPatients()).list;
+        QCOMPARE(read, QList<Patient>{Patient::fromRow(patient("p1", "علي"))});
         QCOMPARE(QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("clinic_name")).toString(),
                  QStringLiteral("عيادة النور"));
     }
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(restore.exitCode, 1);
         QVERIFY2(restore.errors.startsWith("Could not save the settings file " + QDir::toNativeSeparators(settingsFile)),
                  qPrintable(restore.errors));
-        QCOMPARE(resultOf(database.patients().queryPatients()), QList<Row>{patient("p2", "Sara")});
+        QCOMPARE(resultOf(database.patients().queryPatients()).list, QList<Patient>{Patient::fromRow(patient("p2", "Sara"))});
     }
 
     // The backup is whole and kept: only the time of the last backup is missing.

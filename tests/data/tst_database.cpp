@@ -393,7 +393,7 @@ private slots:
         for (const char* key : {"id", "patient_id", "date", "time", "created_at"})
             row.append(QString::fromLatin1(key), appointmentRow("a1", "p1").value(QString::fromLatin1(key)));
         resultOf(clinic.database().appointments().insertAppointmentRow(row));
-        const Appointment stored = Appointment::fromRow(resultOf(clinic.database().appointments().queryAppointments()).at(0));
+        const Appointment stored = resultOf(clinic.database().appointments().queryAppointments()).list.at(0);
         QCOMPARE(stored.durationMinutes(), 30);
         QCOMPARE(stored.status(), QStringLiteral("scheduled"));
     }
@@ -406,8 +406,8 @@ private slots:
         resultOf(database.appointments().insertAppointmentRow(appointmentRow("a2", "nobody")));
         resultOf(database.prescriptions().insertPrescriptionRow(prescriptionRow("rx1", "p1")));
         resultOf(database.run([](SQLite::Database& db) { RowStatements::deleteRows(db, "patients"); }));
-        QCOMPARE(resultOf(database.appointments().queryAppointments()).size(), 2);
-        QCOMPARE(resultOf(database.prescriptions().queryPrescriptions()).size(), 1);
+        QCOMPARE(resultOf(database.appointments().queryAppointments()).list.size(), 2);
+        QCOMPARE(resultOf(database.prescriptions().queryPrescriptions()).list.size(), 1);
     }
 
     // Rows keep texts shared within a column while it has few different ones, and

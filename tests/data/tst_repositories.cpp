@@ -28,10 +28,11 @@ Row prescription(const QString& id, const QString& patientId, const QString& cre
         .toRow();
 }
 
-QStringList idsOf(const QList<Row>& rows) {
+template <typename Record>
+QStringList idsOf(const Records<Record>& records) {
     QStringList ids;
-    for (const Row& row : rows)
-        ids.append(row.value(u"id").toString());
+    for (const Record& record : records.list)
+        ids.append(record.id());
     return ids;
 }
 
@@ -97,13 +98,13 @@ private slots:
         const Row ali = patient("p1", "Ali", "0100", "2025-01-01T08:00:00.000");
         resultOf(database.patients().insertPatientRow(ali));
         resultOf(database.patients().insertPatientRow(patient("p2", "Sara", "0101", "2025-01-02T08:00:00.000")));
-        QCOMPARE(resultOf(database.patients().queryPatientById("p1")), std::optional<Row>(ali));
+        QCOMPARE(resultOf(database.patients().queryPatientById("p1")), std::optional<Patient>(Patient::fromRow(ali)));
         QCOMPARE(resultOf(database.patients().queryPatientById("nobody")), std::nullopt);
 
         const Patient edited = Patient::fromRow(ali).copyWith({.name = QStringLiteral("Ali Hassan"),
                                                                .updatedAt = at("2025-02-01T10:00:00.000")});
         QCOMPARE(resultOf(database.patients().updatePatientRow("p1", edited.toRow())), 1);
-        QCOMPARE(Patient::fromRow(*resultOf(database.patients().queryPatientById("p1"))), edited);
+        QCOMPARE(resultOf(database.patients().queryPatientById("p1")), std::optional<Patient>(edited));
         QCOMPARE(resultOf(database.patients().updatePatientRow("nobody", edited.toRow())), 0);
 
         resultOf(database.appointments().insertAppointmentRow(appointment("a1", "p1", "2025-03-01", "09:00")));
@@ -148,10 +149,10 @@ private slots:
         QVariantList values = damaged.values();
         values[damaged.keys().indexOf("medications")] = QStringLiteral("[{\"name\": broken");
         resultOf(prescriptions.insertPrescriptionRow(Row(damaged.keys(), values)));
-        const QList<Row> rows = resultOf(prescriptions.queryPrescriptions());
-        QCOMPARE(idsOf(rows), QStringList({"rx2", "rx1"}));
-        QVERIFY(Prescription::fromRow(rows.at(0)).medications().isEmpty());
-        QCOMPARE(Prescription::fromRow(rows.at(1)).medications().size(), 1);
+        const Records<Prescription> read = resultOf(prescriptions.queryPrescriptions());
+        QCOMPARE(idsOf(read), QStringList({"rx2", "rx1"}));
+        QVERIFY(read.list.at(0).medications().isEmpty());
+        QCOMPARE(read.list.at(1).medications().size(), 1);
         QCOMPARE(resultOf(prescriptions.deletePrescriptionRow("nobody")), 0);
     }
 
@@ -159,8 +160,8 @@ private slots:
         ClinicFixture clinic;
         auto& statistics = clinic.database().statistics();
         QCOMPARE(resultOf(statistics.dashboardCounts()), DashboardCounts{});
-        QVERIFY(resultOf(statistics.recentPatientRows()).isEmpty());
-        QVERIFY(resultOf(statistics.todayAppointmentRows()).isEmpty());
+        QVERIFY(resultOf(statistics.recentPatients()).list.isEmpty());
+        QVERIFY(resultOf(statistics.todayAppointments()).list.isEmpty());
         QCOMPARE(resultOf(statistics.monthlyReport(2025, 3)), (MonthlyReport{.year = 2025, .month = 3}));
     }
 
@@ -170,7 +171,7 @@ private slots:
             resultOf(clinic.database().patients().insertPatientRow(
                 patient(QStringLiteral("p%1").arg(i), "P", "", QStringLiteral("2025-01-0%1T08:00:00.000").arg(8 - i))));
         }
-        QCOMPARE(idsOf(resultOf(clinic.database().statistics().recentPatientRows())),
+        QCOMPARE(idsOf(resultOf(clinic.database().statistics().recentPatients())),
                  QStringList({"p1", "p2", "p3", "p4", "p5"}));
     }
 
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(resultOf(database.statistics().dashboardCounts()),
                  (DashboardCounts{.totalPatients = 1, .todayAppointments = 2, .monthlyPrescriptions = 1,
                                   .monthlyAppointments = 2}));
-        QCOMPARE(idsOf(resultOf(database.statistics().todayAppointmentRows())), QStringList({"a3", "a1"}));
+        QCOMPARE(idsOf(resultOf(database.statistics().todayAppointments())), QStringList({"a3", "a1"}));
         using Count = StatisticsRepository::AppointmentCount;
         QCOMPARE(resultOf(database.statistics().countAppointments(Count::OnDate, "2025-04-02")), 1);
         QCOMPARE(resultOf(database.statistics().countAppointments(Count::CreatedSince, "2025-03-01")), 2);

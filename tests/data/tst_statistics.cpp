@@ -122,9 +122,9 @@ private slots:
         resultOf(clinic.database().run([stored](SQLite::Database& db) {
             RowStatements::insertRow(db, "patients", Row({"id", "name", "created_at", "updated_at"}, {"p", "P", stored, stored}));
         }));
-        const std::optional<Row> row = resultOf(clinic.database().patients().queryPatientById("p"));
-        QVERIFY(row);
-        const LocalTimestamp createdAt = Patient::fromRow(*row).createdAt();
+        const std::optional<Patient> read = resultOf(clinic.database().patients().queryPatientById("p"));
+        QVERIFY(read);
+        const LocalTimestamp createdAt = read->createdAt();
         QCOMPARE(createdAt.toText(), shown);
         for (const int month : {3, 4}) {
             const MonthlyReport report = resultOf(clinic.database().statistics().monthlyReport(2025, month));

@@ -17,17 +17,12 @@ const QList<int>& AppointmentForm::durationOptions() {
     return options;
 }
 
-AppointmentForm::AppointmentForm(QObject* parent) : SavingForm(parent) {
+AppointmentForm::AppointmentForm(QObject* parent) : AppointmentForm(DatabaseService::instance(), parent) {}
+
+AppointmentForm::AppointmentForm(DatabaseService& store, QObject* parent) : SavingForm(parent), m_editor(store) {
     const QDateTime now = Clock::now();
     m_date = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     m_time = now.time().toString(QStringLiteral("HH:mm"));
-}
-
-void AppointmentForm::setController(AppointmentsController* controller) {
-    if (controller == m_controller)
-        return;
-    m_controller = controller;
-    emit controllerChanged();
 }
 
 QDate AppointmentForm::firstDate() const { return Clock::now().date(); }
@@ -59,9 +54,9 @@ void AppointmentForm::save() {
     m_dateInvalid = !m_dateMissing && !TypedDate::acceptable(m_date, firstDate(), lastDate());
     m_timeMissing = !TimePickerModel::read(m_time);
     emit checked();
-    if (m_patientMissing || m_dateMissing || m_dateInvalid || m_timeMissing || !m_controller || saving())
+    if (m_patientMissing || m_dateMissing || m_dateInvalid || m_timeMissing || saving())
         return;
-    store(m_controller->scheduleAppointment({
+    store(m_editor.schedule({
         .date = TypedDate::storedText(m_date),
         .durationMinutes = m_durationMinutes,
         .notes = m_notes.trimmed(),

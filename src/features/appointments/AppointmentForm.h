@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/appointments/AppointmentEditor.h"
 #include "features/appointments/AppointmentsController.h"
 #include "ui/common/SavingForm.h"
 
@@ -12,13 +13,12 @@
 // The contents of the booking form and its save rule. It starts on today at the
 // current minute, 30 minutes, no type and no notes; the patient is chosen in the
 // searchable patient field. Save checks the patient, the date (today to five years
-// ahead) and the time, trims the notes and waits for `scheduleAppointment` on the
-// controller it was given: `saved` once stored, `saveFailure` otherwise.
+// ahead) and the time, trims the notes and waits for its editor's booking: `saved`
+// once stored, `saveFailure` otherwise.
 class AppointmentForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(AppointmentsController* controller READ controller WRITE setController NOTIFY controllerChanged)
 
     Q_PROPERTY(QString patientId READ patientId NOTIFY fieldsChanged)
     Q_PROPERTY(QString patientLabel READ patientLabel NOTIFY fieldsChanged)
@@ -45,10 +45,10 @@ public:
     static const QStringList& typeOptions();
     static const QList<int>& durationOptions();
 
+    // On the application's store.
     explicit AppointmentForm(QObject* parent = nullptr);
+    explicit AppointmentForm(DatabaseService& store, QObject* parent = nullptr);
 
-    AppointmentsController* controller() const { return m_controller; }
-    void setController(AppointmentsController* controller);
     QString patientId() const { return m_patientId; }
     QString patientLabel() const { return m_patientLabel; }
     int typeIndex() const { return m_type ? int(typeOptions().indexOf(*m_type)) : -1; }
@@ -70,12 +70,11 @@ public:
     Q_INVOKABLE void save();
 
 signals:
-    void controllerChanged();
     void fieldsChanged();
     void checked();
 
 private:
-    QPointer<AppointmentsController> m_controller;
+    AppointmentEditor m_editor;
     QString m_patientId;
     QString m_patientName;
     QString m_patientLabel;

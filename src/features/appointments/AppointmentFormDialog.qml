@@ -3,15 +3,14 @@ import Tessaloran
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Books an appointment through the controller it is given: patient (searched as
-// typed), date, time, type, duration and notes. Modal, and not closed by a click
-// outside; Save checks the fields and closes once the booking is stored; a booking
-// that fails says why inside the form, which keeps every value.
-//   AppointmentFormDialog { controller: someAppointmentsController; onClosed: destroy() }
+// Books an appointment: patient (searched as typed), date, time, type, duration and
+// notes. Modal, and not closed by a click outside; Save checks the fields and closes
+// once the booking is stored; a booking that fails says why inside the form, which
+// keeps every value.
+//   AppointmentFormDialog { onClosed: destroy() }
 FormDialog {
     id: dialog
 
-    property alias controller: form.controller
     readonly property AppointmentForm form: form
 
     objectName: "appointmentForm"

@@ -125,10 +125,7 @@ AppointmentReminder::Prepared AppointmentReminder::prepare(const Appointment& ap
 }
 
 QCoro::Task<AppointmentReminder::Outcome> AppointmentReminder::send(DatabaseService& database, Appointment appointment) {
-    const std::optional<Row> row = co_await database.patients().queryPatientById(appointment.patientId());
-    std::optional<Patient> patient;
-    if (row)
-        patient = Patient::fromRow(*row);
+    const std::optional<Patient> patient = co_await database.patients().queryPatientById(appointment.patientId());
     const Prepared prepared = prepare(appointment, patient, Clinic::fromSettings());
     if (!prepared.link)
         co_return prepared.outcome;

@@ -1,14 +1,10 @@
 #include "features/appointments/AppointmentsController.h"
 
+#include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "data/Clock.h"
-#include "data/DatabaseService.h"
-#include "data/RecordId.h"
-#include "data/RowConversion.h"
 #include "features/appointments/AppointmentReminder.h"
 #include "ui/common/MessageBars.h"
-
-#include <QCoroFuture>
-#include <QPointer>
 
 namespace {
 
@@ -19,117 +15,75 @@ constexpr int kBookableYears = 5;
 AppointmentsController::AppointmentsController(QObject* parent)
     : AppointmentsController(DatabaseService::instance(), parent) {}
 
-AppointmentsController::AppointmentsController(DatabaseService& database, QObject* parent)
-    : QObject(parent), m_database(database), m_model(this),
-      m_holder(this, [this](AppointmentsState replaced) { show(std::move(replaced)); }) {
-    // The day remembered from the start is the day the page was opened.
-    m_holder.publish({.selectedDate = Clock::todayText()});
-}
-
-AppointmentsController::~AppointmentsController() {
-    AppointmentListModel::releaseElsewhere(m_holder.release().appointments);
-}
+// The day remembered from the start is the day the page was opened.
+AppointmentsController::AppointmentsController(DatabaseService& store, QObject* parent)
+    : RecordList(store, DatabaseService::Table::Appointments | DatabaseService::Table::Patients,
+                 QStringLiteral("appointment"), parent),
+      m_selectedDate(Clock::todayText()) {}
 
 QDate AppointmentsController::lastDate() { return Clock::now().date().addYears(kBookableYears); }
 
-void AppointmentsController::show(AppointmentsState replaced) {
-    m_model.replace(state().appointments, std::move(replaced.appointments));
-    emit stateChanged();
+void AppointmentsController::setFilter(const QString& day, bool all) {
+    if (day == m_selectedDate && all == m_showingAll)
+        return;
+    m_selectedDate = day;
+    m_showingAll = all;
+    queryChanged();
+    emit filterChanged();
 }
 
-QCoro::Task<> AppointmentsController::loadAppointments(std::optional<QString> day) {
-    const QString chosen = day.value_or(state().selectedDate);
-    m_holder.publish({.isLoading = true, .selectedDate = chosen});
-    return load(chosen);
+QCoro::Task<> AppointmentsController::showDay(QString day) {
+    setFilter(day, false);
+    return load();
 }
 
-QCoro::Task<> AppointmentsController::loadAllAppointments() {
-    m_holder.publish({.isLoading = true});
-    return load(QString());
+QCoro::Task<> AppointmentsController::showAll() {
+    setFilter(m_selectedDate, true);
+    return load();
 }
 
-QCoro::Task<> AppointmentsController::load(QString day) {
-    QPointer<AppointmentsController> self(this);
-    const quint64 load = m_holder.startLoad();
+QFuture<Records<Appointment>> AppointmentsController::query() {
+    return store().appointments().queryAppointments(m_showingAll ? QString() : m_selectedDate);
+}
+
+QCoro::Task<> AppointmentsController::changeThenShowDay(QFuture<int> writing, QString successText,
+                                                        QString failurePrefix) {
+    // Set before the store announces the change, so that the reload it brings reads the day.
+    const bool all = m_showingAll;
+    setFilter(m_selectedDate, false);
     try {
-        // Its own statement: g++ 12 can destroy the temporaries of a co_await
-        // expression twice.
-        QFuture<RowConversion::Converted<Appointment>> converting =
-            RowConversion::convert(m_database.appointments().queryAppointments(day), state().appointments);
-        RowConversion::Converted<Appointment> list = co_await converting;
-        if (!self || !m_holder.takeAnswer(load))
-            co_return;
-        std::optional<QString> skipped = list.skippedMessage(QStringLiteral("appointment"));
-        m_listLoaded = m_listLoaded || !m_holder.isClosed();
-        m_holder.publish({.isLoading = false, .appointments = std::move(list.records), .errorMessage = std::move(skipped)});
+        if (co_await whileAlive(this, writing))
+            tellSuccess(successText);
     } catch (const std::exception& error) {
-        if (self && m_holder.takeAnswer(load)) {
-            m_listLoaded = m_listLoaded || !m_holder.isClosed();
-            m_holder.publish({.isLoading = false, .errorMessage = StateHolder<AppointmentsState>::failureText(error)});
-        }
+        // Nothing changed: nothing is read again, and the list on show stays what it was.
+        setFilter(m_selectedDate, all);
+        tellFailure(failurePrefix + failureText(error));
     }
 }
 
-QCoro::Task<std::optional<QString>> AppointmentsController::scheduleAppointment(NewAppointment values) {
-    return saveThenReload(
-        [this, values = std::move(values)] {
-            const Appointment appointment({
-                .id = newRecordId(),
-                .patientId = values.patientId,
-                .patientName = values.patientName,
-                .date = values.date,
-                .time = values.time,
-                .durationMinutes = values.durationMinutes,
-                .type = values.type,
-                .status = QStringLiteral("scheduled"),
-                .notes = values.notes,
-                .createdAt = Clock::nowTimestamp(),
-            });
-            return m_database.appointments().insertAppointmentRow(appointment.toRow());
-        },
-        QStringLiteral("Appointment scheduled"), QStringLiteral("Failed to schedule appointment: "));
-}
-
 QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QString status) {
-    return changeThenReload(
-        [this, id = std::move(id), status = std::move(status)] {
-            return m_database.appointments().updateAppointmentStatus(id, status);
-        },
-        QStringLiteral("Status updated"), QStringLiteral("Failed to update status: "));
+    return changeThenShowDay(store().appointments().updateAppointmentStatus(id, status), QStringLiteral("Status updated"),
+                             QStringLiteral("Failed to update status: "));
 }
 
 QCoro::Task<> AppointmentsController::deleteAppointment(QString id) {
-    return changeThenReload([this, id = std::move(id)] { return m_database.appointments().deleteAppointmentRow(id); },
-                            QStringLiteral("Appointment deleted"), QStringLiteral("Failed to delete appointment: "));
+    return changeThenShowDay(store().appointments().deleteAppointmentRow(id), QStringLiteral("Appointment deleted"),
+                             QStringLiteral("Failed to delete appointment: "));
 }
 
 void AppointmentsController::remind(int row, const QString& id) {
-    const Appointment* appointment = m_model.appointmentAt(row);
+    const Appointment* appointment = records().appointmentAt(row);
     if (appointment && appointment->id() == id)
         sendAppointmentReminder(*appointment);
 }
 
 QCoro::Task<> AppointmentsController::sendAppointmentReminder(Appointment appointment) {
-    QPointer<AppointmentsController> self(this);
     try {
-        const AppointmentReminder::Outcome outcome = co_await AppointmentReminder::send(m_database, std::move(appointment));
-        if (self && !m_holder.isClosed() && outcome != AppointmentReminder::Outcome::Opened)
-            MessageBars::instance().showWarning(AppointmentReminder::outcomeText(outcome));
+        const std::optional<AppointmentReminder::Outcome> outcome =
+            co_await whileAlive(this, AppointmentReminder::send(store(), std::move(appointment)));
+        if (outcome && *outcome != AppointmentReminder::Outcome::Opened && !isClosed())
+            MessageBars::instance().showWarning(AppointmentReminder::outcomeText(*outcome));
     } catch (const std::exception& error) {
-        if (self && !m_holder.isClosed())
-            MessageBars::instance().showFailure(StateHolder<AppointmentsState>::failureText(error));
+        tellFailure(failureText(error));
     }
-}
-
-template <typename Start>
-QCoro::Task<> AppointmentsController::changeThenReload(Start start, QString successMessage, QString failurePrefix) {
-    return m_holder.changeThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
-                                     [this] { return loadAppointments(); });
-}
-
-template <typename Start>
-QCoro::Task<std::optional<QString>> AppointmentsController::saveThenReload(Start start, QString successMessage,
-                                                                           QString failurePrefix) {
-    return m_holder.saveThenReload(std::move(start), std::move(successMessage), std::move(failurePrefix),
-                                   [this] { return loadAppointments(); });
 }

@@ -5,38 +5,25 @@ import QtQuick.Layouts
 
 // Page 3, the appointment book: the header with the count of appointments on show,
 // the day filter (the remembered day's button and "All"), the new-appointment
-// button, and the cards (or the spinner, or the empty panel). It owns the page's
-// AppointmentsController, lists every appointment when it opens, and hands the
-// controller to the booking form. Successes show on green, failures on red.
-Item {
+// button, and the cards (or the spinner, the empty panel, or the error panel of a
+// book that cannot be read). It owns the page's AppointmentsController, which lists
+// every appointment when it opens; the booking form saves through an editor of its
+// own, and the list follows the store. Successes show on green, failures on red.
+ScreenPage {
     id: screen
-
-    readonly property bool ready: controller.listLoaded
-    readonly property string loadError: ""
-    readonly property AppointmentsController controller: controller
 
     function openForm() {
         formComponent.createObject(screen).open()
     }
 
-    AppointmentsController {
-        id: controller
-
-        Component.onCompleted: loadAll()
-        Component.onDestruction: close()
-        onStateChanged: {
-            if (successMessage !== "")
-                MessageBars.showSuccess(successMessage)
-            if (errorMessage !== "")
-                MessageBars.showFailure(errorMessage)
-        }
+    controller: AppointmentsController {
+        id: book
     }
 
     Component {
         id: formComponent
 
         AppointmentFormDialog {
-            controller: screen.controller
             onClosed: destroy()
         }
     }
@@ -44,9 +31,9 @@ Item {
     DatePickerDialog {
         id: dayPicker
 
-        firstDate: controller.firstFilterDate
-        lastDate: controller.lastDate
-        onPicked: controller.loadDay(calendar.selectedText)
+        firstDate: book.firstFilterDate
+        lastDate: book.lastDate
+        onPicked: book.loadDay(calendar.selectedText)
     }
 
     Component {
@@ -78,7 +65,9 @@ Item {
 
                 PlainLabel {
                     objectName: "countLine"
-                    text: controller.appointmentCount + " " + I18n.pick("موعد", "appointments")
+                    // A count of unread records would say the book is empty.
+                    visible: book.loadError === ""
+                    text: book.count + " " + I18n.pick("موعد", "appointments")
                     color: Theme.secondaryText
                     font.pixelSize: 14
                 }
@@ -90,8 +79,8 @@ Item {
                 objectName: "dateButton"
                 look: ActionButton.Outlined
                 iconName: "calendar_today"
-                text: controller.selectedDate !== "" ? controller.selectedDate : I18n.pick("اختر تاريخاً", "Select date")
-                onClicked: dayPicker.openAt(controller.selectedDay)
+                text: book.selectedDate !== "" ? book.selectedDate : I18n.pick("اختر تاريخاً", "Select date")
+                onClicked: dayPicker.openAt(book.selectedDay)
             }
 
             ActionButton {
@@ -99,7 +88,7 @@ Item {
                 Layout.leftMargin: 8
                 look: ActionButton.Text
                 text: I18n.pick("الكل", "All")
-                onClicked: controller.loadAll()
+                onClicked: book.loadAll()
             }
 
             ActionButton {
@@ -111,53 +100,29 @@ Item {
             }
         }
 
-        Item {
+        ListPageFrame {
             Layout.topMargin: 20
             Layout.fillWidth: true
             Layout.fillHeight: true
+            controller: book
+            listObjectName: "appointmentList"
+            spacing: 12
+            emptyIcon: "event_busy"
+            emptyTitle: I18n.pick("لا توجد مواعيد", "No appointments")
+            emptyMessage: I18n.pick("جدول مواعيدك خالٍ.", "Your schedule is empty.")
+            emptyAction: addAction
+            onBackupRequested: screen.backupRequested()
 
-            Spinner {
-                objectName: "loadingIndicator"
-                anchors.centerIn: parent
-                visible: controller.isLoading
-            }
+            // Cards of the first screenful come in one after the other; cards built
+            // later by scrolling fade in at once.
+            delegate: AppointmentCard {
+                readonly property int staggeredCards: Math.ceil(ListView.view.height / 100) + 1
 
-            EmptyStatePanel {
-                objectName: "emptyPanel"
-                anchors.fill: parent
-                visible: !controller.isLoading && controller.listLoaded && controller.appointmentCount === 0
-                icon: "event_busy"
-                title: I18n.pick("لا توجد مواعيد", "No appointments")
-                message: I18n.pick("جدول مواعيدك خالٍ.", "Your schedule is empty.")
-                action: addAction
-            }
-
-            ListView {
-                id: list
-
-                // Cards of the first screenful come in one after the other; cards built
-                // later by scrolling fade in at once.
-                readonly property int staggeredCards: Math.ceil(height / 100) + 1
-
-                objectName: "appointmentList"
-                anchors.fill: parent
-                visible: !controller.isLoading && controller.appointmentCount > 0
-                clip: true
-                spacing: 12
-                boundsBehavior: Flickable.StopAtBounds
-                model: controller.appointments
-
-                ScrollBar.vertical: ScrollBar {}
-
-                ListStartOnNewList { view: list }
-
-                delegate: AppointmentCard {
-                    width: list.width - 12
-                    entranceDelay: index > 0 && index < list.staggeredCards ? index * 40 : 0
-                    onStatusChangeRequested: status => controller.changeStatus(appointmentId, status)
-                    onReminderRequested: controller.remind(index, appointmentId)
-                    onDeleteRequested: controller.remove(appointmentId)
-                }
+                width: ListView.view.width - 12
+                entranceDelay: index > 0 && index < staggeredCards ? index * 40 : 0
+                onStatusChangeRequested: status => book.changeStatus(appointmentId, status)
+                onReminderRequested: book.remind(index, appointmentId)
+                onDeleteRequested: book.remove(appointmentId)
             }
         }
     }

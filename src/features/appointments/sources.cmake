@@ -1,6 +1,6 @@
 list(APPEND CORE_SOURCES
   features/appointments/AppointmentReminder.h features/appointments/AppointmentReminder.cpp
-  features/appointments/AppointmentsState.h features/appointments/AppointmentsState.cpp
+  features/appointments/AppointmentEditor.h features/appointments/AppointmentEditor.cpp
   features/appointments/AppointmentListModel.h features/appointments/AppointmentListModel.cpp
   features/appointments/AppointmentsController.h features/appointments/AppointmentsController.cpp
   features/appointments/AppointmentForm.h features/appointments/AppointmentForm.cpp)

@@ -1,12 +1,13 @@
 #include "features/backup/BackupController.h"
 
 #include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
 #include "i18n/Language.h"
+#include "settings/AppServices.h"
 #include "ui/common/MessageBars.h"
 
 #include <QCoroSignal>
-#include <QPointer>
 
 #include <optional>
 
@@ -31,49 +32,44 @@ void BackupController::cancelRestore() { publish(m_state.withRestoring(false)); 
 void BackupController::restoreFrom(const QString& path) { runRestore(path); }
 
 QCoro::Task<> BackupController::runBackup() {
-    const QPointer<BackupController> alive(this);
     publish(m_state.withBackingUp(true));
     std::optional<QString> warning;
     try {
-        const BackupService::CreatedBackup created = co_await DatabaseService::instance().backup().createBackup();
-        warning = created.warning;
-        if (alive)
-            MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
-                                                                   QStringLiteral("Backup created successfully!"))
-                                                    // Isolated, so a right-to-left line keeps the path in its own order.
-                                                    + u'\n' + QChar(0x2066) + created.path + QChar(0x2069),
-                                                backupSuccessDurationMs);
+        const std::optional<BackupService::CreatedBackup> created =
+            co_await whileAlive(this, DatabaseService::instance().backup().createBackup(AppServices::instance()));
+        if (!created)
+            co_return;
+        warning = created->warning;
+        MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
+                                                               QStringLiteral("Backup created successfully!"))
+                                                // Isolated, so a right-to-left line keeps the path in its own order.
+                                                + u'\n' + QChar(0x2066) + created->path + QChar(0x2069),
+                                            backupSuccessDurationMs);
     } catch (const std::exception& error) {
-        if (alive)
-            MessageBars::instance().showFailure(
-                failureText(error, Language::pickText(QStringLiteral("فشل النسخ الاحتياطي:"),
-                                                      QStringLiteral("Backup failed:"))));
+        MessageBars::instance().showFailure(failureText(
+            error, Language::pickText(QStringLiteral("فشل النسخ الاحتياطي:"), QStringLiteral("Backup failed:"))));
     }
-    if (alive)
-        publish(m_state.withBackingUp(false));
+    publish(m_state.withBackingUp(false));
+    if (!warning)
+        co_return;
     // The warning follows the success bar, so the path stays readable for its full time.
-    while (alive && warning && MessageBars::instance().showing())
-        co_await qCoro(&MessageBars::instance(), &MessageBars::changed);
-    if (alive && warning)
-        MessageBars::instance().showWarning(
-            Language::pickText(QStringLiteral("تنبيه النسخ الاحتياطي:"), QStringLiteral("Backup warning:")) + u' '
-            + *warning);
+    while (MessageBars::instance().showing())
+        if (!co_await whileAlive(this, qCoro(&MessageBars::instance(), &MessageBars::changed)))
+            co_return;
+    MessageBars::instance().showWarning(
+        Language::pickText(QStringLiteral("تنبيه النسخ الاحتياطي:"), QStringLiteral("Backup warning:")) + u' ' + *warning);
 }
 
 QCoro::Task<> BackupController::runRestore(QString path) {
-    const QPointer<BackupController> alive(this);
     publish(m_state.withRestoring(true));
     try {
-        co_await DatabaseService::instance().backup().restoreBackup(path);
-        if (alive)
-            MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم استعادة النسخة الاحتياطية بنجاح!"),
-                                                                   QStringLiteral("Backup restored successfully!")));
+        if (!co_await whileAlive(this, DatabaseService::instance().backup().restoreBackup(path, AppServices::instance())))
+            co_return;
+        MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم استعادة النسخة الاحتياطية بنجاح!"),
+                                                               QStringLiteral("Backup restored successfully!")));
     } catch (const std::exception& error) {
-        if (alive)
-            MessageBars::instance().showFailure(
-                failureText(error, Language::pickText(QStringLiteral("فشل الاستعادة:"),
-                                                      QStringLiteral("Restore failed:"))));
+        MessageBars::instance().showFailure(
+            failureText(error, Language::pickText(QStringLiteral("فشل الاستعادة:"), QStringLiteral("Restore failed:"))));
     }
-    if (alive)
-        publish(m_state.withRestoring(false));
+    publish(m_state.withRestoring(false));
 }

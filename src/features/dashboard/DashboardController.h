@@ -1,73 +1,58 @@
 #pragma once
 
-#include "core/StateHolder.h"
-#include "features/dashboard/DashboardState.h"
+#include "data/Appointment.h"
+#include "data/DashboardCounts.h"
+#include "data/Patient.h"
+#include "ui/common/LoadingController.h"
 
-#include <QCoroTask>
 #include <QDate>
-#include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
 
-class DatabaseService;
-
-// The state holder of the dashboard: the four counters, the five newest patients
-// and today's appointments. A failed load keeps the figures on screen and says why
-// in `errorMessage`, so zeros are never taken for facts.
-class DashboardController : public QObject {
+// The dashboard: the four counters, the five newest patients and today's
+// appointments, read again whenever any record changes. A failed load keeps the
+// figures on screen and says why (`loadError` and a red bar), so zeros are never
+// taken for facts.
+class DashboardController : public LoadingController {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    // True once a load has ended, well or not.
-    Q_PROPERTY(bool loadedOnce READ loadedOnce NOTIFY stateChanged)
-    Q_PROPERTY(qint64 totalPatients READ totalPatients NOTIFY stateChanged)
-    Q_PROPERTY(qint64 todayAppointments READ todayAppointments NOTIFY stateChanged)
-    Q_PROPERTY(qint64 monthlyPrescriptions READ monthlyPrescriptions NOTIFY stateChanged)
+    Q_PROPERTY(qint64 totalPatients READ totalPatients NOTIFY figuresChanged)
+    Q_PROPERTY(qint64 todayAppointments READ todayAppointments NOTIFY figuresChanged)
+    Q_PROPERTY(qint64 monthlyPrescriptions READ monthlyPrescriptions NOTIFY figuresChanged)
     // Appointments booked (created) since the first of the month, whatever their date.
-    Q_PROPERTY(qint64 monthlyAppointments READ monthlyAppointments NOTIFY stateChanged)
+    Q_PROPERTY(qint64 monthlyAppointments READ monthlyAppointments NOTIFY figuresChanged)
     // PatientEntry values, newest first.
-    Q_PROPERTY(QVariantList recentPatients READ recentPatients NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList recentPatients READ recentPatients NOTIFY figuresChanged)
     // TodayAppointmentEntry values, earliest first.
-    Q_PROPERTY(QVariantList todayAppointmentList READ todayAppointmentList NOTIFY stateChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
-    // Why the last load failed; empty once a load succeeds.
-    Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList todayAppointmentList READ todayAppointmentList NOTIFY figuresChanged)
     // Today by the program's clock, read when the controller is made.
     Q_PROPERTY(QDate today READ today CONSTANT)
 
 public:
-    // On the application's database.
+    // On the application's store.
     explicit DashboardController(QObject* parent = nullptr);
-    explicit DashboardController(DatabaseService& database, QObject* parent = nullptr);
+    explicit DashboardController(DatabaseService& store, QObject* parent = nullptr);
 
-    const DashboardState& state() const { return m_holder.state(); }
-
-    // Reads everything and publishes it; completes when the result is published.
-    QCoro::Task<> loadDashboard();
-
-    Q_INVOKABLE void load() { loadDashboard(); }
-    Q_INVOKABLE void close() { m_holder.close(); }
-
-    bool isLoading() const { return state().isLoading; }
-    bool loadedOnce() const { return m_loadedOnce; }
-    qint64 totalPatients() const { return state().counts.totalPatients; }
-    qint64 todayAppointments() const { return state().counts.todayAppointments; }
-    qint64 monthlyPrescriptions() const { return state().counts.monthlyPrescriptions; }
-    qint64 monthlyAppointments() const { return state().counts.monthlyAppointments; }
+    qint64 totalPatients() const { return m_counts.totalPatients; }
+    qint64 todayAppointments() const { return m_counts.todayAppointments; }
+    qint64 monthlyPrescriptions() const { return m_counts.monthlyPrescriptions; }
+    qint64 monthlyAppointments() const { return m_counts.monthlyAppointments; }
+    const QList<Patient>& recentPatientList() const { return m_recentPatients; }
+    const QList<Appointment>& todayAppointmentRecords() const { return m_todayAppointments; }
     QVariantList recentPatients() const;
     QVariantList todayAppointmentList() const;
-    QString errorMessage() const { return state().errorMessage.value_or(QString()); }
-    QString loadError() const { return m_loadError; }
     QDate today() const { return m_today; }
 
 signals:
-    void stateChanged();
+    void figuresChanged();
+
+protected:
+    QCoro::Task<Answer> read() override;
 
 private:
-    DatabaseService& m_database;
-    StateHolder<DashboardState> m_holder;
     QDate m_today;
-    bool m_loadedOnce = false;
-    QString m_loadError;
+    DashboardCounts m_counts;
+    QList<Patient> m_recentPatients;
+    QList<Appointment> m_todayAppointments;
 };

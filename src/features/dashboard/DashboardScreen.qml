@@ -5,42 +5,21 @@ import QtQuick.Layouts
 
 // Page 0, the day at a glance: the greeting and date, two quick actions, four
 // counters, today's appointments and the newest patients. Pulling the page down or
-// F5 reloads it. Each quick-action dialog gets a controller of its own, kept with
-// this page so that a save started just before the dialog closed still reports its
-// outcome; the dashboard reloads whenever such a dialog closes.
-Item {
+// F5 reloads it; it also reads again by itself whenever a record changes, such as a
+// patient or an appointment saved from its quick actions.
+ScreenPage {
     id: screen
 
-    readonly property DashboardController controller: controller
-    readonly property bool ready: controller.loadedOnce && !controller.isLoading && loadError === ""
-    readonly property string loadError: controller.loadError
-
     function reload() {
-        controller.load()
+        dashboard.reload()
     }
 
-    // A quick-action dialog's controller reports its own results.
-    function showOutcome(formController) {
-        if (formController.successMessage !== "")
-            MessageBars.showSuccess(formController.successMessage)
-        if (formController.errorMessage !== "")
-            MessageBars.showFailure(formController.errorMessage)
+    function openForm(dialogComponent) {
+        dialogComponent.createObject(screen).open()
     }
 
-    // The dialog gets a new controller of its own, which stays with this page.
-    function openForm(dialogComponent, controllerComponent) {
-        const formController = controllerComponent.createObject(screen)
-        dialogComponent.createObject(screen, { controller: formController }).open()
-    }
-
-    DashboardController {
-        id: controller
-
-        Component.onCompleted: load()
-        onStateChanged: {
-            if (errorMessage !== "")
-                MessageBars.showFailure(errorMessage)
-        }
+    controller: DashboardController {
+        id: dashboard
     }
 
     Shortcut {
@@ -49,30 +28,10 @@ Item {
     }
 
     Component {
-        id: patientsControllerComponent
-
-        PatientsController {
-            onStateChanged: screen.showOutcome(this)
-        }
-    }
-
-    Component {
         id: patientFormComponent
 
         PatientFormDialog {
-            onClosed: {
-                screen.reload()
-                destroy()
-            }
-        }
-    }
-
-    // Its selected day is today and it loads nothing.
-    Component {
-        id: appointmentsControllerComponent
-
-        AppointmentsController {
-            onStateChanged: screen.showOutcome(this)
+            onClosed: destroy()
         }
     }
 
@@ -80,10 +39,7 @@ Item {
         id: appointmentFormComponent
 
         AppointmentFormDialog {
-            onClosed: {
-                screen.reload()
-                destroy()
-            }
+            onClosed: destroy()
         }
     }
 
@@ -138,7 +94,7 @@ Item {
 
                     PlainLabel {
                         objectName: "dateLine"
-                        text: I18n.formatDate(controller.today, "dddd, d MMMM yyyy")
+                        text: I18n.formatDate(dashboard.today, "dddd, d MMMM yyyy")
                         color: Theme.secondaryText
                         font.pixelSize: 14
                     }
@@ -149,7 +105,7 @@ Item {
                     iconName: "person_add"
                     accent: "#1A73E8"
                     text: I18n.pick("مريض جديد", "New Patient")
-                    onClicked: screen.openForm(patientFormComponent, patientsControllerComponent)
+                    onClicked: screen.openForm(patientFormComponent)
                 }
 
                 QuickActionButton {
@@ -157,7 +113,7 @@ Item {
                     iconName: "event_available"
                     accent: "#00BFA5"
                     text: I18n.pick("موعد جديد", "New Appointment")
-                    onClicked: screen.openForm(appointmentFormComponent, appointmentsControllerComponent)
+                    onClicked: screen.openForm(appointmentFormComponent)
                 }
             }
 
@@ -165,7 +121,7 @@ Item {
                 Layout.topMargin: 24
                 Layout.fillWidth: true
                 implicitHeight: 300
-                visible: controller.isLoading
+                visible: dashboard.isLoading
 
                 Spinner {
                     objectName: "loadingIndicator"
@@ -179,7 +135,7 @@ Item {
                 Layout.topMargin: 24
                 Layout.fillWidth: true
                 // Built afresh after each load, so the cards come in again.
-                active: !controller.isLoading
+                active: !dashboard.isLoading
                 visible: active
                 sourceComponent: bodyComponent
             }
@@ -205,7 +161,7 @@ Item {
                     width: cards.cardWidth
                     position: 0
                     label: I18n.pick("إجمالي المرضى", "Total Patients")
-                    value: controller.totalPatients
+                    value: dashboard.totalPatients
                     subtitle: I18n.pick("إجمالي المسجلين", "All time registered")
                     iconName: "people"
                     startColor: "#1A73E8"
@@ -217,8 +173,8 @@ Item {
                     width: cards.cardWidth
                     position: 1
                     label: I18n.pick("مواعيد اليوم", "Today's Appointments")
-                    value: controller.todayAppointments
-                    subtitle: I18n.formatDate(controller.today, "d MMM")
+                    value: dashboard.todayAppointments
+                    subtitle: I18n.formatDate(dashboard.today, "d MMM")
                     iconName: "event"
                     startColor: "#10B981"
                     endColor: "#059669"
@@ -229,8 +185,8 @@ Item {
                     width: cards.cardWidth
                     position: 2
                     label: I18n.pick("وصفات الشهر", "Monthly Prescriptions")
-                    value: controller.monthlyPrescriptions
-                    subtitle: I18n.formatDate(controller.today, "MMMM yyyy")
+                    value: dashboard.monthlyPrescriptions
+                    subtitle: I18n.formatDate(dashboard.today, "MMMM yyyy")
                     iconName: "receipt_long"
                     startColor: "#6366F1"
                     endColor: "#8B5CF6"
@@ -241,7 +197,7 @@ Item {
                     width: cards.cardWidth
                     position: 3
                     label: I18n.pick("مواعيد الشهر", "Monthly Appointments")
-                    value: controller.monthlyAppointments
+                    value: dashboard.monthlyAppointments
                     subtitle: I18n.pick("هذا الشهر", "This month")
                     iconName: "calendar_month"
                     startColor: "#00BFA5"
@@ -272,7 +228,7 @@ Item {
                     EmptyStatePanel {
                         objectName: "noAppointmentsPanel"
                         Layout.fillWidth: true
-                        visible: controller.todayAppointmentList.length === 0
+                        visible: dashboard.todayAppointmentList.length === 0
                         icon: "event_available"
                         title: I18n.pick("لا توجد مواعيد اليوم", "No appointments today")
                         message: I18n.pick("جدولك خالٍ لهذا اليوم.", "Your schedule is clear for today.")
@@ -287,7 +243,7 @@ Item {
                         interactive: contentHeight > height
                         boundsBehavior: Flickable.StopAtBounds
                         spacing: 12
-                        model: controller.todayAppointmentList
+                        model: dashboard.todayAppointmentList
 
                         ScrollBar.vertical: ScrollBar {}
 
@@ -319,7 +275,7 @@ Item {
                     EmptyStatePanel {
                         objectName: "noPatientsPanel"
                         Layout.fillWidth: true
-                        visible: controller.recentPatients.length === 0
+                        visible: dashboard.recentPatients.length === 0
                         icon: "people_outline"
                         title: I18n.pick("لا يوجد مرضى بعد", "No patients yet")
                         message: I18n.pick("ابدأ بإضافة أول مريض.", "Start by adding your first patient.")
@@ -334,7 +290,7 @@ Item {
                         interactive: contentHeight > height
                         boundsBehavior: Flickable.StopAtBounds
                         spacing: 12
-                        model: controller.recentPatients
+                        model: dashboard.recentPatients
 
                         ScrollBar.vertical: ScrollBar {}
 

@@ -1,5 +1,4 @@
 list(APPEND CORE_SOURCES
-  features/dashboard/DashboardState.h features/dashboard/DashboardState.cpp
   features/dashboard/TodayAppointmentEntry.h features/dashboard/TodayAppointmentEntry.cpp
   features/dashboard/DashboardController.h features/dashboard/DashboardController.cpp)
 list(APPEND CORE_QML_FILES

@@ -1,5 +1,6 @@
 #include "features/patients/PatientForm.h"
 
+#include "core/WhileAlive.h"
 #include "data/Clock.h"
 #include "features/appointments/AppointmentReminder.h"
 #include "ui/common/TypedDate.h"
@@ -23,14 +24,10 @@ const QStringList& PatientForm::bloodTypeOptions() {
     return options;
 }
 
-PatientForm::PatientForm(QObject* parent) : SavingForm(parent) {}
+PatientForm::PatientForm(QObject* parent) : PatientForm(DatabaseService::instance(), parent) {}
 
-void PatientForm::setController(PatientsController* controller) {
-    if (controller == m_controller)
-        return;
-    m_controller = controller;
-    emit controllerChanged();
-}
+PatientForm::PatientForm(DatabaseService& store, QObject* parent) : SavingForm(parent), m_editor(store) {}
+
 
 void PatientForm::setPatient(const PatientEntry& patient) {
     if (patient == m_patient)
@@ -128,7 +125,7 @@ void PatientForm::setDuplicate(const PatientEntry& duplicate) {
 void PatientForm::save() {
     if (saving())
         return;
-    PatientsController::NewPatient values{
+    PatientEditor::Values values{
         .name = m_name.trimmed(),
         .phone = m_phone.trimmed(),
         .email = m_email.trimmed(),
@@ -142,7 +139,7 @@ void PatientForm::save() {
     };
     setNameMissing(values.name.isEmpty());
     setDateOfBirthInvalid(!TypedDate::acceptable(m_dateOfBirth, birthDateFirst(), birthDateLast()));
-    if (m_nameMissing || m_dateOfBirthInvalid || !m_controller)
+    if (m_nameMissing || m_dateOfBirthInvalid)
         return;
     // Said once for a phone typed here; one that was stored before is not questioned.
     const bool phoneTyped = !editing() || values.phone != m_patient.patient().phone().value_or(QString()).trimmed();
@@ -157,45 +154,29 @@ void PatientForm::save() {
             return;
         }
         // Asked once already: the user means it.
-        store(m_controller->addPatient(std::move(values)));
+        store(m_editor.add(std::move(values)));
         return;
     }
-    // Every field anew rather than a copy with changes: a cleared selection is none.
-    const Patient& stored = m_patient.patient();
-    store(m_controller->updatePatient(Patient({
-        .id = stored.id(),
-        .name = values.name,
-        .phone = values.phone,
-        .email = values.email,
-        .dateOfBirth = values.dateOfBirth,
-        .gender = values.gender,
-        .bloodType = values.bloodType,
-        .address = values.address,
-        .medicalHistory = values.medicalHistory,
-        .allergies = values.allergies,
-        .notes = values.notes,
-        .createdAt = stored.createdAt(),
-        .updatedAt = stored.updatedAt(), // stamped by the controller
-    })));
+    store(m_editor.update(m_patient.patient(), std::move(values)));
 }
 
-QCoro::Task<> PatientForm::addUnlessRegistered(PatientsController::NewPatient values) {
-    QPointer<PatientForm> self(this);
-    QPointer<PatientsController> controller = m_controller;
+QCoro::Task<> PatientForm::addUnlessRegistered(PatientEditor::Values values) {
     setSaving(true);
     std::optional<Patient> registered;
     try {
-        registered = co_await controller->findDuplicate(values.name, values.phone);
+        const std::optional<std::optional<Patient>> answered =
+            co_await whileAlive(this, m_editor.findDuplicate(values.name, values.phone));
+        // A form closed meanwhile (Cancel) adds nothing.
+        if (!answered)
+            co_return;
+        registered = *answered;
     } catch (const std::exception&) {
         // Saving does not depend on the comparison: add as if nobody matched.
     }
-    // A form closed meanwhile (Cancel) adds nothing.
-    if (!self || !controller)
-        co_return;
     setSaving(false);
     if (registered) {
         setDuplicate(PatientEntry(std::move(*registered)));
         co_return;
     }
-    store(controller->addPatient(std::move(values)));
+    store(m_editor.add(std::move(values)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/patients/PatientEntry.h"
-#include "features/patients/PatientsController.h"
+#include "features/patients/PatientEditor.h"
 #include "ui/common/SavingForm.h"
 
 #include <QDate>
@@ -14,7 +14,7 @@
 
 // The contents of the patient form and its save rule. Given a patient it edits
 // that patient, otherwise it adds a new one. Saving checks the name, trims every
-// text and waits for the controller's operation: `saved` once it is stored, or
+// text and waits for the editor's write: `saved` once it is stored, or
 // `saveFailure` while the form keeps every value. A new patient
 // whose name and phone are those of a registered one is added only when saved a
 // second time: the first save names the registered one (`duplicate`).
@@ -22,7 +22,6 @@ class PatientForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(PatientsController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(PatientEntry patient READ patient WRITE setPatient NOTIFY patientChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY patientChanged)
 
@@ -65,10 +64,10 @@ public:
     static const QStringList& genderOptions();
     static const QStringList& bloodTypeOptions();
 
+    // On the application's store.
     explicit PatientForm(QObject* parent = nullptr);
+    explicit PatientForm(DatabaseService& store, QObject* parent = nullptr);
 
-    PatientsController* controller() const { return m_controller; }
-    void setController(PatientsController* controller);
     const PatientEntry& patient() const { return m_patient; }
     void setPatient(const PatientEntry& patient);
     bool editing() const { return m_patient.isValid(); }
@@ -103,7 +102,6 @@ public:
     Q_INVOKABLE void save();
 
 signals:
-    void controllerChanged();
     void patientChanged();
     void fieldsChanged();
     void nameMissingChanged();
@@ -119,9 +117,9 @@ private:
     void setDateOfBirthInvalid(bool invalid);
     void setDuplicate(const PatientEntry& duplicate);
     void setPhoneNotForWhatsApp(bool notForWhatsApp);
-    QCoro::Task<> addUnlessRegistered(PatientsController::NewPatient values);
+    QCoro::Task<> addUnlessRegistered(PatientEditor::Values values);
 
-    QPointer<PatientsController> m_controller;
+    PatientEditor m_editor;
     PatientEntry m_patient;
     QString m_name;
     QString m_phone;

@@ -10,7 +10,6 @@ import QtQuick.Layouts
 FormDialog {
     id: dialog
 
-    property alias controller: form.controller
     readonly property PatientForm form: form
     property alias patient: form.patient
 

@@ -5,19 +5,10 @@ import QtQuick.Layouts
 
 // Page 1, the patient register: the header with the count of listed patients, the
 // search box, and the list (or the spinner, an empty panel, or the error panel of a
-// clinic whose records cannot be read). It owns the page's PatientsController and
-// hands it to the dialogs it opens.
-Item {
+// clinic whose records cannot be read). It owns the page's PatientsController; the
+// forms save through an editor of their own, and the list follows the store.
+ScreenPage {
     id: screen
-
-    readonly property bool ready: controller.listLoaded
-    readonly property string loadError: controller.loadError
-    readonly property PatientsController controller: controller
-    // Neither loading nor failed: the list, or the empty panel, is what there is.
-    readonly property bool listRead: !controller.isLoading && controller.loadError === ""
-
-    // The error panel sends the user to the backup page.
-    signal backupRequested()
 
     // With no properties the form adds a patient; with { patient } it edits that one.
     function openForm(properties) {
@@ -33,23 +24,14 @@ Item {
         deleteDialog.open()
     }
 
-    PatientsController {
-        id: controller
-
-        Component.onCompleted: load()
-        onStateChanged: {
-            if (successMessage !== "")
-                MessageBars.showSuccess(successMessage)
-            if (errorMessage !== "")
-                MessageBars.showFailure(errorMessage)
-        }
+    controller: PatientsController {
+        id: patients
     }
 
     Component {
         id: formComponent
 
         PatientFormDialog {
-            controller: screen.controller
             onClosed: destroy()
         }
     }
@@ -72,7 +54,7 @@ Item {
         text: patient.deleteQuestion
         confirmText: I18n.pick("حذف", "Delete")
         confirmColor: Theme.danger
-        onConfirmed: controller.remove(patient.id)
+        onConfirmed: patients.remove(patient.id)
     }
 
     Component {
@@ -105,9 +87,9 @@ Item {
                 PlainLabel {
                     objectName: "countLine"
                     // A count of unread records would say the clinic is empty.
-                    visible: controller.loadError === ""
+                    visible: patients.loadError === ""
                     // Under a search it counts the matches, not the register.
-                    text: controller.patientCount + " " + (controller.searchQuery.trim() === ""
+                    text: patients.count + " " + (patients.searchQuery.trim() === ""
                                                            ? I18n.pick("مريض مسجل", "registered patients")
                                                            : I18n.pick("نتيجة", "found"))
                     color: Theme.secondaryText
@@ -161,76 +143,36 @@ Item {
                 font.pixelSize: 15
                 selectByMouse: true
                 background: null
-                onTextChanged: controller.search(text)
+                onTextChanged: patients.searchFor(text)
             }
         }
 
-        Item {
+        ListPageFrame {
             Layout.topMargin: 20
             Layout.fillWidth: true
             Layout.fillHeight: true
+            controller: patients
+            listObjectName: "patientList"
+            framed: true
+            emptyIcon: "people_outline"
+            emptyTitle: I18n.pick("لا يوجد مرضى", "No patients found")
+            emptyMessage: patients.searchQuery !== ""
+                          ? I18n.pick("جرّب كلمة بحث مختلفة.", "Try a different search term.")
+                          : I18n.pick("ابدأ بإضافة أول مريض.", "Start by adding your first patient.")
+            emptyAction: patients.searchQuery !== "" ? null : addAction
+            onBackupRequested: screen.backupRequested()
 
-            Spinner {
-                objectName: "loadingIndicator"
-                anchors.centerIn: parent
-                visible: controller.isLoading
-            }
+            // Rows of the first screenful come in one after the other; rows built later
+            // by scrolling fade in at once.
+            delegate: PatientRow {
+                readonly property int staggeredRows: Math.ceil(ListView.view.height / 72) + 1
 
-            LoadErrorPanel {
-                objectName: "loadErrorPanel"
-                anchors.fill: parent
-                visible: !controller.isLoading && controller.loadError !== ""
-                error: controller.loadError
-                onBackupRequested: screen.backupRequested()
-            }
-
-            EmptyStatePanel {
-                objectName: "emptyPanel"
-                anchors.fill: parent
-                visible: screen.listRead && controller.patientCount === 0
-                icon: "people_outline"
-                title: I18n.pick("لا يوجد مرضى", "No patients found")
-                message: controller.searchQuery !== ""
-                         ? I18n.pick("جرّب كلمة بحث مختلفة.", "Try a different search term.")
-                         : I18n.pick("ابدأ بإضافة أول مريض.", "Start by adding your first patient.")
-                action: controller.searchQuery !== "" ? null : addAction
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                visible: screen.listRead && controller.patientCount > 0
-                radius: 16
-                color: Theme.cardSurface
-                border.width: 1
-                border.color: Theme.cardBorder
-
-                ListView {
-                    id: list
-
-                    // Rows of the first screenful come in one after the other; rows
-                    // built later by scrolling fade in at once.
-                    readonly property int staggeredRows: Math.ceil(height / 72) + 1
-
-                    objectName: "patientList"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: controller.patients
-
-                    ScrollBar.vertical: ScrollBar {}
-
-                    ListStartOnNewList { view: list }
-
-                    delegate: PatientRow {
-                        width: list.width
-                        entranceDelay: index > 0 && index < list.staggeredRows ? index * 30 : 0
-                        last: index === list.count - 1
-                        onDetailsRequested: screen.openDetails(patient)
-                        onEditRequested: screen.openForm({ patient: patient })
-                        onDeleteRequested: screen.confirmDelete(patient)
-                    }
-                }
+                width: ListView.view.width
+                entranceDelay: index > 0 && index < staggeredRows ? index * 30 : 0
+                last: index === ListView.view.count - 1
+                onDetailsRequested: screen.openDetails(patient)
+                onEditRequested: screen.openForm({ patient: patient })
+                onDeleteRequested: screen.confirmDelete(patient)
             }
         }
     }

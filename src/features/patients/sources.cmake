@@ -1,5 +1,5 @@
 list(APPEND CORE_SOURCES
-  features/patients/PatientsState.h features/patients/PatientsState.cpp
+  features/patients/PatientEditor.h features/patients/PatientEditor.cpp
   features/patients/PatientEntry.h features/patients/PatientEntry.cpp
   features/patients/PatientListModel.h features/patients/PatientListModel.cpp
   features/patients/PatientsController.h features/patients/PatientsController.cpp

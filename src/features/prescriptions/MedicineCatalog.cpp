@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtConcurrent>
 
 namespace {
 
@@ -86,6 +87,13 @@ QList<Medicine> MedicineCatalog::read(const QString& path) {
         }));
     }
     return medicines;
+}
+
+QFuture<QList<Medicine>> MedicineCatalog::readInBackground(const QString& path) {
+    static const QFuture<QList<Medicine>> shipped = QtConcurrent::run([] { return read(shippedPath()); });
+    if (path == shippedPath())
+        return shipped;
+    return QtConcurrent::run([path] { return read(path); });
 }
 
 QList<Medicine> MedicineCatalog::searchMedicines(const QList<Medicine>& catalog, const QString& text) {

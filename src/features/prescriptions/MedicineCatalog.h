@@ -2,6 +2,7 @@
 
 #include "features/prescriptions/Medicine.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,10 @@ QString shippedPath();
 // Null or absent keys read as empty; the forms' elements become their plain text
 // (500 becomes "500").
 QList<Medicine> read(const QString& path);
+
+// `read` of `path` off the interface thread. The shipped catalog is read once for the
+// whole process and shared by every form.
+QFuture<QList<Medicine>> readInBackground(const QString& path);
 
 // The entries whose brand or generic name contains `text`, case ignored on both
 // sides, in catalog order and without limit. The text is not trimmed; an empty text

@@ -1,29 +1,30 @@
 #include "features/prescriptions/PrescriptionForm.h"
 
+#include "core/WhileAlive.h"
 #include "features/prescriptions/MedicationPresets.h"
+#include "features/prescriptions/MedicineCatalog.h"
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
-PrescriptionForm::PrescriptionForm(QObject* parent) : SavingForm(parent), m_rows(this) {}
+PrescriptionForm::PrescriptionForm(QObject* parent)
+    : PrescriptionForm(DatabaseService::instance(), MedicineCatalog::shippedPath(), parent) {}
 
-void PrescriptionForm::setController(PrescriptionsController* controller) {
-    if (controller == m_controller)
-        return;
-    if (m_controller)
-        disconnect(m_controller, nullptr, this, nullptr);
-    m_controller = controller;
-    if (controller)
-        connect(controller, &PrescriptionsController::stateChanged, this, &PrescriptionForm::takeMedicines);
-    takeMedicines();
-    emit controllerChanged();
+PrescriptionForm::PrescriptionForm(DatabaseService& store, const QString& catalogPath, QObject* parent)
+    : SavingForm(parent), m_editor(store), m_rows(this) {
+    takeMedicines(catalogPath);
 }
 
-void PrescriptionForm::takeMedicines() {
-    const QList<Medicine> medicines = m_controller ? m_controller->state().medicines : QList<Medicine>();
-    if (medicines == m_medicines)
-        return;
-    m_medicines = medicines;
-    emit medicinesChanged();
+QCoro::Task<> PrescriptionForm::takeMedicines(QString catalogPath) {
+    try {
+        const std::optional<QList<Medicine>> medicines =
+            co_await whileAlive(this, MedicineCatalog::readInBackground(catalogPath));
+        if (!medicines)
+            co_return;
+        m_medicines = *medicines;
+        emit medicinesChanged();
+    } catch (const std::exception&) {
+        // An unreadable catalog only means no suggestions.
+    }
 }
 
 QStringList PrescriptionForm::frequencyChoices(bool arabic) const { return MedicationPresets::frequencies(arabic); }
@@ -50,7 +51,7 @@ void PrescriptionForm::setPatientMissing(bool missing) {
 
 void PrescriptionForm::save() {
     setPatientMissing(m_patientId.isEmpty());
-    if (m_patientMissing || !m_controller || saving())
+    if (m_patientMissing || saving())
         return;
     if (m_rows.markRowsWithoutName()) {
         MessageBars::instance().showWarning(
@@ -67,6 +68,9 @@ void PrescriptionForm::save() {
         MessageBars::instance().showWarning(QStringLiteral("يرجى إضافة دواء واحد على الأقل"));
         return;
     }
-    store(m_controller->createPrescription(m_diagnosis.trimmed(), std::move(medications), m_notes.trimmed(),
-                                           m_patientId, m_patientName));
+    store(m_editor.create({.patientId = m_patientId,
+                           .patientName = m_patientName,
+                           .diagnosis = m_diagnosis.trimmed(),
+                           .medications = std::move(medications),
+                           .notes = m_notes.trimmed()}));
 }

@@ -2,7 +2,7 @@
 
 #include "features/prescriptions/Medicine.h"
 #include "features/prescriptions/MedicationRowModel.h"
-#include "features/prescriptions/PrescriptionsController.h"
+#include "features/prescriptions/PrescriptionEditor.h"
 #include "ui/common/SavingForm.h"
 
 #include <QObject>
@@ -10,17 +10,16 @@
 #include <QQmlEngine>
 #include <QStringList>
 
-// The contents of the new-prescription form and its save rule. The catalog is the
-// controller's, followed as it arrives: a form opened before the catalog was read
-// still offers suggestions. Saving needs a patient; rows left
-// completely empty are dropped, a row with anything in it but a name stops the save
-// (it would be lost otherwise), and at least one medication must remain. It then
-// waits for the controller's create: `saved` once stored, `saveFailure` otherwise.
+// The contents of the new-prescription form and its save rule. The catalog is read
+// in the background and followed as it arrives: a form opened before it was read
+// still offers suggestions. Saving needs a patient; rows left completely empty are
+// dropped, a row with anything in it but a name stops the save (it would be lost
+// otherwise), and at least one medication must remain. It then waits for its
+// editor's write: `saved` once stored, `saveFailure` otherwise.
 class PrescriptionForm : public SavingForm {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(PrescriptionsController* controller READ controller WRITE setController NOTIFY controllerChanged)
     // The chosen patient; empty texts while none is chosen.
     Q_PROPERTY(QString patientId READ patientId NOTIFY patientChanged)
     Q_PROPERTY(QString patientName READ patientName NOTIFY patientChanged)
@@ -32,10 +31,10 @@ class PrescriptionForm : public SavingForm {
     Q_PROPERTY(bool patientMissing READ patientMissing NOTIFY patientMissingChanged)
 
 public:
+    // On the application's store and the shipped catalog.
     explicit PrescriptionForm(QObject* parent = nullptr);
+    PrescriptionForm(DatabaseService& store, const QString& catalogPath, QObject* parent = nullptr);
 
-    PrescriptionsController* controller() const { return m_controller; }
-    void setController(PrescriptionsController* controller);
     QString patientId() const { return m_patientId; }
     QString patientName() const { return m_patientName; }
     QString patientLabel() const { return m_patientLabel; }
@@ -52,7 +51,6 @@ public:
     Q_INVOKABLE void save();
 
 signals:
-    void controllerChanged();
     void patientChanged();
     void fieldsChanged();
     void patientMissingChanged();
@@ -60,9 +58,11 @@ signals:
 
 private:
     void setPatientMissing(bool missing);
-    void takeMedicines();
+    // Reads the catalog off the interface thread; one that cannot be read offers
+    // no suggestions.
+    QCoro::Task<> takeMedicines(QString catalogPath);
 
-    QPointer<PrescriptionsController> m_controller;
+    PrescriptionEditor m_editor;
     QList<Medicine> m_medicines;
     QString m_patientId;
     QString m_patientName;

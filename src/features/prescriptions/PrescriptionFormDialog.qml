@@ -3,15 +3,14 @@ import Tessaloran
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Writes a new prescription with the controller it is given: the patient (searched
-// as typed), the diagnosis, one or more medications and notes. Modal, and not closed
-// by a click outside; Save checks the input and closes once the prescription is
-// stored; a save that fails says why inside the form, which keeps every value.
+// Writes a new prescription: the patient (searched as typed), the diagnosis, one or
+// more medications and notes. Modal, and not closed by a click outside; Save checks
+// the input and closes once the prescription is stored; a save that fails says why
+// inside the form, which keeps every value.
 // Several of its texts are the same in both languages, as the clinic writes them.
 FormDialog {
     id: dialog
 
-    property alias controller: form.controller
     readonly property PrescriptionForm form: form
 
     // The keyboard was in the removed row: it goes on to the row now in its place,

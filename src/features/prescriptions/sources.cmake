@@ -1,7 +1,7 @@
 list(APPEND CORE_SOURCES
   features/prescriptions/Medicine.h features/prescriptions/Medicine.cpp
   features/prescriptions/MedicineCatalog.h features/prescriptions/MedicineCatalog.cpp
-  features/prescriptions/PrescriptionsState.h features/prescriptions/PrescriptionsState.cpp
+  features/prescriptions/PrescriptionEditor.h features/prescriptions/PrescriptionEditor.cpp
   features/prescriptions/PrescriptionEntry.h features/prescriptions/PrescriptionEntry.cpp
   features/prescriptions/PrescriptionListModel.h features/prescriptions/PrescriptionListModel.cpp
   features/prescriptions/PrescriptionsController.h features/prescriptions/PrescriptionsController.cpp

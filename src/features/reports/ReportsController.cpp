@@ -1,59 +1,37 @@
 #include "features/reports/ReportsController.h"
 
 #include "data/Clock.h"
-#include "data/DatabaseService.h"
 #include "i18n/DateFormatter.h"
-
-#include <QCoroFuture>
-#include <QPointer>
 
 ReportsController::ReportsController(QObject* parent) : ReportsController(DatabaseService::instance(), parent) {}
 
-ReportsController::ReportsController(DatabaseService& database, QObject* parent)
-    : QObject(parent), m_database(database), m_holder(this, [this](ReportsState) { emit stateChanged(); }),
-      m_currentYear(Clock::now().date().year()) {
-    const QDate today = Clock::now().date();
-    m_holder.publish({.selectedYear = today.year(), .selectedMonth = today.month()});
-}
+ReportsController::ReportsController(DatabaseService& store, QObject* parent)
+    : LoadingController(store, DatabaseService::allTables, parent), m_currentYear(Clock::now().date().year()),
+      m_selectedYear(m_currentYear), m_selectedMonth(Clock::now().date().month()) {}
 
-QCoro::Task<> ReportsController::loadReport() {
-    QPointer<ReportsController> self(this);
-    const int year = selectedYear();
-    const int month = selectedMonth();
-    const quint64 load = ++m_loads;
-    m_holder.publish({.isLoading = true});
-    try {
-        const MonthlyReport report = co_await m_database.statistics().monthlyReport(year, month);
-        if (!self)
-            co_return;
-        if (isSelected(year, month)) {
-            m_loadError.clear();
-            m_holder.publish({.report = report, .isLoading = load != m_loads});
-        }
-        else if (load == m_loads)
-            m_holder.publish({.isLoading = false});
-    } catch (const std::exception& error) {
-        if (!self)
-            co_return;
-        if (isSelected(year, month)) {
-            m_loadError = StateHolder<ReportsState>::failureText(error);
-            m_holder.publish({.isLoading = load != m_loads, .errorMessage = m_loadError});
-        }
-        else if (load == m_loads)
-            m_holder.publish({.isLoading = false});
-    }
+QCoro::Task<LoadingController::Answer> ReportsController::read() {
+    QFuture<MonthlyReport> reading = store().statistics().monthlyReport(m_selectedYear, m_selectedMonth);
+    const MonthlyReport report = co_await reading;
+    co_return [this, report] {
+        m_report = report;
+        emit reportChanged();
+    };
 }
 
 QCoro::Task<> ReportsController::selectMonth(int month) {
-    if (month < 1 || month > 12)
-        co_return;
-    m_holder.publish({.selectedMonth = month});
-    co_await loadReport();
+    if (month >= 1 && month <= 12 && month != m_selectedMonth) {
+        m_selectedMonth = month;
+        emit selectionChanged();
+    }
+    return load();
 }
 
 QCoro::Task<> ReportsController::selectYear(int year) {
-    m_holder.publish({.selectedYear = year});
-    co_await loadReport();
+    if (year != m_selectedYear) {
+        m_selectedYear = year;
+        emit selectionChanged();
+    }
+    return load();
 }
 
 QVariantList ReportsController::counts() const {

@@ -6,22 +6,13 @@ import QtQuick.Layouts
 // Page 5, the monthly report: a month and a year selector, the five counts of the
 // month and the completion rate of its appointments. Several texts are Arabic in
 // both interface languages (the month names, the tile labels, the rate card and the
-// empty panel). It owns the page's ReportsController.
-Item {
+// empty panel). It owns the page's ReportsController, which reads the month again
+// whenever a record changes.
+ScreenPage {
     id: screen
 
-    readonly property ReportsController controller: controller
-    readonly property bool ready: !controller.isLoading && controller.hasReport
-    readonly property string loadError: controller.loadError
-
-    ReportsController {
-        id: controller
-
-        Component.onCompleted: load()
-        onStateChanged: {
-            if (errorMessage !== "")
-                MessageBars.showFailure(errorMessage)
-        }
+    controller: ReportsController {
+        id: reports
     }
 
     ColumnLayout {
@@ -52,17 +43,17 @@ Item {
             ReportSelector {
                 objectName: "monthSelector"
                 Layout.preferredWidth: 150
-                model: controller.monthNames
-                currentIndex: controller.selectedMonth - 1
-                onActivated: index => controller.chooseMonth(index + 1)
+                model: reports.monthNames
+                currentIndex: reports.selectedMonth - 1
+                onActivated: index => reports.chooseMonth(index + 1)
             }
 
             ReportSelector {
                 objectName: "yearSelector"
                 Layout.preferredWidth: 110
-                model: controller.years
-                currentIndex: controller.years.indexOf(controller.selectedYear)
-                onActivated: index => controller.chooseYear(controller.years[index])
+                model: reports.years
+                currentIndex: reports.years.indexOf(reports.selectedYear)
+                onActivated: index => reports.chooseYear(reports.years[index])
             }
         }
 
@@ -74,13 +65,13 @@ Item {
             Spinner {
                 objectName: "loadingIndicator"
                 anchors.centerIn: parent
-                visible: controller.isLoading
+                visible: reports.isLoading
             }
 
             EmptyStatePanel {
                 objectName: "emptyPanel"
                 anchors.fill: parent
-                visible: !controller.isLoading && !controller.hasReport
+                visible: !reports.isLoading && !reports.hasReport
                 icon: "bar_chart"
                 title: "لا توجد بيانات"
                 message: "ستظهر التقارير بمجرد توفر البيانات."
@@ -91,7 +82,7 @@ Item {
 
                 objectName: "reportView"
                 anchors.fill: parent
-                visible: !controller.isLoading && controller.hasReport
+                visible: !reports.isLoading && reports.hasReport
                 contentHeight: reportColumn.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -121,7 +112,7 @@ Item {
                                 label: modelData.label
                                 iconName: modelData.icon
                                 accent: modelData.accent
-                                value: controller.counts[index]
+                                value: reports.counts[index]
                             }
                         }
                     }
@@ -137,7 +128,7 @@ Item {
 
                             PlainLabel {
                                 objectName: "completionRate"
-                                text: controller.completionRate
+                                text: reports.completionRate
                                 color: Theme.mainText
                                 font.pixelSize: 32
                                 font.weight: 800
@@ -148,7 +139,7 @@ Item {
                             PlainLabel {
                                 objectName: "completionCounts"
                                 // An Arabic phrase in both languages: read right to left.
-                                text: "\u2067" + controller.completedAppointments + " / " + controller.totalAppointments
+                                text: "\u2067" + reports.completedAppointments + " / " + reports.totalAppointments
                                       + " موعد\u2069"
                                 color: Theme.secondaryText
                                 font.pixelSize: 15
@@ -168,7 +159,7 @@ Item {
                                 anchors.top: parent.top
                                 anchors.bottom: parent.bottom
                                 anchors.left: parent.left
-                                width: parent.width * controller.completedFraction
+                                width: parent.width * reports.completedFraction
                                 radius: 6
                                 color: Theme.success
                             }

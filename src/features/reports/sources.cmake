@@ -1,5 +1,4 @@
 list(APPEND CORE_SOURCES
-  features/reports/ReportsState.h features/reports/ReportsState.cpp
   features/reports/ReportsController.h features/reports/ReportsController.cpp)
 list(APPEND CORE_QML_FILES
   features/reports/ReportsScreen.qml

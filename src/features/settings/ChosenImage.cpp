@@ -1,10 +1,10 @@
 #include "features/settings/ChosenImage.h"
 
 #include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "features/prescriptions/document/DocumentImage.h"
 
 #include <QCoroFuture>
-#include <QPointer>
 #include <QtConcurrent>
 
 namespace {
@@ -46,9 +46,8 @@ void ChosenImage::setStatus(Status status) {
 }
 
 QCoro::Task<> ChosenImage::check(QString path) {
-    const QPointer<ChosenImage> alive(this);
-    const Status status = co_await QtConcurrent::run(&ChosenImage::inspect, path);
+    const std::optional<Status> status = co_await whileAlive(this, QtConcurrent::run(&ChosenImage::inspect, path));
     // A newer choice has its own check running.
-    if (alive && path == m_path)
-        setStatus(status);
+    if (status && path == m_path)
+        setStatus(*status);
 }

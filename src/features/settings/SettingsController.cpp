@@ -1,17 +1,14 @@
 #include "features/settings/SettingsController.h"
 
+#include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
 #include <QCoroFuture>
-#include <QPointer>
 
 namespace {
-
-QString failureText(const QString& arabic, const QString& english, const std::exception& error) {
-    return Language::pickText(arabic, english) + u' ' + QString::fromUtf8(error.what());
-}
 
 QCoro::Task<> writeClinicDetails(QString name, QString phone, QString email, QString address, QString countryCode) {
     AppServices& services = AppServices::instance();
@@ -65,32 +62,28 @@ void SettingsController::saveDoctorDetails(const QString& name, const QString& s
 void SettingsController::deleteAllData() { clearRecords(); }
 
 QCoro::Task<> SettingsController::save(QCoro::Task<> writes, bool announce) {
-    const QPointer<SettingsController> alive(this);
     try {
-        co_await std::move(writes);
+        if (!co_await whileAlive(this, std::move(writes)))
+            co_return;
     } catch (const std::exception& error) {
-        if (alive)
-            MessageBars::instance().showFailure(
-                failureText(QStringLiteral("فشل حفظ الإعدادات:"), QStringLiteral("Failed to save settings:"), error));
+        MessageBars::instance().showFailure(failureText(
+            error, Language::pickText(QStringLiteral("فشل حفظ الإعدادات:"), QStringLiteral("Failed to save settings:"))));
         co_return;
     }
-    if (alive && announce)
+    if (announce)
         MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم حفظ الإعدادات"), QStringLiteral("Settings saved")),
                                             MessageBars::defaultDurationMs, true);
 }
 
 QCoro::Task<> SettingsController::clearRecords() {
-    const QPointer<SettingsController> alive(this);
     try {
-        co_await DatabaseService::instance().clearAllData();
+        if (!co_await whileAlive(this, DatabaseService::instance().clearAllData()))
+            co_return;
     } catch (const std::exception& error) {
-        if (alive)
-            MessageBars::instance().showFailure(
-                failureText(QStringLiteral("فشل حذف البيانات:"), QStringLiteral("Failed to delete data:"), error));
+        MessageBars::instance().showFailure(failureText(
+            error, Language::pickText(QStringLiteral("فشل حذف البيانات:"), QStringLiteral("Failed to delete data:"))));
         co_return;
     }
-    if (!alive)
-        co_return;
     MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم حذف جميع البيانات بنجاح!"),
                                                            QStringLiteral("All application data deleted successfully!")),
                                         MessageBars::defaultDurationMs, true);

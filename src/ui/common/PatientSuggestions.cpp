@@ -1,9 +1,8 @@
 #include "ui/common/PatientSuggestions.h"
 
 #include "data/DatabaseService.h"
+#include "core/WhileAlive.h"
 #include "ui/common/ShownText.h"
-
-#include <QPointer>
 
 PatientSuggestions::PatientSuggestions(QObject* parent) : PatientSuggestions(DatabaseService::instance(), parent) {
     // As a QML element it searches once its properties are set.
@@ -45,7 +44,6 @@ void PatientSuggestions::componentComplete() {
 }
 
 QCoro::Task<> PatientSuggestions::search(QString text) {
-    QPointer<PatientSuggestions> self(this);
     const quint64 number = ++m_latest;
     if (!m_loading) {
         m_loading = true;
@@ -55,13 +53,14 @@ QCoro::Task<> PatientSuggestions::search(QString text) {
         // Its own statement: g++ 12 can destroy the temporaries of a co_await
         // expression twice.
         DatabaseCall<QList<PatientChoice>> reading = m_database.patients().queryPatientChoices(text, m_limit);
-        QList<PatientChoice> found = co_await std::move(reading);
-        if (!self || number != m_latest)
+        std::optional<QList<PatientChoice>> found = co_await whileAlive(this, std::move(reading));
+        if (!found || number != m_latest)
             co_return;
         m_error.clear();
-        show(std::move(found));
+        show(std::move(*found));
     } catch (const std::exception& failure) {
-        if (!self || number != m_latest)
+        // Thrown only while this lives.
+        if (number != m_latest)
             co_return;
         m_error = QString::fromUtf8(failure.what());
         m_loading = false;

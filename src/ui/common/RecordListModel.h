@@ -6,14 +6,15 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 
-// The records of a controller's published state, for a ListView that stays virtual
-// at any length: the model shares the state's list and builds an entry only for the
-// rows a view asks for. Only its controller replaces the list. A subclass names the
-// roles and builds each entry.
-template <typename Record>
+// The records a list controller has read, for a ListView that stays virtual at any
+// length: the model builds an entry only for the rows a view asks for. Only its
+// controller replaces the list. A subclass names the roles and builds each entry.
+template <typename RecordType>
 class RecordListModel : public RecordListModelBase {
 public:
+    using Record = RecordType;
     using RecordListModelBase::RecordListModelBase;
     ~RecordListModel() override { releaseElsewhere(std::move(m_records)); }
 
@@ -23,34 +24,32 @@ public:
         QThreadPool::globalInstance()->start([records = std::move(records)] {});
     }
 
-    // Shows `shown`, the list of the state just published, in place of `previous`,
-    // the list of the state it replaced, which is freed elsewhere. Another list is
-    // told to views as rows removed or added at the end and the rest changed, never
-    // as a reset: a view then keeps the rows it has built and only rebinds them,
-    // where a reset would destroy and rebuild every visible row on the interface
-    // thread at each keystroke of a search.
-    void replace(const QList<Record>& shown, QList<Record> previous) {
-        if (shown.constData() != m_records.constData() || shown.size() != m_records.size()) {
-            const int before = m_count;
-            const int after = int(shown.size());
-            // Each step keeps the promise of the signal before it: rows that are
-            // neither removed nor added keep their records until they are told
-            // changed.
-            if (after < before) {
-                beginRemoveRows({}, after, before - 1);
-                m_count = after;
-                endRemoveRows();
-            }
-            m_records = shown;
-            if (const int kept = std::min(before, after); kept > 0)
-                emit dataChanged(index(0), index(kept - 1));
-            if (after > before) {
-                beginInsertRows({}, before, after - 1);
-                m_count = after;
-                endInsertRows();
-            }
-            emit replaced();
+    // Shows `shown` in place of the list before, which is freed elsewhere. Another list
+    // is told to views as rows removed or added at the end and the rest changed, never
+    // as a reset: a view then keeps the rows it has built and only rebinds them, where
+    // a reset would destroy and rebuild every visible row on the interface thread at
+    // each keystroke of a search. `anotherQuery` (a new search or filter, not the same
+    // one read again after a change) sends the views back to the list's start.
+    void show(QList<Record> shown, bool anotherQuery) {
+        const int before = m_count;
+        const int after = int(shown.size());
+        // Each step keeps the promise of the signal before it: rows that are neither
+        // removed nor added keep their records until they are told changed.
+        if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            m_count = after;
+            endRemoveRows();
         }
+        QList<Record> previous = std::exchange(m_records, std::move(shown));
+        if (const int kept = std::min(before, after); kept > 0)
+            emit dataChanged(index(0), index(kept - 1));
+        if (after > before) {
+            beginInsertRows({}, before, after - 1);
+            m_count = after;
+            endInsertRows();
+        }
+        if (anotherQuery)
+            emit replaced();
         releaseElsewhere(std::move(previous));
     }
 

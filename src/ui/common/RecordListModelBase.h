@@ -12,6 +12,6 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
 signals:
-    // Another list is shown than the one before; its views go back to its start.
+    // The list of another search or filter is shown; its views go back to its start.
     void replaced();
 };

@@ -1,14 +1,14 @@
 #include "ui/common/SavingForm.h"
 
-#include <QPointer>
+#include "core/WhileAlive.h"
 
 QCoro::Task<> SavingForm::store(QCoro::Task<std::optional<QString>> storing) {
-    QPointer<SavingForm> self(this);
     setSaving(true);
-    const std::optional<QString> failure = co_await storing;
+    const std::optional<std::optional<QString>> answered = co_await whileAlive(this, std::move(storing));
     // A form closed meanwhile has nobody to tell; the save stands.
-    if (!self)
+    if (!answered)
         co_return;
+    const std::optional<QString>& failure = *answered;
     setSaving(false, failure.value_or(QString()));
     if (!failure)
         emit saved();

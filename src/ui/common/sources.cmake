@@ -2,7 +2,10 @@ list(APPEND CORE_SOURCES
   ui/common/MessageBars.h ui/common/MessageBars.cpp
   ui/common/CenteredFlow.h ui/common/CenteredFlow.cpp
   ui/common/UrlLauncher.h ui/common/UrlLauncher.cpp
-  ui/common/RecordListModelBase.h ui/common/RecordListModel.h)
+  ui/common/RecordListModelBase.h ui/common/RecordListModel.h
+  ui/common/LoadingController.h ui/common/LoadingController.cpp
+  ui/common/ListController.h ui/common/RecordList.h
+  ui/common/EditorWrite.h ui/common/EditorWrite.cpp)
 list(APPEND CORE_QML_FILES
   ui/common/Icon.qml
   ui/common/PlainLabel.qml
@@ -17,6 +20,8 @@ list(APPEND CORE_QML_FILES
   ui/common/SectionCard.qml
   ui/common/EntranceEffect.qml
   ui/common/ListStartOnNewList.qml
+  ui/common/ListPageFrame.qml
+  ui/common/ScreenPage.qml
   ui/common/MessageBarHost.qml
   ui/common/ModalDialog.qml
   ui/common/ConfirmDialog.qml

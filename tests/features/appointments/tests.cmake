@@ -1,4 +1,4 @@
-set(APPOINTMENTS_TEST_SUPPORT data/AsyncWait.h data/ClinicFixture.h data/ClinicFixture.cpp)
+set(APPOINTMENTS_TEST_SUPPORT data/AsyncWait.h data/ClinicFixture.h data/ClinicFixture.cpp features/PageWatch.h)
 list(TRANSFORM APPOINTMENTS_TEST_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/../../)
 
 tessaloran_add_test(tst_appointment_reminder

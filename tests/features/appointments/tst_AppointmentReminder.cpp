@@ -102,7 +102,7 @@ private slots:
                  lines.join(u'\n'));
     }
 
-    // The appointment's copied name first; the patient's own when it carries none.
+    // The name the appointment was read with first; the given one when it carries none.
     // A stored Arabic type is written as it is in English too.
     void namesAndTypesAsStored() {
         Appointment appointment({.id = "a", .patientId = "p", .date = "2025-03-10", .time = "09:05",
@@ -127,7 +127,7 @@ private slots:
     void linkOfTheExample() {
         addPatient(m_clinic->database(), "p1", QStringLiteral("0100 123 4567"));
         const auto prepared = AppointmentReminder::prepare(
-            appointmentOf("p1"), Patient::fromRow(*resultOf(m_clinic->database().patients().queryPatientById("p1"))),
+            appointmentOf("p1"), resultOf(m_clinic->database().patients().queryPatientById("p1")),
             defaultClinic(false));
         QCOMPARE(prepared.outcome, Outcome::Opened);
         QVERIFY(prepared.link);

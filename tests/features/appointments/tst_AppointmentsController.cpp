@@ -1,6 +1,10 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
 #include "data/Clock.h"
+#include "data/DatabaseGate.h"
+#include "data/Patient.h"
+#include "data/Prescription.h"
+#include "features/PageWatch.h"
 #include "features/appointments/AppointmentsController.h"
 
 #include <QAbstractItemModelTester>
@@ -17,30 +21,16 @@ Appointment stored(const QString& id, const QString& date, const QString& time, 
                         .status = status, .createdAt = at("2025-03-01T09:00:00.000")});
 }
 
-QStringList idsOf(const QList<Appointment>& appointments) {
-    QStringList ids;
-    for (const Appointment& appointment : appointments)
-        ids.append(appointment.id());
-    return ids;
+Row patient(const QString& id, const QString& name) {
+    return Patient({.id = id, .name = name, .createdAt = at("2025-01-01T08:00:00.000"),
+                    .updatedAt = at("2025-01-01T08:00:00.000")})
+        .toRow();
 }
 
-// Every state the controller publishes, in order.
-class StateRecorder {
-public:
-    explicit StateRecorder(AppointmentsController& controller) {
-        QObject::connect(&controller, &AppointmentsController::stateChanged, &controller,
-                         [this, &controller] { states.append(controller.state()); });
-    }
-    QList<AppointmentsState> states;
-};
+QString idOf(const QModelIndex& row) { return row.data(AppointmentListModel::IdRole).toString(); }
 
-// Makes the next statement of `kind` on appointments fail with `text`.
-void failNext(DatabaseService& database, const QString& kind, const QString& text) {
-    resultOf(database.run([=](SQLite::Database& db) {
-        db.exec(QStringLiteral("CREATE TRIGGER fail BEFORE %1 ON appointments BEGIN SELECT RAISE(ABORT, '%2'); END")
-                    .arg(kind, text)
-                    .toStdString());
-    }));
+QString idAndNameOf(const QModelIndex& row) {
+    return idOf(row) + u' ' + row.data(AppointmentListModel::PatientNameRole).toString();
 }
 
 } // namespace
@@ -58,7 +48,7 @@ private slots:
         resultOf(appointments.insertAppointmentRow(stored("a1", "2025-03-07", "08:15").toRow()));
         m_controller = std::make_unique<AppointmentsController>(m_clinic->database());
         m_modelTester = std::make_unique<QAbstractItemModelTester>(
-            m_controller->appointmentsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            m_controller->appointments(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void cleanup() {
@@ -68,163 +58,182 @@ private slots:
         Clock::useSystemTime();
     }
 
-    void aNewControllerRemembersTodayAndAllListsEveryDay() {
+    void aNewControllerRemembersTodayAndListsEveryDay() {
         QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-07"));
+        QVERIFY(m_controller->showingAll());
         QVERIFY(!m_controller->isLoading());
-        resultOf(m_controller->loadAllAppointments());
-        QCOMPARE(idsOf(m_controller->state().appointments), QStringList({"a1", "a2", "a3"}));
+        QVERIFY(!m_controller->hasLoaded());
+        resultOf(m_controller->load());
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
         QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-07"));
-        QCOMPARE(m_controller->appointmentsModel()->rowCount(), 3);
-        QVERIFY(m_controller->listLoaded());
+        QVERIFY(m_controller->hasLoaded());
     }
 
     void aDayFilterRemembersTheDay_data() {
         QTest::addColumn<QString>("day");
-        QTest::addColumn<QStringList>("ids");
-        QTest::newRow("busy day, earliest first") << "2025-03-07" << QStringList{"a1", "a2"};
-        QTest::newRow("day without appointments") << "2025-04-01" << QStringList{};
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("busy day, earliest first") << "2025-03-07" << QStringList{"loading []", "idle [a1, a2]"};
+        QTest::newRow("day without appointments") << "2025-04-01" << QStringList{"loading []", "idle []"};
     }
-
     void aDayFilterRemembersTheDay() {
         QFETCH(QString, day);
-        QFETCH(QStringList, ids);
-        StateRecorder recorder(*m_controller);
-        resultOf(m_controller->loadAppointments(day));
-        QCOMPARE(recorder.states.size(), 2);
-        QVERIFY(recorder.states.at(0).isLoading);
-        QCOMPARE(recorder.states.at(0).selectedDate, day);
-        QCOMPARE(idsOf(recorder.states.at(1).appointments), ids);
-        QVERIFY(!recorder.states.at(1).isLoading);
+        QFETCH(QStringList, shown);
+        ListShown list(*m_controller, idOf);
+        resultOf(m_controller->showDay(day));
+        QCOMPARE(list.list, shown);
+        QCOMPARE(m_controller->selectedDate(), day);
+        QCOMPARE(m_controller->selectedDay(), QDate::fromString(day, Qt::ISODate));
+        QVERIFY(!m_controller->showingAll());
+        // "All" lists every day again and keeps the day remembered.
+        resultOf(m_controller->showAll());
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
         QCOMPARE(m_controller->selectedDate(), day);
     }
 
-    // Each change: its message (list as before), loading, then the remembered day's
-    // list, also when every day was on show.
-    void changesPublishMessageThenLoadingThenTheRememberedDay_data() {
-        QTest::addColumn<int>("operation");
+    // The page's own changes say so, then show the remembered day's list, also when
+    // every day was on show.
+    void changesShowTheRememberedDayAfterThem_data() {
+        QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("schedule another day") << 0 << "Appointment scheduled" << QStringList{"a3"};
-        QTest::newRow("status change") << 1 << "Status updated" << QStringList{"a3"};
-        QTest::newRow("delete") << 2 << "Appointment deleted" << QStringList{};
-        QTest::newRow("delete an id that is gone") << 3 << "Appointment deleted" << QStringList{"a3"};
+        QTest::newRow("status change") << "status" << "Status updated" << QStringList{"a3"};
+        QTest::newRow("delete") << "delete" << "Appointment deleted" << QStringList{};
+        QTest::newRow("delete an id that is gone") << "delete gone" << "Appointment deleted" << QStringList{"a3"};
     }
-
-    void changesPublishMessageThenLoadingThenTheRememberedDay() {
-        QFETCH(int, operation);
+    void changesShowTheRememberedDayAfterThem() {
+        QFETCH(QString, operation);
         QFETCH(QString, message);
         QFETCH(QStringList, ids);
-        resultOf(m_controller->loadAppointments(QStringLiteral("2025-03-08")));
-        resultOf(m_controller->loadAllAppointments());
-        const QList<Appointment> before = m_controller->state().appointments;
-        StateRecorder recorder(*m_controller);
-        if (operation == 0)
-            resultOf(m_controller->scheduleAppointment({.date = "2025-03-20", .patientId = "p1", .time = "10:00"}));
-        else if (operation == 1)
+        resultOf(m_controller->showDay(QStringLiteral("2025-03-08")));
+        resultOf(m_controller->showAll());
+        MessagesShown messages;
+        if (operation == "status")
             resultOf(m_controller->changeAppointmentStatus("a3", "completed"));
-        else if (operation == 2)
-            resultOf(m_controller->deleteAppointment("a3"));
         else
-            resultOf(m_controller->deleteAppointment("gone"));
-        QCOMPARE(recorder.states.size(), 3);
-        QCOMPARE(recorder.states.at(0).successMessage, std::optional<QString>(message));
-        QCOMPARE(recorder.states.at(0).appointments, before);
-        QVERIFY(!recorder.states.at(0).isLoading);
-        QVERIFY(recorder.states.at(1).isLoading);
-        QVERIFY(!recorder.states.at(1).successMessage);
-        QCOMPARE(idsOf(recorder.states.at(2).appointments), ids);
-        QCOMPARE(recorder.states.at(2).selectedDate, QStringLiteral("2025-03-08"));
-        if (operation == 1)
-            QCOMPARE(recorder.states.at(2).appointments.first().status(), QStringLiteral("completed"));
+            resultOf(m_controller->deleteAppointment(operation == "delete" ? "a3" : "gone"));
+        QCOMPARE(messages.list, QStringList{"Success: " + message});
+        QTRY_COMPARE(this->ids(), ids);
+        QTRY_VERIFY(!m_controller->isLoading());
+        QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-08"));
+        QVERIFY(!m_controller->showingAll());
+        if (operation == "status")
+            QCOMPARE(m_controller->appointments()->appointmentAt(0)->status(), QStringLiteral("completed"));
     }
 
-    void aScheduledAppointmentIsStoredAsReceived() {
-        resultOf(m_controller->scheduleAppointment({.date = "2025-03-07",
-                                                    .durationMinutes = 45,
-                                                    .notes = "",
-                                                    .patientId = "p9",
-                                                    .patientName = QStringLiteral("سارة"),
-                                                    .time = "11:00",
-                                                    .type = std::nullopt}));
-        // Between 08:15 and 14:30 of the remembered day.
-        const Appointment added = m_controller->state().appointments.at(1);
-        QCOMPARE(added.patientId(), QStringLiteral("p9"));
-        QCOMPARE(added.patientName(), std::optional<QString>(QStringLiteral("سارة")));
-        QCOMPARE(added.durationMinutes(), 45);
-        QCOMPARE(added.type(), std::nullopt);
-        QCOMPARE(added.notes(), std::optional<QString>(QString()));
-        QCOMPARE(added.status(), QStringLiteral("scheduled"));
-        QCOMPARE(added.createdAt(), at("2025-03-07T10:00:00.000"));
-        QCOMPARE(added.id().size(), 36);
-    }
-
-    // A failure sets only errorMessage: no reload, list, day and loading as they were.
-    // The form's booking hands its failure back to the form instead, which shows it.
-    void aFailedChangeSetsOnlyTheErrorMessage_data() {
-        QTest::addColumn<int>("operation");
+    // A failure is said; nothing was written, so nothing is read again and the list,
+    // every day's, stays on show.
+    void aFailedChangeSaysWhyAndLeavesTheList_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("schedule") << 0 << "INSERT" << "Failed to schedule appointment: disk full";
-        QTest::newRow("status") << 1 << "UPDATE" << "Failed to update status: disk full";
-        QTest::newRow("delete") << 2 << "DELETE" << "Failed to delete appointment: disk full";
+        QTest::newRow("status") << "UPDATE" << "Failed to update status: disk full";
+        QTest::newRow("delete") << "DELETE" << "Failed to delete appointment: disk full";
     }
-
-    void aFailedChangeSetsOnlyTheErrorMessage() {
-        QFETCH(int, operation);
+    void aFailedChangeSaysWhyAndLeavesTheList() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        resultOf(m_controller->loadAllAppointments());
-        const AppointmentsState before = m_controller->state();
-        failNext(m_clinic->database(), kind, "disk full");
-        StateRecorder recorder(*m_controller);
-        if (operation == 0) {
-            QCOMPARE(resultOf(m_controller->scheduleAppointment({.date = "2025-03-07", .patientId = "p1", .time = "10:00"})),
-                     std::optional<QString>(message));
-            QVERIFY(recorder.states.isEmpty());
-            return;
-        }
-        if (operation == 1)
+        resultOf(m_controller->showAll());
+        m_clinic->failStatements(kind, "appointments", "disk full");
+        ListShown list(*m_controller, idOf);
+        MessagesShown messages;
+        if (kind == "UPDATE")
             resultOf(m_controller->changeAppointmentStatus("a1", "no_show"));
         else
             resultOf(m_controller->deleteAppointment("a1"));
-        QCOMPARE(recorder.states.size(), 1);
-        AppointmentsState expected = before;
-        expected.errorMessage = message;
-        QCOMPARE(recorder.states.first(), expected);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(messages.list, QStringList{"Failure: " + message});
+        QVERIFY(list.list.isEmpty());
+        QVERIFY(m_controller->showingAll());
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
+        // The next reload still reads every day.
+        resultOf(m_controller->load());
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
     }
 
+    // A book that cannot be read is never taken for an empty one.
     void aFailedReadKeepsTheListAndSaysWhy() {
-        resultOf(m_controller->loadAllAppointments());
-        resultOf(m_clinic->database().run([](SQLite::Database& db) { db.exec("ALTER TABLE appointments RENAME TO gone"); }));
-        resultOf(m_controller->loadAppointments(QStringLiteral("2025-03-08")));
-        QCOMPARE(m_controller->errorMessage(), QStringLiteral("no such table: appointments"));
-        QCOMPARE(m_controller->appointmentCount(), 3);
+        resultOf(m_controller->showAll());
+        m_clinic->execute("ALTER TABLE appointments RENAME TO gone");
+        MessagesShown messages;
+        resultOf(m_controller->showDay(QStringLiteral("2025-03-08")));
+        QCOMPARE(m_controller->loadError(), QStringLiteral("no such table: appointments"));
+        QCOMPARE(messages.list, QStringList{"Failure: no such table: appointments"});
+        QCOMPARE(m_controller->count(), 3);
         QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-08"));
         QVERIFY(!m_controller->isLoading());
     }
 
-    void aClosedControllerPublishesNothingWhileItsChangeStands() {
-        QSignalSpy published(m_controller.get(), &AppointmentsController::stateChanged);
-        auto deleting = m_controller->deleteAppointment("a1");
-        m_controller->close();
-        resultOf(std::move(deleting));
-        QCOMPARE(published.count(), 0);
-        QCOMPARE(m_clinic->dump("appointments").size(), 2);
+    // A card shows the patient's current name; the book follows the register and the
+    // appointments, whoever writes them, but not the prescriptions.
+    void followsTheStoresChangesOfTheBookAndTheRegister_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("reloaded");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("an appointment") << "appointments" << true
+                                        << QStringList{"a1 Ali Hassan", "a2 Ali Hassan", "a3 Ali Hassan", "a4 Mona"};
+        QTest::newRow("a patient renamed") << "patients" << true
+                                           << QStringList{"a1 Ali H.", "a2 Ali H.", "a3 Ali H."};
+        QTest::newRow("a prescription") << "prescriptions" << false
+                                        << QStringList{"a1 Ali Hassan", "a2 Ali Hassan", "a3 Ali Hassan"};
+    }
+    void followsTheStoresChangesOfTheBookAndTheRegister() {
+        QFETCH(QString, written);
+        QFETCH(bool, reloaded);
+        QFETCH(QStringList, cards);
+        DatabaseService& store = m_clinic->database();
+        resultOf(store.patients().insertPatientRow(patient("p1", "Ali Hassan")));
+        resultOf(m_controller->showAll());
+        const bool readAgain = reloadedBy(*m_controller, [&] {
+            if (written == "appointments")
+                resultOf(store.appointments().insertAppointmentRow(
+                    Appointment({.id = "a4", .patientId = "p2", .patientName = QStringLiteral("Mona"), .date = "2025-03-09",
+                                 .time = "10:00", .createdAt = at("2025-03-07T10:00:00.000")})
+                        .toRow()));
+            else if (written == "patients")
+                resultOf(store.patients().updatePatientRow("p1", patient("p1", "Ali H.")));
+            else
+                resultOf(store.prescriptions().insertPrescriptionRow(
+                    Prescription({.id = "r1", .patientId = "p1", .createdAt = at("2025-03-07T10:00:00.000")}).toRow()));
+        });
+        QCOMPARE(readAgain, reloaded);
+        QCOMPARE(rowsOf(*m_controller->appointments(), idAndNameOf), cards);
+        QVERIFY(m_controller->showingAll());
     }
 
-    void aDestroyedControllerPublishesNothing() {
+    void aClosedControllerPublishesNothingWhileItsChangeStands() {
+        resultOf(m_controller->showAll());
+        ListShown list(*m_controller, idOf);
+        MessagesShown messages;
+        auto gate = std::make_unique<DatabaseGate>(m_clinic->database());
+        auto deleting = m_controller->deleteAppointment("a1");
+        m_controller->close();
+        gate.reset();
+        resultOf(std::move(deleting));
+        resultOf(m_clinic->database().appointments().insertAppointmentRow(stored("a4", "2025-03-09", "10:00").toRow()));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(list.list.isEmpty());
+        QVERIFY(messages.list.isEmpty());
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
+        QCOMPARE(m_clinic->dump("appointments").size(), 3);
+    }
+
+    void aDestroyedControllerSaysNothingWhileItsChangeStands() {
+        MessagesShown messages;
+        auto gate = std::make_unique<DatabaseGate>(m_clinic->database());
         auto deleting = m_controller->deleteAppointment("a1");
         m_modelTester.reset();
         m_controller.reset();
+        gate.reset();
         resultOf(std::move(deleting));
+        QVERIFY(messages.list.isEmpty());
         QCOMPARE(m_clinic->dump("appointments").size(), 2);
     }
 
     // The day filter's query is answered from the date index, not by reading every row.
     void theDayFilterUsesTheDateIndex() {
         const QString plan = resultOf(m_clinic->database().run([](SQLite::Database& db) {
-            SQLite::Statement explain(
-                db, "EXPLAIN QUERY PLAN SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC");
+            SQLite::Statement explain(db, "EXPLAIN QUERY PLAN SELECT a.id, p.name FROM appointments a "
+                                          "LEFT JOIN patients p ON p.id = a.patient_id "
+                                          "WHERE a.date = ? ORDER BY a.date ASC, a.time ASC");
             explain.bind(1, "2025-03-07");
             QStringList steps;
             while (explain.executeStep())
@@ -232,7 +241,7 @@ private slots:
             return steps.join(u'\n');
         }));
         QVERIFY2(plan.contains(QStringLiteral("USING INDEX idx_appointments_date")), qPrintable(plan));
-        QVERIFY2(!plan.contains(QStringLiteral("SCAN appointments")), qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
     }
 
     void modelRolesOfACard() {
@@ -240,8 +249,8 @@ private slots:
             Appointment({.id = "a0", .patientId = "p1", .date = "2025-03-06", .time = "00:15", .durationMinutes = 45,
                          .type = QStringLiteral("كشف"), .status = "no_show", .createdAt = at("2025-03-01T09:00:00.000")})
                 .toRow()));
-        resultOf(m_controller->loadAllAppointments());
-        const AppointmentListModel& model = *m_controller->appointmentsModel();
+        resultOf(m_controller->showAll());
+        const AppointmentListModel& model = *m_controller->appointments();
         const QModelIndex first = model.index(0);
         QCOMPARE(model.data(first, AppointmentListModel::PatientNameRole).toString(), QStringLiteral("غير محدد"));
         QCOMPARE(model.data(first, AppointmentListModel::TimeLabelRole).toString(), QStringLiteral("12:15 AM"));
@@ -252,6 +261,8 @@ private slots:
     }
 
 private:
+    QStringList ids() const { return rowsOf(*m_controller->appointments(), idOf); }
+
     std::unique_ptr<ClinicFixture> m_clinic;
     std::unique_ptr<AppointmentsController> m_controller;
     std::unique_ptr<QAbstractItemModelTester> m_modelTester;

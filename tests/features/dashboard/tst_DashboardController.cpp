@@ -4,13 +4,12 @@
 #include "data/Clock.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
+#include "features/PageWatch.h"
 #include "features/dashboard/DashboardController.h"
 #include "features/dashboard/TodayAppointmentEntry.h"
 #include "features/patients/PatientEntry.h"
 
 #include <QtTest>
-
-#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -35,6 +34,11 @@ QStringList recentNames(const DashboardController& controller) {
     return names;
 }
 
+QList<qint64> countersOf(const DashboardController& controller) {
+    return {controller.totalPatients(), controller.todayAppointments(), controller.monthlyPrescriptions(),
+            controller.monthlyAppointments()};
+}
+
 } // namespace
 
 class DashboardControllerTest : public QObject {
@@ -47,11 +51,11 @@ private slots:
     void emptyClinicIsFourZerosAndNoRows() {
         ClinicFixture clinic;
         DashboardController controller(clinic.database());
-        QVERIFY(controller.isLoading());
-        resultOf(controller.loadDashboard());
+        QVERIFY(!controller.hasLoaded());
+        resultOf(controller.load());
         QVERIFY(!controller.isLoading());
-        QVERIFY(controller.loadedOnce());
-        QCOMPARE(controller.state().counts, DashboardCounts{});
+        QVERIFY(controller.hasLoaded());
+        QCOMPARE(countersOf(controller), (QList<qint64>{0, 0, 0, 0}));
         QVERIFY(controller.recentPatients().isEmpty());
         QVERIFY(controller.todayAppointmentList().isEmpty());
         QCOMPARE(controller.loadError(), QString());
@@ -67,9 +71,8 @@ private slots:
         resultOf(database.prescriptions().insertPrescriptionRow(
             Prescription({.id = "rx1", .patientId = "p1", .createdAt = at("2025-03-02T08:00:00.000")}).toRow()));
         DashboardController controller(clinic.database());
-        resultOf(controller.loadDashboard());
-        QCOMPARE(controller.state().counts, (DashboardCounts{.totalPatients = 7, .todayAppointments = 1,
-                                                             .monthlyPrescriptions = 1, .monthlyAppointments = 1}));
+        resultOf(controller.load());
+        QCOMPARE(countersOf(controller), (QList<qint64>{7, 1, 1, 1}));
         QCOMPARE(recentNames(controller), QStringList({"p7", "p6", "p5", "p4", "p3"}));
     }
 
@@ -80,9 +83,9 @@ private slots:
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("shownType");
         QTest::addColumn<QString>("chip");
-        
+
         QTest::newRow("no-show") << "no_show" << std::optional<QString>("Ali") << std::optional<QString>("متابعة")
-                                          << "Ali" << "متابعة" << "NO_SHOW";
+                                 << "Ali" << "متابعة" << "NO_SHOW";
         QTest::newRow("no name or type: the fixed Arabic fallbacks")
             << "completed" << std::optional<QString>() << std::optional<QString>() << "مريض غير محدد" << "كشف"
             << "COMPLETED";
@@ -90,9 +93,9 @@ private slots:
             << "cancelled" << std::optional<QString>("") << std::optional<QString>("") << "مريض غير محدد" << "كشف"
             << "CANCELLED";
         QTest::newRow("scheduled") << "scheduled" << std::optional<QString>("سارة") << std::optional<QString>("Checkup")
-                                           << "سارة" << "Checkup" << "SCHEDULED";
-        QTest::newRow("a status this program never writes") << "postponed" << std::optional<QString>("Ali") << std::optional<QString>("X")
-                                                   << "Ali" << "X" << "POSTPONED";
+                                   << "سارة" << "Checkup" << "SCHEDULED";
+        QTest::newRow("a status this program never writes")
+            << "postponed" << std::optional<QString>("Ali") << std::optional<QString>("X") << "Ali" << "X" << "POSTPONED";
     }
     void todaysAppointments() {
         QFETCH(QString, status);
@@ -104,7 +107,7 @@ private slots:
         ClinicFixture clinic;
         resultOf(clinic.database().appointments().insertAppointmentRow(appointment("a1", "14:30", status, name, type)));
         DashboardController controller(clinic.database());
-        resultOf(controller.loadDashboard());
+        resultOf(controller.load());
         QCOMPARE(controller.todayAppointmentList().size(), 1);
         const auto entry = controller.todayAppointmentList().constFirst().value<TodayAppointmentEntry>();
         QCOMPARE(entry.patientName(), shownName);
@@ -114,25 +117,79 @@ private slots:
         QCOMPARE(entry.timeLabel(), QStringLiteral("2:30 PM"));
     }
 
-    // A failed reload keeps what is on screen and says why.
+    // A failed reload keeps what is on screen and says why: zeros are never taken for
+    // facts.
     void failedLoadKeepsTheFiguresAndSaysWhy() {
         ClinicFixture clinic;
         resultOf(clinic.database().patients().insertPatientRow(patient("p1", "2025-03-01T09:00:00.000")));
         DashboardController controller(clinic.database());
-        resultOf(controller.loadDashboard());
-        SQLite::Database lock(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        lock.exec("BEGIN EXCLUSIVE");
-        QStringList errors;
-        connect(&controller, &DashboardController::stateChanged, [&] {
-            if (!controller.errorMessage().isEmpty())
-                errors.append(controller.errorMessage());
-        });
-        resultOf(controller.loadDashboard());
-        QCOMPARE(errors, QStringList({"database is locked"}));
-        QCOMPARE(controller.loadError(), QStringLiteral("database is locked"));
+        resultOf(controller.load());
+        clinic.execute("ALTER TABLE appointments RENAME TO gone");
+        MessagesShown messages;
+        resultOf(controller.load());
+        QCOMPARE(messages.list, QStringList({"Failure: no such table: appointments"}));
+        QCOMPARE(controller.loadError(), QStringLiteral("no such table: appointments"));
         QVERIFY(!controller.isLoading());
         QCOMPARE(controller.totalPatients(), 1);
         QCOMPARE(recentNames(controller), QStringList({"p1"}));
+    }
+
+    // A damaged patient is left out of the newest five, and said.
+    void anUnreadableRowIsLeftOutAndCounted() {
+        ClinicFixture clinic;
+        resultOf(clinic.database().patients().insertPatientRow(patient("p1", "2025-03-01T09:00:00.000")));
+        clinic.execute("INSERT INTO patients (id, name, created_at, updated_at) "
+                       "VALUES ('p2', 'p2', '2025-03-02T09:00:00.000', 'now')");
+        DashboardController controller(clinic.database());
+        MessagesShown messages;
+        resultOf(controller.load());
+        QCOMPARE(messages.list, QStringList({"Failure: 1 record could not be read"}));
+        QCOMPARE(controller.loadError(), QString());
+        QCOMPARE(recentNames(controller), QStringList({"p1"}));
+        QCOMPARE(controller.totalPatients(), 2);
+    }
+
+    // Every table is on the dashboard: a record saved anywhere (a page, a form, the
+    // dashboard's own dialogs) shows without a reload by hand.
+    void followsEveryTableOfTheStore_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QList<qint64>>("counters");
+        QTest::newRow("a patient") << "patients" << QList<qint64>{1, 0, 0, 0};
+        QTest::newRow("an appointment today") << "appointments" << QList<qint64>{0, 1, 0, 1};
+        QTest::newRow("a prescription this month") << "prescriptions" << QList<qint64>{0, 0, 1, 0};
+    }
+    void followsEveryTableOfTheStore() {
+        QFETCH(QString, table);
+        QFETCH(QList<qint64>, counters);
+        ClinicFixture clinic;
+        DatabaseService& store = clinic.database();
+        DashboardController controller(store);
+        resultOf(controller.load());
+        QVERIFY(reloadedBy(controller, [&] {
+            if (table == "patients")
+                resultOf(store.patients().insertPatientRow(patient("p1", "2025-03-01T09:00:00.000")));
+            else if (table == "appointments")
+                resultOf(store.appointments().insertAppointmentRow(appointment("a1", "11:00", "scheduled")));
+            else
+                resultOf(store.prescriptions().insertPrescriptionRow(
+                    Prescription({.id = "rx1", .patientId = "p1", .createdAt = at("2025-03-02T08:00:00.000")}).toRow()));
+        }));
+        QCOMPARE(countersOf(controller), counters);
+    }
+
+    void aClosedDashboardPublishesNothing() {
+        ClinicFixture clinic;
+        DashboardController controller(clinic.database());
+        resultOf(controller.load());
+        QSignalSpy loads(&controller, &LoadingController::loadingChanged);
+        QSignalSpy figures(&controller, &DashboardController::figuresChanged);
+        controller.close();
+        resultOf(controller.load());
+        resultOf(clinic.database().patients().insertPatientRow(patient("p1", "2025-03-01T09:00:00.000")));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(loads.isEmpty());
+        QVERIFY(figures.isEmpty());
+        QCOMPARE(controller.totalPatients(), 0);
     }
 };
 

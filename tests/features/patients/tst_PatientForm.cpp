@@ -1,12 +1,14 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
 #include "data/Clock.h"
+#include "data/DatabaseGate.h"
+#include "features/PageWatch.h"
+#include "features/patients/PatientEditor.h"
 #include "features/patients/PatientForm.h"
+#include "features/patients/PatientsController.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <SQLiteCpp/Database.h>
 
 #include <memory>
 
@@ -22,8 +24,20 @@ Patient restored() {
                     .createdAt = at("2025-01-01T08:00:00.000"), .updatedAt = at("2025-01-01T08:00:00.000")});
 }
 
+Patient stored(const QString& id, const QString& name, const QString& phone, const QString& created) {
+    return Patient({.id = id, .name = name, .phone = phone, .createdAt = at(created), .updatedAt = at(created)});
+}
+
+Patient patientOf(const QModelIndex& row) {
+    return row.data(PatientListModel::PatientRole).value<PatientEntry>().patient();
+}
+
+QString nameOf(const QModelIndex& row) { return row.data(PatientListModel::NameRole).toString(); }
+
 } // namespace
 
+// The patient form, and the editor it saves through. A patients page stands beside
+// them, as in the window: it follows every save by itself.
 class PatientFormTest : public QObject {
     Q_OBJECT
 
@@ -31,12 +45,12 @@ private slots:
     void init() {
         Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
         m_clinic = std::make_unique<ClinicFixture>();
-        m_controller = std::make_unique<PatientsController>(m_clinic->database());
-        resultOf(m_controller->loadPatients());
+        m_page = std::make_unique<PatientsController>(m_clinic->database());
+        resultOf(m_page->load());
     }
 
     void cleanup() {
-        m_controller.reset();
+        m_page.reset();
         m_clinic.reset();
         Clock::useSystemTime();
     }
@@ -49,14 +63,13 @@ private slots:
     }
     void aBlankNameIsRejectedAndNothingSaved() {
         QFETCH(QString, name);
-        PatientForm form;
+        PatientForm form(m_clinic->database());
         QSignalSpy saved(&form, &PatientForm::saved);
-        form.setController(m_controller.get());
         form.setProperty("name", name);
         form.setProperty("phone", "0100 555 1234");
         form.save();
         QVERIFY(form.nameMissing());
-        QTRY_VERIFY(!m_controller->isLoading());
+        QVERIFY(!form.saving());
         QCOMPARE(m_clinic->dump("patients").size(), 0);
         QCOMPARE(saved.size(), 0);
         // Fixed and saved again, the message goes.
@@ -67,8 +80,8 @@ private slots:
     }
 
     void aNewPatientIsSavedTrimmedWithBlanksAsEmptyTexts() {
-        PatientForm form;
-        form.setController(m_controller.get());
+        PatientForm form(m_clinic->database());
+        MessagesShown messages;
         QVERIFY(!form.editing());
         form.setProperty("name", "  Huda Omar \n");
         form.setProperty("phone", " 0100 555 1234 ");
@@ -78,8 +91,11 @@ private slots:
         form.save();
         // Compared with the registered patients first, off the interface thread.
         QTRY_COMPARE(done.size(), 1);
-        QTRY_COMPARE(m_controller->patientCount(), 1);
-        QCOMPARE(m_clinic->dump("patients").first().section(',', 1),
+        QCOMPARE(messages.list, QStringList{"Success: Patient added successfully"});
+        QTRY_COMPARE(m_page->count(), 1);
+        const QString row = m_clinic->dump("patients").first();
+        QCOMPARE(row.section(',', 0, 0).size(), 36 + 2);
+        QCOMPARE(row.section(',', 1),
                  QStringLiteral("'Huda Omar','0100 555 1234','','',NULL,'AB-','','','','',"
                                 "'2025-06-15T10:00:00.000','2025-06-15T10:00:00.000'"));
     }
@@ -104,8 +120,7 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(bool, editing);
         QFETCH(bool, named);
-        PatientForm form;
-        form.setController(m_controller.get());
+        PatientForm form(m_clinic->database());
         if (editing) {
             resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
             form.setPatient(PatientEntry(restored()));
@@ -121,14 +136,13 @@ private slots:
             form.save();
         }
         QTRY_COMPARE(done.size(), 1);
-        QTRY_VERIFY(!m_controller->isLoading());
         QCOMPARE(m_clinic->dump("patients").first().section(',', 2, 2), "'" + phone + "'");
     }
 
     void editingKeepsStoredSelectionsOutsideTheOptionsUntilAnotherIsPicked() {
         resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
-        PatientForm form;
-        form.setController(m_controller.get());
+        PatientForm form(m_clinic->database());
+        MessagesShown messages;
         form.setPatient(PatientEntry(restored()));
         QVERIFY(form.editing());
         QCOMPARE(form.property("name").toString(), QStringLiteral("Ali"));
@@ -147,16 +161,19 @@ private slots:
         form.save();
         // An edit is not compared with anybody.
         QTRY_COMPARE(done.size(), 1);
-        // The form opened after the list was read: the reload brings the patient in.
-        QTRY_VERIFY(m_controller->patientCount() == 1 && !m_controller->isLoading());
-        const Patient saved = m_controller->state().patients.first();
+        QCOMPARE(messages.list, QStringList{"Success: Patient updated successfully"});
+        // The page read its list before the patient was stored: it follows the store.
+        const auto editTimes = [this] {
+            return rowsOf(*m_page->patients(), [](const QModelIndex& row) { return patientOf(row).updatedAt().toText(); });
+        };
+        QTRY_COMPARE(editTimes(), QStringList{"2025-06-16T09:00:00.000"});
+        const Patient saved = patientOf(m_page->patients()->index(0));
         QCOMPARE(saved.gender(), std::nullopt);
         QCOMPARE(saved.bloodType(), std::optional<QString>("A+"));
         QCOMPARE(saved.phone(), std::optional<QString>(QString()));
         // Fields that were none come back as the empty texts of the form.
         QCOMPARE(saved.email(), std::optional<QString>(QString()));
         QCOMPARE(saved.createdAt(), restored().createdAt());
-        QCOMPARE(saved.updatedAt(), at("2025-06-16T09:00:00.000"));
     }
 
     // The first save of a new patient who reads like a registered one names that one
@@ -169,11 +186,8 @@ private slots:
     void aPossibleDuplicateIsNamedAndAddedOnlyWhenSavedAgain() {
         QFETCH(QString, correctedPhone);
         resultOf(m_clinic->database().patients().insertPatientRow(
-            Patient({.id = "p1", .name = "أحمد علي", .phone = "0100 555 1234",
-                     .createdAt = at("2025-01-03T09:00:00.000"), .updatedAt = at("2025-01-03T09:00:00.000")})
-                .toRow()));
-        PatientForm form;
-        form.setController(m_controller.get());
+            stored("p1", "أحمد علي", "0100 555 1234", "2025-01-03T09:00:00.000").toRow()));
+        PatientForm form(m_clinic->database());
         QSignalSpy done(&form, &PatientForm::saved);
         form.setProperty("name", " احمد  علي ");
         form.setProperty("phone", "01005551234");
@@ -190,15 +204,13 @@ private slots:
         }
         form.save();
         QTRY_COMPARE(done.size(), 1);
-        QTRY_COMPARE(m_controller->patientCount(), 2);
-        QCOMPARE(m_controller->state().patients.first().name(), QStringLiteral("احمد  علي"));
+        QTRY_COMPARE(rowsOf(*m_page->patients(), nameOf), (QStringList{"احمد  علي", "أحمد علي"}));
     }
 
     void aComparisonThatCannotBeMadeDoesNotStopTheAdd() {
-        resultOf(m_clinic->database().run(
-            [](SQLite::Database& db) { db.exec("ALTER TABLE patients RENAME TO patients_away"); }));
-        PatientForm form;
-        form.setController(m_controller.get());
+        m_clinic->execute("ALTER TABLE patients RENAME TO patients_away");
+        PatientForm form(m_clinic->database());
+        MessagesShown messages;
         QSignalSpy done(&form, &PatientForm::saved);
         form.setProperty("name", "Huda");
         form.save();
@@ -208,18 +220,115 @@ private slots:
         QCOMPARE(done.size(), 0);
         QCOMPARE(form.name(), QStringLiteral("Huda"));
         QVERIFY(!form.duplicate().isValid());
+        QVERIFY(messages.list.isEmpty());
+    }
+
+    // A form closed while it saves: a new patient still being compared is not added
+    // (Cancel); a write already asked for stands.
+    void aClosedFormAddsNothingMoreButItsWriteStands_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a new patient being compared") << false << QStringList{"Ali"};
+        QTest::newRow("an edit being written") << true << QStringList{"Ali Omar"};
+    }
+    void aClosedFormAddsNothingMoreButItsWriteStands() {
+        QFETCH(bool, editing);
+        QFETCH(QStringList, names);
+        resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
+        auto form = std::make_unique<PatientForm>(m_clinic->database());
+        if (editing)
+            form->setPatient(PatientEntry(restored()));
+        form->setProperty("name", "Ali Omar");
+        form->setProperty("phone", "");
+        auto gate = std::make_unique<DatabaseGate>(m_clinic->database());
+        form->save();
+        QVERIFY(form->saving());
+        form.reset();
+        gate.reset();
+        // The page's second read is queued behind any write the comparison's answer
+        // could have asked for.
+        resultOf(m_page->load());
+        resultOf(m_page->load());
+        QCOMPARE(rowsOf(*m_page->patients(), nameOf), names);
     }
 
     void theDateOfBirthLiesWithinItsLimits() {
-        PatientForm form;
+        PatientForm form(m_clinic->database());
         QCOMPARE(form.birthDateFirst(), QDate(1900, 1, 1));
         QCOMPARE(form.birthDateLast(), QDate(2025, 6, 15));
         QCOMPARE(form.birthDateInitial(), QDate(2025, 6, 15).addDays(-9125));
     }
 
+    void twoPatientsAddedInTheSameSecondBothAppearLaterFirst() {
+        const PatientEditor editor(m_clinic->database());
+        QCOMPARE(resultOf(editor.add({.name = QStringLiteral("First")})), std::nullopt);
+        QCOMPARE(resultOf(editor.add({.name = QStringLiteral("Second")})), std::nullopt);
+        QTRY_COMPARE(rowsOf(*m_page->patients(), nameOf), (QStringList{"Second", "First"}));
+    }
+
+    // The editor hands a failure back to the form, which shows it beside the values it
+    // keeps; the message bar stays for successes.
+    void aFailedWriteIsHandedBackAndChangesNothing_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("add") << "INSERT" << "Failed to add patient: database or disk is full";
+        QTest::newRow("update") << "UPDATE" << "Failed to update patient: database or disk is full";
+    }
+    void aFailedWriteIsHandedBackAndChangesNothing() {
+        QFETCH(QString, statement);
+        QFETCH(QString, failure);
+        resultOf(m_clinic->database().patients().insertPatientRow(restored().toRow()));
+        const QStringList before = m_clinic->dump("patients");
+        m_clinic->failStatements(statement, "patients", "database or disk is full");
+        const PatientEditor editor(m_clinic->database());
+        MessagesShown messages;
+        const std::optional<QString> returned =
+            statement == "INSERT" ? resultOf(editor.add({.name = QStringLiteral("Huda")}))
+                                  : resultOf(editor.update(restored(), {.name = QStringLiteral("X")}));
+        QCOMPARE(returned, std::optional<QString>(failure));
+        QVERIFY(messages.list.isEmpty());
+        QCOMPARE(m_clinic->dump("patients"), before);
+    }
+
+    // Names compare as the search reads them and phones by their digits; only both
+    // together make a possible duplicate, and the check says nothing.
+    void findDuplicateMatchesTheNameAsReadAndThePhoneByItsDigits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("the same texts") << "Ali Hassan" << "0100" << "p1";
+        QTest::newRow("case and spaces") << "ali   HASSAN" << "0100" << "p1";
+        QTest::newRow("separators and Arabic-Indic digits") << "Ali Hassan" << "(٠١) ٠٠" << "p1";
+        QTest::newRow("ta marbuta and a shadda") << "ساره عليّ" << "0122" << "p3";
+        QTest::newRow("the latest of two namesakes") << "Mona Khalid" << "0111" << "p5";
+        QTest::newRow("none and empty phones alike") << "Huda Omar" << "" << "p4";
+        QTest::newRow("another phone") << "Ali Hassan" << "0101" << "";
+        QTest::newRow("a part of the name") << "Ali" << "0100" << "";
+        QTest::newRow("an empty phone against a phone") << "Ali Hassan" << "" << "";
+    }
+    void findDuplicateMatchesTheNameAsReadAndThePhoneByItsDigits() {
+        QFETCH(QString, name);
+        QFETCH(QString, phone);
+        QFETCH(QString, found);
+        auto& patients = m_clinic->database().patients();
+        resultOf(patients.insertPatientRow(stored("p1", "Ali Hassan", "0100", "2025-01-01T08:00:00.000").toRow()));
+        resultOf(patients.insertPatientRow(stored("p2", "Mona Khalid", "0111", "2025-01-02T08:00:00.000").toRow()));
+        resultOf(patients.insertPatientRow(stored("p3", "سارة علي", "0122", "2025-01-03T08:00:00.000").toRow()));
+        resultOf(patients.insertPatientRow(
+            Patient({.id = "p4", .name = "Huda Omar", .createdAt = at("2025-01-04T08:00:00.000"),
+                     .updatedAt = at("2025-01-04T08:00:00.000")})
+                .toRow()));
+        resultOf(patients.insertPatientRow(stored("p5", "Mona  Khalid", "01-11", "2025-01-05T08:00:00.000").toRow()));
+        MessagesShown messages;
+        const std::optional<Patient> duplicate =
+            resultOf(PatientEditor(m_clinic->database()).findDuplicate(name, phone));
+        QCOMPARE(duplicate ? duplicate->id() : QString(), found);
+        QVERIFY(messages.list.isEmpty());
+    }
+
 private:
     std::unique_ptr<ClinicFixture> m_clinic;
-    std::unique_ptr<PatientsController> m_controller;
+    std::unique_ptr<PatientsController> m_page;
 };
 
 QTEST_MAIN(PatientFormTest)

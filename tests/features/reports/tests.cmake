@@ -1,4 +1,4 @@
-set(REPORTS_TEST_SUPPORT data/AsyncWait.h data/ClinicFixture.h data/ClinicFixture.cpp data/ReportSample.h
+set(REPORTS_TEST_SUPPORT data/AsyncWait.h data/ClinicFixture.h data/ClinicFixture.cpp features/PageWatch.h data/ReportSample.h
   data/ReportSample.cpp)
 list(TRANSFORM REPORTS_TEST_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/../../)
 

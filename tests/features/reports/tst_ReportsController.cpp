@@ -1,15 +1,14 @@
 #include "data/AsyncWait.h"
 #include "data/ClinicFixture.h"
 #include "data/DatabaseGate.h"
+#include "data/Patient.h"
 #include "data/ReportSample.h"
 #include "data/Clock.h"
+#include "features/PageWatch.h"
 #include "features/reports/ReportsController.h"
-#include "settings/AppServices.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <SQLiteCpp/Database.h>
 
 class ReportsControllerTest : public QObject {
     Q_OBJECT
@@ -18,14 +17,19 @@ private slots:
     void init() { Clock::setFixed(QDateTime(QDate(2025, 6, 15), QTime(10, 0))); }
     void cleanup() { Clock::useSystemTime(); }
 
-    void startsOnTheCurrentMonthLoading() {
+    // The page's load starts once QML has set the controller up.
+    void startsOnTheCurrentMonthAndLoadsWhenComplete() {
         ClinicFixture clinic;
         ReportsController controller(clinic.database());
         QCOMPARE(controller.selectedYear(), 2025);
         QCOMPARE(controller.selectedMonth(), 6);
-        QVERIFY(controller.isLoading());
         QVERIFY(!controller.hasReport());
         QCOMPARE(controller.years(), QVariantList({2025, 2024, 2023, 2022, 2021}));
+        controller.classBegin();
+        controller.componentComplete();
+        QVERIFY(controller.isLoading());
+        QTRY_VERIFY(controller.hasReport() && !controller.isLoading());
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
     }
 
     void monthReport_data() {
@@ -60,17 +64,22 @@ private slots:
         QCOMPARE(controller.completedFraction(), fraction);
     }
 
-    // Loads are not cancelled: the answer for March comes while April is selected.
-    void staleAnswersAreNotShown() {
+    // Loads are not cancelled: the answer for March comes while April is selected. The
+    // page shows the figures only when no load runs: only April's are ever on show.
+    void anEarlierMonthsAnswerIsNeverShown() {
         ClinicFixture clinic;
         addReportSample(clinic.database());
         ReportsController controller(clinic.database());
         QList<int> shownTotals;
         QList<bool> loading;
-        connect(&controller, &ReportsController::stateChanged, [&] {
-            if (controller.hasReport())
-                shownTotals.append(int(controller.counts().at(2).toInt()));
+        const auto look = [&] {
+            if (!controller.isLoading() && controller.hasReport())
+                shownTotals.append(controller.counts().at(2).toInt());
+        };
+        connect(&controller, &ReportsController::reportChanged, look);
+        connect(&controller, &LoadingController::loadingChanged, [&] {
             loading.append(controller.isLoading());
+            look();
         });
         // March's answer cannot come while March is still the selection.
         DatabaseGate gate(clinic.database());
@@ -79,11 +88,10 @@ private slots:
         gate.release();
         resultOf(std::move(april));
         resultOf(std::move(march));
-        // Only April's report (three appointments) was ever shown, and the spinner
-        // stayed until it came.
         QCOMPARE(QSet<int>(shownTotals.cbegin(), shownTotals.cend()), QSet<int>{3});
         QCOMPARE(controller.selectedMonth(), 4);
         QVERIFY(!controller.isLoading());
+        // The spinner stayed until April's answer came.
         QCOMPARE(loading.indexOf(false), loading.size() - 1);
     }
 
@@ -116,34 +124,46 @@ private slots:
         resultOf(controller.selectMonth(3));
         const QVariantList march = controller.counts();
 
-        SQLite::Database lock(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        lock.exec("BEGIN EXCLUSIVE");
-        QStringList errors;
-        connect(&controller, &ReportsController::stateChanged, [&] {
-            if (!controller.errorMessage().isEmpty())
-                errors.append(controller.errorMessage());
-        });
+        clinic.execute("ALTER TABLE appointments RENAME TO gone");
+        MessagesShown messages;
         resultOf(controller.selectMonth(4));
-        QCOMPARE(errors, QStringList({"database is locked"}));
-        QCOMPARE(controller.loadError(), QStringLiteral("database is locked"));
+        QCOMPARE(messages.list, QStringList({"Failure: no such table: appointments"}));
+        QCOMPARE(controller.loadError(), QStringLiteral("no such table: appointments"));
         QVERIFY(!controller.isLoading());
         QVERIFY(controller.hasReport());
         QCOMPARE(controller.counts(), march);
         QCOMPARE(controller.selectedMonth(), 4);
 
         ReportsController first(clinic.database());
-        resultOf(first.loadReport());
+        resultOf(first.load());
         QVERIFY(!first.hasReport());
-        QCOMPARE(first.loadError(), QStringLiteral("database is locked"));
+        QCOMPARE(first.loadError(), QStringLiteral("no such table: appointments"));
+    }
+
+    // A patient registered anywhere counts in this month's report without a reload by hand.
+    void followsTheStore() {
+        ClinicFixture clinic;
+        ReportsController controller(clinic.database());
+        resultOf(controller.load());
+        QVERIFY(reloadedBy(controller, [&] {
+            const LocalTimestamp registered = *LocalTimestamp::parse(u"2025-06-10T09:00:00.000");
+            resultOf(clinic.database().patients().insertPatientRow(
+                Patient({.id = "p1", .name = "Huda", .createdAt = registered, .updatedAt = registered}).toRow()));
+        }));
+        QCOMPARE(controller.counts(), QVariantList({1, 0, 0, 0, 0}));
     }
 
     void closedControllerPublishesNothing() {
         ClinicFixture clinic;
         ReportsController controller(clinic.database());
-        QSignalSpy published(&controller, &ReportsController::stateChanged);
+        QSignalSpy reported(&controller, &ReportsController::reportChanged);
+        QSignalSpy loads(&controller, &LoadingController::loadingChanged);
         controller.close();
-        resultOf(controller.loadReport());
-        QCOMPARE(published.count(), 0);
+        resultOf(controller.load());
+        addReportSample(clinic.database());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(reported.count(), 0);
+        QCOMPARE(loads.count(), 0);
         QVERIFY(!controller.hasReport());
     }
 };

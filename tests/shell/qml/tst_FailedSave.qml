@@ -79,8 +79,9 @@ TestCase {
 
         TestSupport.lockClinicDatabase()
         mouseClick(findChild(dialog.footer, "formSave"))
+        // The save waits a few seconds for the other program before it fails.
         const failure = findChild(dialog.footer, "formFailure")
-        tryCompare(failure, "visible", true)
+        tryCompare(failure, "visible", true, 20000)
         compare(findChild(failure, "noticeText").text, data.failure)
         verify(dialog.opened)
         verify(data.kept(dialog.form))

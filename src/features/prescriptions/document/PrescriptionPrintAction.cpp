@@ -1,12 +1,13 @@
 #include "features/prescriptions/document/PrescriptionPrintAction.h"
 
+#include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
 #include "features/prescriptions/document/PrescriptionPdfService.h"
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
 #include <QCoroFuture>
-#include <QPointer>
 
 void PrescriptionPrintAction::setPrescription(const PrescriptionEntry& prescription) {
     if (prescription == m_prescription)
@@ -17,12 +18,12 @@ void PrescriptionPrintAction::setPrescription(const PrescriptionEntry& prescript
 }
 
 QCoro::Task<> PrescriptionPrintAction::lookUpPatient() {
-    QPointer<PrescriptionPrintAction> self(this);
     const QString patientId = m_prescription.prescription().patientId();
     try {
-        const std::optional<Row> row = co_await DatabaseService::instance().patients().queryPatientById(patientId);
-        if (self && self->m_prescription.prescription().patientId() == patientId)
-            self->setState(!row, self->m_busy);
+        const std::optional<std::optional<Patient>> found =
+            co_await whileAlive(this, DatabaseService::instance().patients().queryPatientById(patientId));
+        if (found && m_prescription.prescription().patientId() == patientId)
+            setState(!*found, m_busy);
     } catch (const std::exception&) {
         // A failed read leaves the button as it is; pressing it reports the failure.
     }
@@ -31,25 +32,26 @@ QCoro::Task<> PrescriptionPrintAction::lookUpPatient() {
 QCoro::Task<> PrescriptionPrintAction::printPrescription() {
     if (m_busy)
         co_return; // one print dialog at a time from a card
-    QPointer<PrescriptionPrintAction> self(this);
     const Prescription prescription = m_prescription.prescription();
     setState(m_patientMissing, true);
     try {
-        const std::optional<Row> row = co_await DatabaseService::instance().patients().queryPatientById(prescription.patientId());
-        if (!row) {
-            if (self)
-                self->setState(true, false);
+        const std::optional<std::optional<Patient>> found =
+            co_await whileAlive(this, DatabaseService::instance().patients().queryPatientById(prescription.patientId()));
+        // A card no longer shown has nothing to print.
+        if (!found)
+            co_return;
+        if (!*found) {
+            setState(true, false);
             co_return;
         }
-        co_await PrescriptionPdfService::instance().printPrescription(Patient::fromRow(*row), prescription);
+        // A card no longer shown drops the outcome, as its page is gone.
+        if (!co_await whileAlive(this, PrescriptionPdfService::instance().printPrescription(**found, prescription)))
+            co_return;
     } catch (const std::exception& error) {
-        // A card no longer shown drops its failure, as its page is gone.
-        if (self)
-            MessageBars::instance().showFailure(Language::pickText(QStringLiteral("فشل الطباعة:"), QStringLiteral("Print failed:"))
-                                                + u' ' + QString::fromUtf8(error.what()));
+        MessageBars::instance().showFailure(
+            failureText(error, Language::pickText(QStringLiteral("فشل الطباعة:"), QStringLiteral("Print failed:"))));
     }
-    if (self)
-        self->setState(self->m_patientMissing, false);
+    setState(m_patientMissing, false);
 }
 
 void PrescriptionPrintAction::setState(bool patientMissing, bool busy) {

@@ -89,7 +89,8 @@ TestCase {
         const first = cardAt(list, 0)
         compare(findChild(first, "timeLabel").text, "12:15 AM")
         compare(findChild(first, "durationLabel").text, "45m")
-        compare(findChild(first, "patientName").text, "غير محدد")
+        // Without a copied name the card reads the patient's name from the register.
+        compare(findChild(first, "patientName").text, "Ali Hassan")
         verify(!findChild(first, "typeBadge").visible)
         verify(findChild(cardAt(list, 1), "typeBadge").visible)
         compare(findChild(cardAt(list, 2), "patientName").text, "Ali Hassan")
@@ -194,7 +195,7 @@ TestCase {
         const card = cardAt(listOf(page), 0)
         const menu = openMenu(card)
         page.controller.loadDay("2025-03-08")
-        tryVerify(() => !page.controller.isLoading && page.controller.appointmentCount === 1)
+        tryVerify(() => !page.controller.isLoading && page.controller.count === 1)
         tryVerify(() => !menu.visible)
     }
 

@@ -49,7 +49,8 @@ TestCase {
         root = createTemporaryObject(rootComponent, testCase)
         root.visible = true
         const shell = findChild(root.contentItem, "mainShell")
-        tryVerify(() => shell.currentPage && shell.currentPage.loadError !== "" && !shell.switching)
+        // Its read waits a few seconds for the other program before it fails.
+        tryVerify(() => shell.currentPage && shell.currentPage.loadError !== "" && !shell.switching, 20000)
         return shell.currentPage
     }
 

@@ -1,0 +1,138 @@
+#include "data/AsyncWait.h"
+#include "data/ClinicFixture.h"
+#include "features/PageWatch.h"
+#include "features/prescriptions/PrescriptionEditor.h"
+#include "features/prescriptions/PrescriptionEntry.h"
+#include "features/prescriptions/PrescriptionForm.h"
+#include "features/prescriptions/PrescriptionsController.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+Medication named(const QString& name) { return Medication({.name = name, .form = QString(), .dosage = QString()}); }
+
+Prescription prescriptionOf(const QModelIndex& row) {
+    return row.data(PrescriptionListModel::PrescriptionRole).value<PrescriptionEntry>().prescription();
+}
+
+QString patientOf(const QModelIndex& row) { return prescriptionOf(row).patientName().value_or(QString()); }
+
+} // namespace
+
+// The prescription form with its catalog, and the editor it saves through. A
+// prescriptions page stands beside them, as in the window: it follows every save.
+class PrescriptionFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_clinic = std::make_unique<ClinicFixture>();
+        m_catalogPath = m_dir.filePath("medicines.json");
+        QFile catalog(m_catalogPath);
+        QVERIFY(catalog.open(QIODevice::WriteOnly));
+        catalog.write(R"([{"brand_name":"Augmentin","generic_name":"Amoxicillin","category":"Antibiotic",)"
+                      R"("forms":["Tablet 625mg","Tablet 1g","Suspension 457mg/5ml"]}])");
+        catalog.close();
+        m_page = std::make_unique<PrescriptionsController>(m_clinic->database());
+        resultOf(m_page->load());
+    }
+
+    void cleanup() {
+        m_page.reset();
+        m_clinic.reset();
+    }
+
+    // Read in the background and followed as it arrives.
+    void theCatalogArrivesAfterTheFormOpens() {
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        QSignalSpy arrived(&form, &PrescriptionForm::medicinesChanged);
+        QTRY_COMPARE(arrived.size(), 1);
+        QCOMPARE(form.medicines().size(), 1);
+        QCOMPARE(form.medicines().first().brandName(), QStringLiteral("Augmentin"));
+        QCOMPARE(form.medicines().first().forms().size(), 3);
+    }
+
+    // A catalog that cannot be read only means no suggestions: nothing is said, and
+    // the prescription is still written.
+    void anUnreadableCatalogStillLetsThePrescriptionBeWritten() {
+        MessagesShown messages;
+        PrescriptionForm form(m_clinic->database(), m_dir.filePath("missing.json"));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(form.medicines().isEmpty());
+        form.choosePatient("p1", "سارة علي", "سارة علي");
+        form.rows()->setName(0, QStringLiteral("Panadol"));
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(messages.list, QStringList{"Success: Prescription created successfully"});
+        QTRY_COMPARE(rowsOf(*m_page->prescriptions(), patientOf), QStringList{"سارة علي"});
+    }
+
+    void theEditorStoresWhatItIsGiven() {
+        MessagesShown messages;
+        const std::optional<QString> failure = resultOf(PrescriptionEditor(m_clinic->database())
+                                                            .create({.patientId = "p2",
+                                                                     .patientName = QStringLiteral("منى خالد"),
+                                                                     .diagnosis = "Sinusitis",
+                                                                     .medications = {named("Augmentin"), named("Panadol")},
+                                                                     .notes = "Rest"}));
+        QCOMPARE(failure, std::nullopt);
+        QCOMPARE(messages.list, QStringList{"Success: Prescription created successfully"});
+        QTRY_COMPARE(m_page->count(), 1);
+        const Prescription created = prescriptionOf(m_page->prescriptions()->index(0));
+        QCOMPARE(created.patientId(), QStringLiteral("p2"));
+        QCOMPARE(created.patientName(), std::optional<QString>(QStringLiteral("منى خالد")));
+        QCOMPARE(created.diagnosis(), std::optional<QString>("Sinusitis"));
+        QCOMPARE(created.notes(), std::optional<QString>("Rest"));
+        QCOMPARE(created.medications(), (QList<Medication>{named("Augmentin"), named("Panadol")}));
+        QCOMPARE(created.id().size(), 36);
+    }
+
+    // Two written within the clock's step still come back newest first.
+    void quickCreatesStoreTwoNewestFirst() {
+        const PrescriptionEditor editor(m_clinic->database());
+        auto first = editor.create({.patientId = "p1", .patientName = "First", .medications = {named("Panadol")}});
+        auto second = editor.create({.patientId = "p2", .patientName = "Second", .medications = {named("Brufen")}});
+        QCOMPARE(resultOf(std::move(first)), std::nullopt);
+        QCOMPARE(resultOf(std::move(second)), std::nullopt);
+        QTRY_COMPARE(rowsOf(*m_page->prescriptions(), patientOf), (QStringList{"Second", "First"}));
+        const Prescription newer = prescriptionOf(m_page->prescriptions()->index(0));
+        const Prescription older = prescriptionOf(m_page->prescriptions()->index(1));
+        QVERIFY(newer.id() != older.id());
+        QVERIFY(newer.createdAt() > older.createdAt());
+    }
+
+    // The failure goes back to the form, which keeps every value; the bar stays quiet.
+    void aFailedWriteIsHandedBackToTheForm() {
+        m_clinic->failStatements("INSERT", "prescriptions", "disk on fire");
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        MessagesShown messages;
+        form.choosePatient("p1", "Ali", "Ali");
+        form.rows()->setName(0, QStringLiteral("Panadol"));
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        QTRY_COMPARE(form.saveFailure(), QStringLiteral("Failed to create prescription: disk on fire"));
+        QVERIFY(!form.saving());
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(form.patientId(), QStringLiteral("p1"));
+        QCOMPARE(form.rows()->rows().first().toMedication().name(), QStringLiteral("Panadol"));
+        QVERIFY(messages.list.isEmpty());
+        QCOMPARE(m_clinic->dump("prescriptions").size(), 0);
+    }
+
+private:
+    std::unique_ptr<ClinicFixture> m_clinic;
+    std::unique_ptr<PrescriptionsController> m_page;
+    QTemporaryDir m_dir;
+    QString m_catalogPath;
+};
+
+QTEST_GUILESS_MAIN(PrescriptionFormTest)
+#include "tst_PrescriptionForm.moc"
