@@ -20,4 +20,4 @@ endforeach()
 install(FILES ${APP_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # qrc:/icons/hicolor/<size>x<size>/apps/<app id>.png
-qt_add_resources(tessaloran_core "app_icon" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${APP_ICON_PNGS})
+qt_add_resources(tessaloran_ui "app_icon" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${APP_ICON_PNGS})

@@ -1,10 +1,8 @@
-#include "app/BuildInfo.h"
+#include "ui/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(TessaloranPlugin)
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tessaloran"));

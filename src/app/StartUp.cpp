@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
 #include "core/AppError.h"
-#include "app/BuildInfo.h"
+#include "ui/BuildInfo.h"
 #include "ui/FontLibrary.h"
 #include "i18n/Language.h"
 #include "i18n/QtTranslations.h"
@@ -67,7 +67,7 @@ QQuickWindow* loadRoot(QQmlApplicationEngine& engine, const RootOptions& options
         {QStringLiteral("skipSplash"), options.skipSplash},
         {QStringLiteral("initialPage"), options.initialPage},
     });
-    engine.load(QUrl(QStringLiteral("qrc:/Tessaloran/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Tessaloran/app/Main.qml")));
     // The first load installs Qt's catalogue of the language the program starts in and
     // never removes it, which kept Qt's dialogs Arabic after a switch to English. Qt's
     // texts follow the language setting through QtTranslations alone.

@@ -1,8 +1,8 @@
-list(APPEND CORE_SOURCES
-  app/BuildInfo.h app/BuildInfo.cpp
+list(APPEND LAYER_SOURCES
   app/StartUp.h app/StartUp.cpp
   app/ShellDriver.h app/ShellDriver.cpp
   app/SelfTest.h app/SelfTest.cpp
+  app/QmlModules.h
   app/UsageError.h
   app/CommandOption.h
   app/CommandTable.h app/CommandTable.cpp
@@ -12,4 +12,4 @@ list(APPEND CORE_SOURCES
   app/ReportCommand.h app/ReportCommand.cpp
   app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp
   app/PrescriptionExportCommand.h app/PrescriptionExportCommand.cpp)
-list(APPEND CORE_QML_FILES app/Main.qml)
+list(APPEND LAYER_QML_FILES app/Main.qml)

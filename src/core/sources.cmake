@@ -1,2 +1,2 @@
 # What every layer uses; depends on nothing of the program.
-list(APPEND CORE_SOURCES core/AppError.h core/BlockingWait.h core/WhileAlive.h)
+list(APPEND LAYER_SOURCES core/AppError.h core/BlockingWait.h core/WhileAlive.h)

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   data/StoredRows.h data/StoredRows.cpp
   data/Row.h data/Row.cpp
   data/Records.h data/Records.cpp

@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tessaloran
-
+import Tessaloran.I18n
 // Text choice for the screens. Bindings that call pick() read `arabic`, so a
 // language change re-chooses every visible text at once.
 QtObject {

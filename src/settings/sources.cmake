@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   settings/PreferenceStore.h
   settings/IniPreferenceStore.h settings/IniPreferenceStore.cpp
   settings/MemoryPreferenceStore.h settings/MemoryPreferenceStore.cpp

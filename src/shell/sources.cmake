@@ -1,5 +1,5 @@
-list(APPEND CORE_SOURCES shell/Pages.h shell/Pages.cpp)
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_SOURCES shell/Pages.h shell/Pages.cpp)
+list(APPEND LAYER_QML_FILES
   shell/MainShell.qml
   shell/Sidebar.qml
   shell/SidebarEntry.qml

@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "ui/BuildInfo.h"
 #include "app/StartUp.h"
 #include "settings/AppServices.h"
 #include "settings/MemoryPreferenceStore.h"

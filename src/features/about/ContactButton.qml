@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Controls
 
 // A small white pill on the developer card that opens a contact link.

@@ -1,4 +1,4 @@
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_QML_FILES
   features/about/AboutScreen.qml
   features/about/ContactButton.qml
   features/about/FeatureChip.qml)

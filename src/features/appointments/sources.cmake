@@ -1,10 +1,10 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   features/appointments/AppointmentReminder.h features/appointments/AppointmentReminder.cpp
   features/appointments/AppointmentEditor.h features/appointments/AppointmentEditor.cpp
   features/appointments/AppointmentListModel.h features/appointments/AppointmentListModel.cpp
   features/appointments/AppointmentsController.h features/appointments/AppointmentsController.cpp
   features/appointments/AppointmentForm.h features/appointments/AppointmentForm.cpp)
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_QML_FILES
   features/appointments/AppointmentsScreen.qml
   features/appointments/AppointmentCard.qml
   features/appointments/AppointmentMenuEntry.qml

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Controls
 
 // The title of a group of fields in the patient form and the details view.

@@ -1,10 +1,10 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   features/patients/PatientEditor.h features/patients/PatientEditor.cpp
   features/patients/PatientEntry.h features/patients/PatientEntry.cpp
   features/patients/PatientListModel.h features/patients/PatientListModel.cpp
   features/patients/PatientsController.h features/patients/PatientsController.cpp
   features/patients/PatientForm.h features/patients/PatientForm.cpp)
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_QML_FILES
   features/patients/PatientsScreen.qml
   features/patients/PatientRow.qml
   features/patients/PatientIconButton.qml

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   features/prescriptions/Medicine.h features/prescriptions/Medicine.cpp
   features/prescriptions/MedicineCatalog.h features/prescriptions/MedicineCatalog.cpp
   features/prescriptions/PrescriptionEditor.h features/prescriptions/PrescriptionEditor.cpp
@@ -10,7 +10,7 @@ list(APPEND CORE_SOURCES
   features/prescriptions/MedicationRowModel.h features/prescriptions/MedicationRowModel.cpp
   features/prescriptions/MedicineSuggestionModel.h features/prescriptions/MedicineSuggestionModel.cpp
   features/prescriptions/PrescriptionForm.h features/prescriptions/PrescriptionForm.cpp)
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_QML_FILES
   features/prescriptions/PrescriptionsScreen.qml
   features/prescriptions/PrescriptionCard.qml
   features/prescriptions/PrescriptionFormDialog.qml

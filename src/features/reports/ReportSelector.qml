@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Controls
 
 // A drop-down of the reports header (month or year) in the look of the form fields.

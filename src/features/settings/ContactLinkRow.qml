@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Controls
 
 // A small clickable line of the support card that opens its link.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Layouts
 
 // The frame of the settings page's edit forms: the fields in one column.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Layouts
 
 // Edits the doctor's name and specialty, starting from the stored texts.

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Features
 // "Edit" in the header of an information section: opens its form.
 ActionButton {
     look: ActionButton.Text

@@ -1,7 +1,7 @@
-list(APPEND CORE_SOURCES
+list(APPEND LAYER_SOURCES
   features/settings/SettingsController.h features/settings/SettingsController.cpp
   features/settings/ChosenImage.h features/settings/ChosenImage.cpp)
-list(APPEND CORE_QML_FILES
+list(APPEND LAYER_QML_FILES
   features/settings/SettingsScreen.qml
   features/settings/ImagePreview.qml
   features/settings/SettingsSection.qml
@@ -13,7 +13,3 @@ list(APPEND CORE_QML_FILES
   features/settings/ClinicDetailsDialog.qml
   features/settings/DoctorDetailsDialog.qml)
 
-# The file-picker seam is shared by the settings and backup pages.
-list(APPEND CORE_SOURCES ui/common/FilePickerScript.h ui/common/FilePickerScript.cpp
-  ui/common/FilePicker.h ui/common/FilePicker.cpp
-  ui/common/LeftToRightTextStyle.h ui/common/LeftToRightTextStyle.cpp)

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Features
 import QtQuick.Controls
 
 // The first screen: the emblem and the product name come in, the status line

@@ -1,1 +1,1 @@
-list(APPEND CORE_QML_FILES features/splash/SplashScreen.qml)
+list(APPEND LAYER_QML_FILES features/splash/SplashScreen.qml)

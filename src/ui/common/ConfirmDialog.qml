@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Controls
 
 // Asks one yes-or-no question. Cancel, Escape and a click outside all answer no:

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Controls
 
 // A month arrow of the date picker; reached by Tab, a click leaves the keyboard on the days.

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // The application's icon, with an optional glow of the brand colour beneath it.
 Item {
     id: tile

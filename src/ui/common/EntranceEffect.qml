@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // Brings `target` in when it is first shown: after `delay` it fades from transparent
 // to opaque over `duration` (linearly); with `slide` > 0 it also rises from `slide`
 // times its own height below its place, along `easing` (linear unless set). The

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // The ring around a control that the keyboard has reached (Tab, Shift+Tab), a little
 // outside its edge, so it shows on filled and flat controls alike in both themes.
 //   FocusRing { shown: control.visualFocus; radius: 12 }   placed in the control

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // A rounded box filled with a two-colour gradient (the brand's unless given), from
 // its top-left to its bottom-right corner in both directions of writing. Children
 // sit on top of it.

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // A Material Icons glyph chosen by its ligature name, e.g. Icon { name: "people" }.
 Text {
     property string name

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // The line under a text field that has reached its limit: a paste past it is cut, and
 // this says where.
 PlainLabel {

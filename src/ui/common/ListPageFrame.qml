@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Controls
 
 // The body of every list page: the spinner until the first list is read, the error

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Controls
 
 // What a page that shows records draws in their place while its controller's

@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Controls
 
 // The title at the top of a page.

@@ -1,6 +1,5 @@
 import QtQuick
-import Tessaloran
-
+import Tessaloran.Ui
 // The blurred shadow of a rounded box: put it behind the box, filling the box's
 // area (anchors.fill: box); it paints beyond that area by its blur and offset.
 Item {

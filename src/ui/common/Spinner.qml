@@ -1,5 +1,5 @@
 import QtQuick
-import Tessaloran
+import Tessaloran.Ui
 import QtQuick.Shapes
 
 // An endless circular progress indicator: an arc that grows, shrinks and turns.

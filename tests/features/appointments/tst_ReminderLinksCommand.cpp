@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
 #include "data/AsyncWait.h"
 #include "data/Appointment.h"
 #include "data/DatabaseService.h"

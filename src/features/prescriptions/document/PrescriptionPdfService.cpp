@@ -1,6 +1,6 @@
 #include "features/prescriptions/document/PrescriptionPdfService.h"
 
-#include "app/BuildInfo.h"
+#include "ui/BuildInfo.h"
 #include "core/AppError.h"
 #include "features/prescriptions/document/DocumentImage.h"
 #include "features/prescriptions/document/PrescriptionStyle.h"
