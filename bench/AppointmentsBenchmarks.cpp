@@ -1,8 +1,9 @@
 // The appointments page on the data set (300,000 appointments, 100,000 patients):
 // - loadAppointments for the busiest day and loadAllAppointments, from the call to
-//   the published list (list model included), against the floor of the same SQL
-//   through bare sqlite3_prepare/sqlite3_step reading every column (target: at
-//   most 2.0 times the floor);
+//   the published list (list model included; the controller's `showDay` and
+//   `showAll` are what they became), against the floor of the same SQL through bare
+//   sqlite3_prepare/sqlite3_step reading every column (target: at most 2.0 times
+//   the floor);
 // - the form's patient field: from a typed letter to the published suggestions,
 //   against the floor of the same limited search (the same SQL and match
 //   function) through bare SQLite (target 2.0); a plain LIKE of the same rows is
@@ -36,6 +37,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -79,8 +81,12 @@ const QByteArray& busiestDay() {
     return day;
 }
 
-constexpr const char* kDaySql = "SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC ";
-constexpr const char* kAllSql = "SELECT * FROM appointments  ORDER BY date ASC, time ASC ";
+// The store's statements: each appointment with its patient's current name.
+const QByteArray kSelect = "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, "
+                           "a.date, a.time, a.duration_minutes, a.type, a.status, a.notes, a.created_at "
+                           "FROM appointments a LEFT JOIN patients p ON p.id = a.patient_id ";
+const QByteArray kDaySql = kSelect + "WHERE a.date = ? ORDER BY a.date ASC, a.time ASC";
+const QByteArray kAllSql = kSelect + "ORDER BY a.date ASC, a.time ASC";
 constexpr const char* kChoicesSql =
     "SELECT id, name, phone FROM patients WHERE patient_matches(name, phone, ?) ORDER BY created_at DESC LIMIT ?";
 constexpr const char* kChoicesLikeSql =
@@ -88,12 +94,12 @@ constexpr const char* kChoicesLikeSql =
 
 void dayFloor(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(bareQuery(kDaySql, {busiestDay()}));
+        benchmark::DoNotOptimize(bareQuery(kDaySql.constData(), {busiestDay()}));
 }
 
 void allFloor(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(bareQuery(kAllSql, {}));
+        benchmark::DoNotOptimize(bareQuery(kAllSql.constData(), {}));
 }
 
 void suggestionsFloor(benchmark::State& state) {
@@ -109,6 +115,7 @@ void suggestionsLikeFloor(benchmark::State& state) {
 }
 
 // A new controller each time, as a new page has, so every load publishes a new list.
+// Made outside QML, it starts no load of its own.
 template <typename Load>
 void controllerOurs(benchmark::State& state, Load load) {
     for (auto _ : state) {
@@ -117,7 +124,11 @@ void controllerOurs(benchmark::State& state, Load load) {
         state.ResumeTiming();
         blockingWait(load(*controller));
         state.PauseTiming();
-        state.counters["rows"] = controller->appointmentsModel()->rowCount();
+        if (!controller->loadError().isEmpty()) {
+            state.SkipWithError("the appointments could not be read");
+            break;
+        }
+        state.counters["rows"] = controller->count();
         controller.reset();
         BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
@@ -125,11 +136,11 @@ void controllerOurs(benchmark::State& state, Load load) {
 }
 
 void dayOurs(benchmark::State& state) {
-    controllerOurs(state, [](AppointmentsController& c) { return c.loadAppointments(QString::fromUtf8(busiestDay())); });
+    controllerOurs(state, [](AppointmentsController& c) { return c.showDay(QString::fromUtf8(busiestDay())); });
 }
 
 void allOurs(benchmark::State& state) {
-    controllerOurs(state, [](AppointmentsController& c) { return c.loadAllAppointments(); });
+    controllerOurs(state, [](AppointmentsController& c) { return c.showAll(); });
 }
 
 // The field as the form has it: the newest patients shown, then a letter typed.
@@ -192,12 +203,12 @@ bool reportTimes(int argc, char** argv) {
     return met;
 }
 
+// Neither table may be scanned: the day by its index, each patient by its id.
 bool reportQueryPlan() {
-    const QStringList plan = bareColumn("EXPLAIN QUERY PLAN SELECT * FROM appointments WHERE date = '2025-01-01' "
-                                        "ORDER BY date ASC, time ASC",
-                                        3);
+    const QStringList plan = bareColumn(("EXPLAIN QUERY PLAN " + kDaySql).constData(), 3);
+    const auto scans = [](const QString& step) { return step.startsWith(QStringLiteral("SCAN ")); };
     const bool indexed = !plan.filter(QStringLiteral("idx_appointments_date")).isEmpty()
-                         && plan.filter(QStringLiteral("SCAN appointments")).isEmpty();
+                         && std::none_of(plan.begin(), plan.end(), scans);
     std::printf("\nday filter query plan: %s%s\n", qPrintable(plan.join(QStringLiteral("; "))),
                 indexed ? "" : "  NOT MET (full scan)");
     return indexed;
@@ -218,7 +229,7 @@ QCoro::Task<std::pair<qint64, int>> measurePage(QQuickWindow* window) {
         co_return std::pair<qint64, int>{-1, -1};
     co_await pause(3000);
     auto* controller = window->findChild<AppointmentsController*>();
-    co_return std::pair<qint64, int>{residentKib(), controller ? controller->appointmentCount() : -1};
+    co_return std::pair<qint64, int>{residentKib(), controller ? controller->count() : -1};
 }
 
 int runPage() {

@@ -2,9 +2,10 @@
 
 #include "data/DatabaseService.h"
 #include "data/DocumentsFolder.h"
-#include "data/RowConversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QThreadPool>
 #include <QtGlobal>
 
@@ -29,7 +30,10 @@ sqlite3* bareConnection() {
 }
 
 void waitForFreedLists() {
-    RowConversion::thread().waitForDone();
+    // An awaited read's future is let go of by a watcher deleted later: without this,
+    // the next timed load's event loop would free the last list on the interface thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A list model frees the list it lets go of on the global pool.
     QThreadPool::globalInstance()->waitForDone();
 }
 

@@ -1,5 +1,6 @@
 // The dashboard and the reports page on the 100,000-patient data set:
-// - loadReport and loadDashboard from the call to the published state, against the
+// - loadReport and loadDashboard from the call to the published state (the
+//   dashboard controller's `load` is what `loadDashboard` became), against the
 //   floor of their own statements through bare sqlite3_prepare/sqlite3_step (target:
 //   at most 1.5 times the floor) and against the statements as they were written
 //   before the indexes, a LIKE on a prefix and creation times read from the whole
@@ -121,19 +122,29 @@ void BM_report_ours(benchmark::State& state) {
         state.ResumeTiming();
         blockingWait(controller->selectMonth(kReportMonth));
         state.PauseTiming();
-        if (!controller->hasReport())
+        if (!controller->hasReport()) {
             state.SkipWithError("no report");
+            break;
+        }
         controller.reset();
         state.ResumeTiming();
     }
 }
+
+// The store's list of today's appointments, each with its patient's current name.
+// The "as written" figure reads it too: its target is about the counters.
+const QString kTodaySql = QStringLiteral(
+    "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
+    "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
+    "FROM appointments a LEFT JOIN patients p ON p.id = a.patient_id "
+    "WHERE a.date = ? ORDER BY a.date ASC, a.time ASC");
 
 void BM_dashboard_asWritten(benchmark::State& state) {
     const auto statements = dashboardAsWritten();
     for (auto _ : state) {
         std::int64_t sum = bareCounts(statements);
         sum += bareQuery(StatisticsRepository::recentPatientsStatement(), {5});
-        sum += bareQuery("SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC", {Clock::todayText()});
+        sum += bareQuery(kTodaySql, {Clock::todayText()});
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -143,7 +154,7 @@ void BM_dashboard_floor(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t sum = bareCounts(statements);
         sum += bareQuery(StatisticsRepository::recentPatientsStatement(), {5});
-        sum += bareQuery("SELECT * FROM appointments WHERE date = ? ORDER BY date ASC, time ASC", {Clock::todayText()});
+        sum += bareQuery(kTodaySql, {Clock::todayText()});
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -153,10 +164,12 @@ void BM_dashboard_ours(benchmark::State& state) {
         state.PauseTiming();
         auto controller = std::make_unique<DashboardController>(BenchDataSet::database());
         state.ResumeTiming();
-        blockingWait(controller->loadDashboard());
+        blockingWait(controller->load());
         state.PauseTiming();
-        if (!controller->loadError().isEmpty())
+        if (!controller->loadError().isEmpty()) {
             state.SkipWithError("the dashboard could not be read");
+            break;
+        }
         controller.reset();
         state.ResumeTiming();
     }

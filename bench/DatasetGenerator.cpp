@@ -204,16 +204,15 @@ int main(int argc, char** argv) {
     QDir().mkpath(documents);
     DatabaseService database(DocumentsFolder::at(documents));
     try {
-        database
-            .run([](SQLite::Database& db) {
-                Generator random(20250307);
-                SQLite::Transaction transaction(db);
-                const QList<PatientRef> patients = addPatients(db, random);
-                addAppointments(db, random, patients);
-                addPrescriptions(db, random, patients);
-                transaction.commit();
-            })
-            .waitForFinished();
+        const auto generate = [](SQLite::Database& db) {
+            Generator random(20250307);
+            SQLite::Transaction transaction(db);
+            const QList<PatientRef> patients = addPatients(db, random);
+            addAppointments(db, random, patients);
+            addPrescriptions(db, random, patients);
+            transaction.commit();
+        };
+        database.write(DatabaseService::allTables, generate).waitForFinished();
     } catch (const std::exception& error) {
         errors << error.what() << Qt::endl;
         return 1;

@@ -1,5 +1,6 @@
 // The patients page on the 100,000-patient data set:
-// - searchPatients from the call to the published list (list model included),
+// - searchPatients from the call to the published list (list model included; the
+//   controller's `search` is what `searchPatients` became),
 //   against the floor of the same SQL through bare sqlite3_prepare/sqlite3_step
 //   reading every column (target: at most 2.0 times the floor);
 // - the resident memory of the page with every patient listed, above the same
@@ -66,14 +67,19 @@ void searchFloor(benchmark::State& state, const char* text) {
 }
 
 // A new controller each time, as a new page has, so every search publishes a new list.
+// Made outside QML, it starts no load of its own.
 void searchOurs(benchmark::State& state, const char* text) {
     for (auto _ : state) {
         state.PauseTiming();
         auto controller = std::make_unique<PatientsController>(BenchDataSet::database());
         state.ResumeTiming();
-        blockingWait(controller->searchPatients(QString::fromUtf8(text)));
+        blockingWait(controller->search(QString::fromUtf8(text)));
         state.PauseTiming();
-        state.counters["rows"] = controller->patientsModel()->rowCount();
+        if (!controller->loadError().isEmpty()) {
+            state.SkipWithError("the patients could not be read");
+            break;
+        }
+        state.counters["rows"] = controller->count();
         controller.reset();
         BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
@@ -147,7 +153,7 @@ QCoro::Task<PageFigures> measurePage(QQuickWindow* window) {
         figures.kib = -1;
         co_return figures;
     }
-    figures.patients = controller->patientCount();
+    figures.patients = controller->count();
 
     QElapsedTimer sinceTick;
     qint64 longest = 0;

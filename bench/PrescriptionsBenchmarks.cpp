@@ -1,7 +1,8 @@
 // The prescriptions page on the data set of 100,000 prescriptions:
 // - loadPrescriptions from the call to the published list (list model included;
-//   the medications are decoded only for the cards on screen), against the floor
-//   of the same rows through bare sqlite3_prepare/sqlite3_step with every
+//   the medications are decoded only for the cards on screen; the controller's
+//   `load` is what `loadPrescriptions` became), against the floor of the same
+//   rows through bare sqlite3_prepare/sqlite3_step with every
 //   medications JSON decoded by QJsonDocument (target: at most 2.0 times the
 //   floor), and the longest time the interface thread does not get to a 4 ms
 //   timer meanwhile (target: one frame);
@@ -39,12 +40,18 @@
 
 namespace {
 
+// The store's statement: each prescription with its patient's current name.
+constexpr const char* kPrescriptionsSql =
+    "SELECT r.id, r.patient_id, COALESCE(p.name, r.patient_name) AS patient_name, r.diagnosis, "
+    "r.medications, r.notes, r.created_at FROM prescriptions r LEFT JOIN patients p ON p.id = r.patient_id "
+    "ORDER BY r.created_at DESC";
+
 // Every prescription newest first through bare SQLite, each medications text decoded.
 void loadFloor(benchmark::State& state) {
     sqlite3* db = BenchDataSet::bareConnection();
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM prescriptions  ORDER BY created_at DESC ", -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, kPrescriptionsSql, -1, &statement, nullptr);
         const int columns = sqlite3_column_count(statement);
         int medications = -1;
         for (int i = 0; i < columns; ++i) {
@@ -66,34 +73,41 @@ void loadFloor(benchmark::State& state) {
     }
 }
 
-// Waits in an event loop until `controller` has published its list, and notes the
-// longest time the loop did not get to a 4 ms timer.
-qint64 waitForList(PrescriptionsController& controller) {
+// Starts the load a page starts once QML has made its controller, waits in an event
+// loop until the list is published, and notes the longest time the loop did not
+// get to a 4 ms timer.
+qint64 loadAndWait(PrescriptionsController& controller) {
     QElapsedTimer sinceTick;
     qint64 longest = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
     QEventLoop loop;
-    QObject::connect(&controller, &PrescriptionsController::stateChanged, &loop, [&] {
-        if (controller.listLoaded() && !controller.isLoading())
+    QObject::connect(&controller, &PrescriptionsController::loadingChanged, &loop, [&] {
+        if (controller.hasLoaded() && !controller.isLoading())
             loop.quit();
     });
     sinceTick.start();
     ticks.start(4);
-    if (!controller.listLoaded() || controller.isLoading())
+    controller.load();
+    if (!controller.hasLoaded() || controller.isLoading())
         loop.exec();
     return longest;
 }
 
 qint64 g_longestStallMs = 0;
 
-// A new controller each time, as a new page has: construction starts the read.
+// A new controller each time, as a new page has, timed from its construction. It
+// reads no medicine catalog: that is the form's.
 void loadOurs(benchmark::State& state) {
     for (auto _ : state) {
-        auto controller = std::make_unique<PrescriptionsController>(BenchDataSet::database(), MedicineCatalog::shippedPath());
-        g_longestStallMs = std::max(g_longestStallMs, waitForList(*controller));
+        auto controller = std::make_unique<PrescriptionsController>(BenchDataSet::database());
+        g_longestStallMs = std::max(g_longestStallMs, loadAndWait(*controller));
         state.PauseTiming();
-        state.counters["rows"] = controller->prescriptionsModel()->rowCount();
+        if (!controller->loadError().isEmpty()) {
+            state.SkipWithError("the prescriptions could not be read");
+            break;
+        }
+        state.counters["rows"] = controller->count();
         controller.reset();
         BenchDataSet::waitForFreedLists();
         state.ResumeTiming();
@@ -174,13 +188,13 @@ bool reportTimes(int argc, char** argv) {
 // prints the resident set in KiB and the number of prescriptions.
 int runMemory(const QString& documents) {
     DatabaseService database(DocumentsFolder::at(documents));
-    PrescriptionsController controller(database, MedicineCatalog::shippedPath());
-    waitForList(controller);
+    PrescriptionsController controller(database);
+    loadAndWait(controller);
     // Lists replaced or read are freed on other threads; let them finish.
     QEventLoop settle;
     QTimer::singleShot(2000, &settle, &QEventLoop::quit);
     settle.exec();
-    std::printf("%lld %d\n", residentKib(), controller.prescriptionCount());
+    std::printf("%lld %d\n", residentKib(), controller.count());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "data/Clock.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
+#include "data/Records.h"
 
 #include "BenchDataSet.h"
 #include "RatioReporter.h"
@@ -47,20 +48,21 @@ const char* const kPatientsAll = "SELECT * FROM patients  ORDER BY created_at DE
 const char* const kPatientsSearch = "SELECT * FROM patients WHERE name LIKE ? OR phone LIKE ? ORDER BY created_at DESC";
 const QString kSearch = QStringLiteral("ali");
 
-// From the call to the list of records. Freeing the list is not timed: a screen
-// frees a list only when the next one replaces it, and off the interface thread.
+// From the call to the list of records. The store decodes the rows itself, on its
+// thread, so its query alone stands for the query with the conversion. Freeing the
+// list is not timed: a screen frees a list only when the next one replaces it, and
+// off the interface thread.
 void patientsOurs(benchmark::State& state, const QString& search) {
     for (auto _ : state) {
-        QList<Row> rows = BenchDataSet::database().patients().queryPatients(search).result();
-        QList<Patient> patients;
-        patients.reserve(rows.size());
-        for (const Row& row : rows)
-            patients.append(Patient::fromRow(row));
-        benchmark::DoNotOptimize(patients.data());
+        Records<Patient> patients = BenchDataSet::database().patients().queryPatients(search).result();
+        benchmark::DoNotOptimize(patients.list.data());
         state.PauseTiming();
-        state.counters["rows"] = double(patients.size());
+        if (!patients.unreadable.isEmpty()) {
+            state.SkipWithError("rows of the data set could not be read");
+            break;
+        }
+        state.counters["rows"] = double(patients.list.size());
         patients = {};
-        rows = {};
         state.ResumeTiming();
     }
 }
