@@ -58,7 +58,7 @@ Records<Record> Records<Record>::fromRows(const QList<Row>& rows) {
     Record* decoded = records.data();
     QList<Slice> slices;
     for (qsizetype start = 0; start < rows.size(); start += kSlice)
-        slices.append(Slice{.start = start});
+        slices.append(Slice{.start = start, .kept = 0, .unreadable = {}});
     // Each slice packs its good rows at its own start and counts them.
     const auto decodeSlice = [&rows, decoded](Slice& slice) {
         const qsizetype end = std::min(slice.start + kSlice, rows.size());

@@ -114,13 +114,13 @@ QUrl AppointmentReminder::link(const QString& number, const QString& message) {
 AppointmentReminder::Prepared AppointmentReminder::prepare(const Appointment& appointment,
                                                            const std::optional<Patient>& patient, const Clinic& clinic) {
     if (!patient)
-        return {.outcome = Outcome::NoPatient};
+        return {.link = std::nullopt, .outcome = Outcome::NoPatient};
     const QString phone = patient->phone().value_or(QString());
     if (phone.trimmed().isEmpty())
-        return {.outcome = Outcome::NoPhone};
+        return {.link = std::nullopt, .outcome = Outcome::NoPhone};
     const std::optional<QString> number = chatNumber(phone, clinic.countryCode);
     if (!number)
-        return {.outcome = Outcome::InvalidNumber};
+        return {.link = std::nullopt, .outcome = Outcome::InvalidNumber};
     return {.link = link(*number, message(appointment, patient->name(), clinic)), .outcome = Outcome::Opened};
 }
 
