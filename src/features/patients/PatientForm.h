@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 

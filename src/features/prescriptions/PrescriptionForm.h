@@ -6,7 +6,6 @@
 #include "ui/common/SavingForm.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 

@@ -2,10 +2,12 @@
 
 #include "data/Records.h"
 
+#include "ui/common/ListController.h"
+
 #include <QFuture>
 
+#include <memory>
 #include <utility>
-#include "ui/common/ListController.h"
 
 // A list page's controller over one record model (a RecordListModel subclass): a load
 // shows the records it read, and rows it could not read are counted on the message
@@ -32,12 +34,16 @@ protected:
         QFuture<Records<Record>> reading = query();
         const QString noun = m_noun;
         const quint64 query = m_query;
-        Records<Record> records = co_await reading;
+        co_await QFuture<void>(reading);
+        // Taken out of the future, whose watcher is deleted later on this thread and
+        // would otherwise hold the last copy of a list that is dropped.
+        Records<Record> records = reading.takeResult();
         // The controller may be gone by now: only the answer, run while it lives,
         // touches it. Not one readable row throws: a load error.
         std::optional<QString> skipped = records.skippedMessage(noun);
-        co_return [this, list = std::move(records.list), skipped, query]() mutable {
-            m_model.show(std::move(list), std::exchange(m_shownQuery, query) != query);
+        auto delivery = std::make_shared<Delivery>(std::move(records.list));
+        co_return [this, delivery, skipped, query] {
+            m_model.show(std::move(delivery->list), std::exchange(m_shownQuery, query) != query);
             emit countChanged();
             if (skipped)
                 tellFailure(*skipped);
@@ -45,6 +51,17 @@ protected:
     }
 
 private:
+    // A list on its way to the model. One that never gets there (a stale answer, a
+    // controller gone) is freed elsewhere, as the model frees the lists it replaces:
+    // freeing a long list would stall the interface thread.
+    struct Delivery {
+        QList<Record> list;
+        ~Delivery() {
+            if (!list.isEmpty())
+                Model::releaseElsewhere(std::move(list));
+        }
+    };
+
     Model m_model;
     QString m_noun;
     quint64 m_query = 0;
