@@ -134,11 +134,22 @@ ScreenPage {
 
                 Layout.topMargin: 24
                 Layout.fillWidth: true
-                // Built afresh after each load, so the cards come in again.
+                // Built afresh after each load, so the cards come in again. Records that
+                // could not be read show why in their place, never as zeros.
                 active: !dashboard.isLoading
                 visible: active
-                sourceComponent: bodyComponent
+                sourceComponent: dashboard.loadError === "" ? bodyComponent : loadErrorComponent
             }
+        }
+    }
+
+    Component {
+        id: loadErrorComponent
+
+        LoadErrorPanel {
+            objectName: "loadErrorPanel"
+            error: dashboard.loadError
+            onBackupRequested: screen.backupRequested()
         }
     }
 

@@ -68,10 +68,20 @@ ScreenPage {
                 visible: reports.isLoading
             }
 
+            // A month that could not be read shows why, never another month's figures
+            // or none; choosing a month reads again.
+            LoadErrorPanel {
+                objectName: "loadErrorPanel"
+                anchors.fill: parent
+                visible: !reports.isLoading && reports.loadError !== ""
+                error: reports.loadError
+                onBackupRequested: screen.backupRequested()
+            }
+
             EmptyStatePanel {
                 objectName: "emptyPanel"
                 anchors.fill: parent
-                visible: !reports.isLoading && !reports.hasReport
+                visible: !reports.isLoading && reports.loadError === "" && !reports.hasReport
                 icon: "bar_chart"
                 title: "لا توجد بيانات"
                 message: "ستظهر التقارير بمجرد توفر البيانات."
@@ -82,7 +92,7 @@ ScreenPage {
 
                 objectName: "reportView"
                 anchors.fill: parent
-                visible: !reports.isLoading && reports.hasReport
+                visible: !reports.isLoading && reports.loadError === "" && reports.hasReport
                 contentHeight: reportColumn.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds

@@ -6,6 +6,7 @@ import TestSupport
 // What every list page promises, whatever it lists: a clinic file it cannot read shows
 // the error panel (never an empty panel or a count of nothing), and a record saved
 // anywhere else (a form of another page, another program) shows without a reload.
+// The dashboard and the reports show the error panel in place of their figures too.
 TestCase {
     id: testCase
 
@@ -73,5 +74,43 @@ TestCase {
         tryVerify(() => list.visible && list.count >= 1, 10000)
         compare(page.loadError, "")
         verify(!findChild(page, "loadErrorPanel").visible)
+    }
+
+    function test_every_page_of_figures_data() {
+        return [
+            { tag: "dashboard", page: 0, figures: "totalPatientsCard", reload: page => page.reload() },
+            { tag: "reports", page: 4, figures: "reportView",
+              reload: page => page.controller.chooseMonth(page.controller.selectedMonth) },
+        ]
+    }
+
+    function test_every_page_of_figures(data) {
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.visible = true
+        const shell = findChild(root.contentItem, "mainShell")
+        tryVerify(() => shell.currentPage && shell.currentPage.ready && !shell.switching)
+        if (data.page !== 0) {
+            mouseClick(findChild(shell, "sidebarEntry" + data.page))
+            tryVerify(() => shell.selectedIndex === data.page && !shell.switching && shell.currentPage.ready)
+        }
+        const page = shell.currentPage
+
+        // Read again while another program holds the file: why, and no figures at all.
+        TestSupport.lockClinicDatabase()
+        data.reload(page)
+        tryVerify(() => page.ready && page.loadError !== "", 20000)
+        verify(page.loadError.indexOf("locked") >= 0, page.loadError)
+        tryVerify(() => findChild(page, "loadErrorPanel") !== null && findChild(page, "loadErrorPanel").visible)
+        const hidden = findChild(page, data.figures)
+        verify(hidden === null || !hidden.visible)
+        verify(findChild(page, "emptyPanel") === null || !findChild(page, "emptyPanel").visible)
+
+        // Released: read again, the figures come back.
+        TestSupport.unlockClinicDatabase()
+        data.reload(page)
+        tryVerify(() => page.ready && page.loadError === "", 10000)
+        tryVerify(() => findChild(page, data.figures) !== null && findChild(page, data.figures).visible)
+        const panel = findChild(page, "loadErrorPanel")
+        verify(panel === null || !panel.visible)
     }
 }
