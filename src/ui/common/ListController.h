@@ -12,11 +12,15 @@ class ListController : public LoadingController {
 
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(RecordListModelBase* model READ model CONSTANT)
+    Q_PROPERTY(bool readingAnotherList READ readingAnotherList NOTIFY loadingChanged)
 
 public:
     using LoadingController::LoadingController;
 
     virtual RecordListModelBase* model() = 0;
+    // While a new search or filter is read, the list on screen is not its answer and
+    // the page shows the spinner instead; a list read again after a change stays.
+    virtual bool readingAnotherList() const = 0;
     int count() const { return const_cast<ListController*>(this)->model()->rowCount(); }
 
 signals:

@@ -2,10 +2,11 @@ import QtQuick
 import Tessaloran.Ui
 import QtQuick.Controls
 
-// The body of every list page: the spinner until the first list is read, the error
-// panel while the records cannot be read (never an empty panel then), the empty
-// panel, or the list. A list read again after a change stays on screen meanwhile. A
-// page gives its controller, its rows and the words of its empty panel.
+// The body of every list page: the spinner until the first list is read and while a
+// new search or filter is read, the error panel while the records cannot be read
+// (never an empty panel then), the empty panel, or the list. A list read again after
+// a change stays on screen meanwhile. A page gives its controller, its rows and the
+// words of its empty panel.
 Item {
     id: frame
 
@@ -25,11 +26,12 @@ Item {
     signal backupRequested()
 
     readonly property bool listRead: controller.hasLoaded && controller.loadError === ""
+    readonly property bool listShown: listRead && controller.count > 0 && !controller.readingAnotherList
 
     Spinner {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
-        visible: controller.isLoading && !(frame.listRead && controller.count > 0)
+        visible: controller.isLoading && !frame.listShown
     }
 
     LoadErrorPanel {
@@ -52,7 +54,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: frame.listRead && controller.count > 0
+        visible: frame.listShown
         radius: frame.framed ? 16 : 0
         color: frame.framed ? Theme.cardSurface : "transparent"
         border.width: frame.framed ? 1 : 0

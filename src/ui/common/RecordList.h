@@ -21,6 +21,7 @@ public:
         : ListController(store, shown, parent), m_model(this), m_noun(std::move(noun)) {}
 
     RecordListModelBase* model() override { return &m_model; }
+    bool readingAnotherList() const override { return isLoading() && m_query != m_shownQuery; }
     Model& records() { return m_model; }
 
 protected:

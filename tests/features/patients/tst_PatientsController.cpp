@@ -114,6 +114,26 @@ private slots:
         QVERIFY(messages.list.isEmpty());
     }
 
+    // While a new search is read the page shows its spinner, not the list of the search
+    // before; a list read again after a change stays on screen meanwhile.
+    void onlyANewSearchHidesTheListWhileItIsRead() {
+        resultOf(m_controller->load());
+        QObject watch;
+        QList<bool> hiding;
+        connect(m_controller.get(), &LoadingController::loadingChanged, &watch, [&] {
+            if (m_controller->isLoading())
+                hiding.append(m_controller->readingAnotherList());
+        });
+        resultOf(m_controller->search(QStringLiteral("ali")));
+        QVERIFY(!m_controller->readingAnotherList());
+        QVERIFY(reloadedBy(*m_controller, [&] {
+            resultOf(m_clinic->database().patients().insertPatientRow(
+                stored("p4", "Ali Said", "0133", "2025-01-04T08:00:00.000").toRow()));
+        }));
+        QCOMPARE(hiding, (QList<bool>{true, false}));
+        QCOMPARE(m_controller->count(), 3);
+    }
+
     void clearingTheSearchBringsEveryoneBack() {
         resultOf(m_controller->search(QStringLiteral("Mona")));
         QCOMPARE(m_controller->count(), 1);
