@@ -1,12 +1,14 @@
-// Writes the benchmark data set into DOCUMENTS/Tessaloran/tessaloran.db: 100,000
-// patients, 300,000 appointments and 100,000 prescriptions of 1 to 5 medications,
-// with Arabic and Latin names. The same seed always gives the same file.
+// Writes the benchmark data set into DOCUMENTS/Tessaloran/tessaloran.db: N patients
+// (100,000 unless --patients says otherwise), three appointments and one prescription
+// of 1 to 5 medications a patient, with Arabic and Latin names. The same size always
+// gives the same file.
 #include "data/Appointment.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
 #include "data/TableInserter.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -18,9 +20,9 @@
 
 namespace {
 
-constexpr int kPatients = 100000;
-constexpr int kAppointments = 300000;
-constexpr int kPrescriptions = 100000;
+// The clinic of the earlier figures; appointments and prescriptions keep its proportions.
+constexpr int kDefaultPatients = 100000;
+constexpr int kAppointmentsAPatient = 3;
 
 class Generator {
 public:
@@ -101,13 +103,13 @@ struct PatientRef {
     QDate created;
 };
 
-QList<PatientRef> addPatients(SQLite::Database& db, Generator& random) {
+QList<PatientRef> addPatients(SQLite::Database& db, Generator& random, int count) {
     const QDate first(2022, 1, 1);
     const QDate last(2025, 6, 30);
     TableInserter inserter(db, QStringLiteral("patients"));
     QList<PatientRef> patients;
-    patients.reserve(kPatients);
-    for (int i = 0; i < kPatients; ++i) {
+    patients.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const bool arabic = random.chance(50);
         const QString name = arabic ? QString::fromUtf8(random.pick(kArabicFirst)) + u' ' + QString::fromUtf8(random.pick(kArabicLast))
                                     : QString::fromUtf8(random.pick(kLatinFirst)) + u' ' + QString::fromUtf8(random.pick(kLatinLast));
@@ -138,7 +140,7 @@ QList<PatientRef> addPatients(SQLite::Database& db, Generator& random) {
 
 void addAppointments(SQLite::Database& db, Generator& random, const QList<PatientRef>& patients) {
     TableInserter inserter(db, QStringLiteral("appointments"));
-    for (int i = 0; i < kAppointments; ++i) {
+    for (qsizetype i = 0; i < kAppointmentsAPatient * patients.size(); ++i) {
         const PatientRef& patient = patients.at(random.below(int(patients.size())));
         const QDate booked = random.dateBetween(patient.created, QDate(2025, 6, 30));
         const QDate date = booked.addDays(random.below(60));
@@ -160,7 +162,7 @@ void addAppointments(SQLite::Database& db, Generator& random, const QList<Patien
 
 void addPrescriptions(SQLite::Database& db, Generator& random, const QList<PatientRef>& patients) {
     TableInserter inserter(db, QStringLiteral("prescriptions"));
-    for (int i = 0; i < kPrescriptions; ++i) {
+    for (qsizetype i = 0; i < patients.size(); ++i) {
         const PatientRef& patient = patients.at(random.below(int(patients.size())));
         QList<Medication> medications;
         const int count = 1 + random.below(5);
@@ -192,11 +194,40 @@ void addPrescriptions(SQLite::Database& db, Generator& random, const QList<Patie
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream errors(stderr);
-    if (app.arguments().size() != 2) {
-        errors << "Usage: tessaloran_dataset DOCUMENTS_FOLDER" << Qt::endl;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes the benchmark data set into DOCUMENTS."));
+    parser.addHelpOption();
+    const QCommandLineOption patientsOption(
+        QStringLiteral("patients"),
+        QStringLiteral("How many patients, with three appointments and one prescription each (default %1).")
+            .arg(kDefaultPatients),
+        QStringLiteral("N"), QString::number(kDefaultPatients));
+    parser.addOption(patientsOption);
+    parser.addPositionalArgument(QStringLiteral("DOCUMENTS"),
+                                 QStringLiteral("The Documents folder of the clinic to write."));
+    if (!parser.parse(app.arguments())) {
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        errors << error << "; see --help." << Qt::endl;
         return 2;
     }
-    const QString documents = app.arguments().at(1);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    bool isNumber = false;
+    const int patients = parser.value(patientsOption).toInt(&isNumber);
+    if (!isNumber || patients < 1 || patients > 100'000'000) {
+        errors << "--patients needs a whole number from 1 to 100000000, not '" << parser.value(patientsOption)
+               << "'; see --help." << Qt::endl;
+        return 2;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        errors << "Give one DOCUMENTS folder; see --help." << Qt::endl;
+        return 2;
+    }
+    const QString documents = parser.positionalArguments().first();
     if (QFile::exists(QDir(documents).filePath(QStringLiteral("Tessaloran/tessaloran.db")))) {
         errors << "The data set already exists in " << documents << Qt::endl;
         return 1;
@@ -204,12 +235,12 @@ int main(int argc, char** argv) {
     QDir().mkpath(documents);
     DatabaseService database(DocumentsFolder::at(documents));
     try {
-        const auto generate = [](SQLite::Database& db) {
+        const auto generate = [patients](SQLite::Database& db) {
             Generator random(20250307);
             SQLite::Transaction transaction(db);
-            const QList<PatientRef> patients = addPatients(db, random);
-            addAppointments(db, random, patients);
-            addPrescriptions(db, random, patients);
+            const QList<PatientRef> refs = addPatients(db, random, patients);
+            addAppointments(db, random, refs);
+            addPrescriptions(db, random, refs);
             transaction.commit();
         };
         database.write(DatabaseService::allTables, generate).waitForFinished();
