@@ -21,7 +21,7 @@ public:
     // While a new search or filter is read, the list on screen is not its answer and
     // the page shows the spinner instead; a list read again after a change stays.
     virtual bool readingAnotherList() const = 0;
-    int count() const { return const_cast<ListController*>(this)->model()->rowCount(); }
+    int count() { return model()->rowCount(); }
 
 signals:
     void countChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppError.h"
+#include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
 
 #include <QCoroTask>
@@ -79,8 +80,6 @@ private:
     bool m_closed = false;
     QString m_loadError;
 };
-
-#include "core/WhileAlive.h"
 
 template <typename Write>
 QCoro::Task<> LoadingController::change(Write writing, QString successText, QString failurePrefix) {
