@@ -16,12 +16,23 @@ const QString kSelect = QStringLiteral(
 
 } // namespace
 
-QFuture<Records<Appointment>> AppointmentRepository::queryAppointments(const QString& date) const {
-    return m_database.run([date](SQLite::Database& db) {
-        const QString order = QStringLiteral("ORDER BY a.date ASC, a.time ASC");
+QFuture<Records<Appointment>> AppointmentRepository::queryAppointments(const QString& date, ListWindow window) const {
+    return m_database.run([date, window](SQLite::Database& db) {
+        // Read by the date and time index, which gives the order; the rowid settles ties.
+        const QString stretch = QStringLiteral("ORDER BY a.date ASC, a.time ASC, a.rowid ASC LIMIT ? OFFSET ?");
+        const QVariantList limits{window.limit, window.offset};
         return Records<Appointment>::fromRows(
-            date.isEmpty() ? RowStatements::select(db, kSelect + order)
-                           : RowStatements::select(db, kSelect + QStringLiteral("WHERE a.date = ? ") + order, {date}));
+            date.isEmpty() ? RowStatements::select(db, kSelect + stretch, limits)
+                           : RowStatements::select(db, kSelect + QStringLiteral("WHERE a.date = ? ") + stretch,
+                                                   QVariantList{date} + limits));
+    });
+}
+
+QFuture<qsizetype> AppointmentRepository::countAppointments(const QString& date) const {
+    return m_database.runYielding([date](SQLite::Database& db) -> qsizetype {
+        return date.isEmpty() ? RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM appointments"))
+                              : RowStatements::count(
+                                    db, QStringLiteral("SELECT count(*) AS count FROM appointments WHERE date = ?"), {date});
     });
 }
 

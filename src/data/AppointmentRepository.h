@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Appointment.h"
+#include "data/ListWindow.h"
 #include "data/Records.h"
 #include "data/Row.h"
 
@@ -18,8 +19,11 @@ class AppointmentRepository {
 public:
     explicit AppointmentRepository(DatabaseService& database) : m_database(database) {}
 
-    // Earliest first (date, then time). With a date "yyyy-MM-dd", only that day.
-    QFuture<Records<Appointment>> queryAppointments(const QString& date = {}) const;
+    // Earliest first (date, then time), the stretch `window` of them. With a date
+    // "yyyy-MM-dd", only that day's.
+    QFuture<Records<Appointment>> queryAppointments(const QString& date = {}, ListWindow window = {}) const;
+    // How many queryAppointments finds; a read that yields (DatabaseService::runYielding).
+    QFuture<qsizetype> countAppointments(const QString& date = {}) const;
     QFuture<qint64> insertAppointmentRow(const Row& row) const;
     // Changes only the status; an unknown id changes nothing and is no error.
     QFuture<int> updateAppointmentStatus(const QString& id, const QString& status) const;

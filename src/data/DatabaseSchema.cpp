@@ -67,6 +67,30 @@ constexpr const char* kVersion2[] = {
     "CREATE INDEX idx_appointments_status_date ON appointments(status, date)",
 };
 
+// Version 3: the patient search is served by an index of the folded names and phones
+// in runs of three letters (SQLite's trigram tokenizer, taking the folded text as it
+// is), which triggers keep in the transaction of every write, restore and deletion;
+// the folding functions are the program's own, registered on each of its
+// connections. The appointment book reads a day, or every day, in the order it shows.
+constexpr const char* kVersion3[] = {
+    "CREATE VIRTUAL TABLE patient_search USING fts5(name, digits, phone, tokenize = 'trigram case_sensitive 1')",
+    R"(CREATE TRIGGER patient_search_insert AFTER INSERT ON patients BEGIN
+  INSERT INTO patient_search(rowid, name, digits, phone)
+  VALUES (new.rowid, patient_fold(new.name), patient_digits(new.phone), patient_fold(new.phone));
+END)",
+    R"(CREATE TRIGGER patient_search_update AFTER UPDATE OF name, phone ON patients BEGIN
+  UPDATE patient_search SET name = patient_fold(new.name), digits = patient_digits(new.phone),
+    phone = patient_fold(new.phone) WHERE rowid = new.rowid;
+END)",
+    R"(CREATE TRIGGER patient_search_delete AFTER DELETE ON patients BEGIN
+  DELETE FROM patient_search WHERE rowid = old.rowid;
+END)",
+    R"(INSERT INTO patient_search(rowid, name, digits, phone)
+  SELECT rowid, patient_fold(name), patient_digits(phone), patient_fold(phone) FROM patients)",
+    "DROP INDEX IF EXISTS idx_appointments_date",
+    "CREATE INDEX idx_appointments_date_time ON appointments(date, time)",
+};
+
 template <std::size_t N>
 void execAll(SQLite::Database& db, const char* const (&statements)[N]) {
     for (const char* statement : statements)
@@ -90,6 +114,8 @@ void prepare(SQLite::Database& db) {
         execAll(db, kVersion1);
     if (version == 0 || version == 1)
         execAll(db, kVersion2);
+    if (version >= 0 && version <= 2)
+        execAll(db, kVersion3);
     if (version != kVersion)
         db.exec("PRAGMA user_version = " + std::to_string(kVersion));
     transaction.commit();

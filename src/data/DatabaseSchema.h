@@ -2,13 +2,15 @@
 
 #include <SQLiteCpp/Database.h>
 
-// Schema version 2 of the clinic database: three tables and eight indexes.
-// Version 1 files gain the indexes of version 2 and keep every row. A file of a
-// newer version is refused untouched, since this program cannot know what that
-// version changed.
+// Schema version 3 of the clinic database: three tables, eight indexes and the patient
+// search index with the triggers that keep it. Older files gain what they lack, keep
+// every row and have the search index filled from their patients. A file of a newer
+// version is refused untouched, since this program cannot know what that version
+// changed. The connection must have PatientRepository's functions, which the search
+// index's triggers call.
 namespace DatabaseSchema {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // In one exclusive transaction: creates the schema in a new (version 0) file, or
 // brings an older one up to date, and sets the version. On failure nothing of it

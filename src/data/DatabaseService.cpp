@@ -16,6 +16,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 // How often the file is asked whether another program has written to it.
 constexpr int kWatchIntervalMs = 2000;
+// How many of SQLite's steps a yielding read takes between looks at the queue: a
+// few microseconds of work.
+constexpr int kStepsBetweenLooks = 1000;
 
 } // namespace
 
@@ -51,8 +54,9 @@ SQLite::Database& DatabaseService::database() {
         auto db = std::make_unique<SQLite::Database>(m_file.toStdString(),
                                                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
                                                      kBusyTimeoutMs);
-        DatabaseSchema::prepare(*db);
         PatientRepository::prepareConnection(db->getHandle());
+        DatabaseSchema::prepare(*db);
+        sqlite3_progress_handler(db->getHandle(), kStepsBetweenLooks, &DatabaseService::giveWay, this);
         m_dataVersion = db->execAndGet("PRAGMA data_version").getInt();
         m_database = std::move(db);
     } catch (const std::exception& error) {
@@ -64,21 +68,26 @@ SQLite::Database& DatabaseService::database() {
 }
 
 SQLite::Statement& DatabaseService::keptStatement(const char* sql) {
-    std::unique_ptr<SQLite::Statement>& kept = m_keptStatements[sql];
-    if (!kept) {
-        kept = std::make_unique<SQLite::Statement>(database(), sql);
-    } else {
-        // A failed step of the last use is not this use's failure.
-        kept->tryReset();
-        kept->clearBindings();
+    const auto kept = m_keptStatements.find(sql);
+    if (kept == m_keptStatements.end()) {
+        // Kept only once prepared: a statement that fails to prepare is not there.
+        auto prepared = std::make_unique<SQLite::Statement>(database(), sql);
+        return *m_keptStatements.emplace(sql, std::move(prepared)).first->second;
     }
-    return *kept;
+    // A failed step of the last use is not this use's failure.
+    kept->second->tryReset();
+    kept->second->clearBindings();
+    return *kept->second;
 }
 
 void DatabaseService::runJob(const std::function<void(SQLite::Database&)>& job) {
     try {
         job(database());
     } catch (const SQLite::Exception& error) {
+        // A kept statement that failed or gave way midway would hold the file's read
+        // lock until its next use: another program could not write meanwhile.
+        for (auto& kept : m_keptStatements)
+            kept.second->tryReset();
         if (error.getExtendedErrorCode() != SQLITE_READONLY_DBMOVED)
             throw;
         // Its first write failed, so the job changed nothing and can run again.
@@ -108,18 +117,29 @@ void DatabaseService::writeBackToItsPlace() {
     m_database.reset();
 }
 
-void DatabaseService::start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done) {
-    m_pool.start([this, job = std::move(job), done = std::move(done)] {
+int DatabaseService::giveWay(void* service) {
+    const auto* self = static_cast<const DatabaseService*>(service);
+    return self->m_yielding && self->m_waiting.load() > 0 ? 1 : 0;
+}
+
+void DatabaseService::start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done,
+                            Yields yields) {
+    ++m_waiting;
+    m_pool.start([this, job = std::move(job), done = std::move(done), yields] {
+        --m_waiting;
         std::exception_ptr thrown;
+        m_yielding = yields == Yields::Yes;
         try {
             runJob(job);
         } catch (const AppError&) {
             thrown = std::current_exception();
         } catch (const SQLite::Exception& error) {
-            thrown = std::make_exception_ptr(failure(error));
+            thrown = m_yielding && error.getErrorCode() == SQLITE_INTERRUPT ? std::make_exception_ptr(Interrupted())
+                                                                             : std::make_exception_ptr(failure(error));
         } catch (const std::exception& error) {
             thrown = std::make_exception_ptr(AppError(QString::fromUtf8(error.what())));
         }
+        m_yielding = false;
         done(thrown);
     });
 }

@@ -17,6 +17,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <map>
@@ -41,6 +42,14 @@ class DatabaseService : public QObject {
     Q_OBJECT
 
 public:
+    // A yielding read that gave way to an operation waiting behind it.
+    class Interrupted : public AppError {
+    public:
+        Interrupted() : AppError(QStringLiteral("The read gave way to another operation")) {}
+        void raise() const override { throw *this; }
+        Interrupted* clone() const override { return new Interrupted(*this); }
+    };
+
     enum class Table { Patients = 0x1, Appointments = 0x2, Prescriptions = 0x4 };
     Q_DECLARE_FLAGS(Tables, Table)
     Q_FLAG(Tables)
@@ -72,6 +81,14 @@ public:
         return schedule(Tables(), std::move(work));
     }
 
+    // The same for a long read that can be asked again (a count over a whole table):
+    // it gives way to any operation queued behind it, so a page's next keystroke is not
+    // kept waiting, and then fails with Interrupted.
+    template <typename Work>
+    auto runYielding(Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
+        return schedule(Tables(), std::move(work), Yields::Yes);
+    }
+
     // The same for a write: once `work` has returned (its transaction committed),
     // `changed` names `touched`.
     template <typename Work>
@@ -87,7 +104,9 @@ public:
 
     // Runs `job` on the database thread with the open connection, then `done` there
     // with what the job threw, as its caller reads it (an AppError), or with none.
-    void start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done);
+    enum class Yields : bool { No, Yes };
+    void start(std::function<void(SQLite::Database&)> job, std::function<void(std::exception_ptr)> done,
+               Yields yields = Yields::No);
 
 signals:
     // The tables a committed write touched; emitted on the database thread, so
@@ -96,7 +115,8 @@ signals:
 
 private:
     template <typename Work>
-    auto schedule(Tables touched, Work work) -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
+    auto schedule(Tables touched, Work work, Yields yields = Yields::No)
+        -> QFuture<std::invoke_result_t<Work&, SQLite::Database&>> {
         using Result = std::invoke_result_t<Work&, SQLite::Database&>;
         // A promise rather than QtConcurrent::run: waiting on a QtConcurrent future
         // can run the task on the waiting thread, beside the database thread.
@@ -116,7 +136,8 @@ private:
                 else if (touched)
                     emit changed(touched);
                 promise->finish();
-            });
+            },
+            yields);
         return future;
     }
 
@@ -139,6 +160,8 @@ private:
     // Asks the open connection whether another program has committed since the last
     // look, and announces every table when one has.
     void watchOtherPrograms();
+    // SQLite's progress handler: nonzero interrupts the running statement.
+    static int giveWay(void* service);
 
     DocumentsFolder m_documents;
     QThreadPool m_pool;
@@ -148,6 +171,8 @@ private:
     QString m_file; // set by the opening sequence
     QTimer m_watch;
     int m_dataVersion = 0; // database thread only: the connection's last look
+    std::atomic<int> m_waiting{0}; // operations started and not yet running
+    bool m_yielding = false;        // database thread only: a yielding read runs
     PatientRepository m_patients{*this};
     AppointmentRepository m_appointments{*this};
     PrescriptionRepository m_prescriptions{*this};

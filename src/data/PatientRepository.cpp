@@ -38,35 +38,135 @@ void patientMatches(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, match);
 }
 
-} // namespace
+// patient_fold(text) and patient_digits(text): what the search index holds of a name
+// and a phone, as PatientSearch folds them. None stays none.
+template <QString (*transform)(QStringView)>
+void indexedText(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = transform(QString::fromUtf8(utf8Of(arguments[0]))).toUtf8();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
 
-void PatientRepository::prepareConnection(sqlite3* connection) {
-    const int result = sqlite3_create_function_v2(connection, "patient_matches", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                                  nullptr, &patientMatches, nullptr, nullptr, nullptr);
+void createFunction(sqlite3* connection, const char* name, int arguments,
+                    void (*function)(sqlite3_context*, int, sqlite3_value**)) {
+    const int result = sqlite3_create_function_v2(connection, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                  nullptr, function, nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
         throw SQLite::Exception(connection, result);
 }
 
-QFuture<Records<Patient>> PatientRepository::queryPatients(const QString& search) const {
-    return m_database.run([search](SQLite::Database& db) {
-        if (search.isEmpty())
-            return Records<Patient>::fromRows(
-                RowStatements::select(db, QStringLiteral("SELECT * FROM patients ORDER BY created_at DESC")));
-        return Records<Patient>::fromRows(RowStatements::select(
-            db, QStringLiteral("SELECT * FROM patients WHERE patient_matches(name, phone, ?) ORDER BY created_at DESC"),
-            {search}));
+} // namespace
+
+void PatientRepository::prepareConnection(sqlite3* connection) {
+    createFunction(connection, "patient_matches", 3, &patientMatches);
+    createFunction(connection, "patient_fold", 1, &indexedText<&PatientSearch::fold>);
+    createFunction(connection, "patient_digits", 1, &indexedText<&PatientSearch::digits>);
+}
+
+namespace {
+
+// A search that the index finds in at most this many patients is read from the index
+// and sorted; one found in more reads the register newest first and stops at the end
+// of the page, which the matches are then common enough to fill soon.
+constexpr qsizetype kFewMatches = 2000;
+
+enum class Plan { Everyone, FromIndex, NewestFirst };
+
+struct SearchPlan {
+    Plan plan = Plan::Everyone;
+    std::optional<PatientSearch::IndexQuery> index;
+};
+
+SearchPlan planFor(DatabaseService& service, const QString& search) {
+    if (search.isEmpty())
+        return {};
+    SearchPlan plan{Plan::NewestFirst, PatientSearch(search).indexQuery()};
+    if (plan.index) {
+        SQLite::Statement& few = service.keptStatement(
+            "SELECT count(*) FROM (SELECT 1 FROM patient_search WHERE patient_search MATCH ? LIMIT ?)");
+        few.bind(1, plan.index->text.toStdString());
+        few.bind(2, int64_t(kFewMatches + 1));
+        few.executeStep();
+        if (few.getColumn(0).getInt64() <= kFewMatches)
+            plan.plan = Plan::FromIndex;
+        few.reset(); // a statement left unfinished would hold the file's read lock
+    }
+    return plan;
+}
+
+// The statement of a stretch of the patients that `plan` finds, newest first (the
+// later of two patients made in the same millisecond first), with `columns` of the
+// patients. Its values: the index query (from the index), the search (unless every
+// patient), the limit and the offset.
+std::string pageSql(Plan plan, const std::string& columns) {
+    const std::string newestFirst =
+        " ORDER BY patients.created_at DESC, patients.rowid DESC LIMIT ? OFFSET ?";
+    switch (plan) {
+    case Plan::Everyone:
+        return "SELECT " + columns + " FROM patients" + newestFirst;
+    case Plan::FromIndex:
+        // The index drives the read: the patients it finds, each tested as the search matches.
+        return "SELECT " + columns + " FROM patient_search CROSS JOIN patients ON patients.rowid = patient_search.rowid "
+               "WHERE patient_search MATCH ? AND patient_matches(patients.name, patients.phone, ?)" + newestFirst;
+    case Plan::NewestFirst:
+        return "SELECT " + columns + " FROM patients INDEXED BY idx_patients_created "
+               "WHERE patient_matches(patients.name, patients.phone, ?)" + newestFirst;
+    }
+    return {};
+}
+
+SQLite::Statement& pageStatement(DatabaseService& service, const QString& search, ListWindow window,
+                                 const std::string& columns) {
+    const SearchPlan plan = planFor(service, search);
+    SQLite::Statement& statement = service.keptStatement(pageSql(plan.plan, columns).c_str());
+    int value = 0;
+    if (plan.plan == Plan::FromIndex)
+        statement.bind(++value, plan.index->text.toStdString());
+    if (plan.plan != Plan::Everyone)
+        statement.bind(++value, search.toStdString());
+    statement.bind(++value, int64_t(window.limit));
+    statement.bind(++value, int64_t(window.offset));
+    return statement;
+}
+
+} // namespace
+
+QFuture<Records<Patient>> PatientRepository::queryPatients(const QString& search, ListWindow window) const {
+    return m_database.run([&service = m_database, search, window](SQLite::Database&) {
+        return Records<Patient>::fromRows(RowStatements::readRows(pageStatement(service, search, window, "patients.*")));
+    });
+}
+
+QFuture<qsizetype> PatientRepository::countPatients(const QString& search) const {
+    return m_database.runYielding([&service = m_database, search](SQLite::Database&) -> qsizetype {
+        const std::optional<PatientSearch::IndexQuery> index =
+            search.isEmpty() ? std::nullopt : PatientSearch(search).indexQuery();
+        const char* sql = search.isEmpty() ? "SELECT count(*) FROM patients"
+                          : !index         ? "SELECT count(*) FROM patients WHERE patient_matches(name, phone, ?)"
+                          : index->exact   ? "SELECT count(*) FROM patient_search WHERE patient_search MATCH ?"
+                                           : "SELECT count(*) FROM patient_search CROSS JOIN patients "
+                                             "ON patients.rowid = patient_search.rowid WHERE patient_search MATCH ? "
+                                             "AND patient_matches(patients.name, patients.phone, ?)";
+        SQLite::Statement& statement = service.keptStatement(sql);
+        int value = 0;
+        if (index)
+            statement.bind(++value, index->text.toStdString());
+        if (!search.isEmpty() && !(index && index->exact))
+            statement.bind(++value, search.toStdString());
+        statement.executeStep();
+        const qsizetype count = statement.getColumn(0).getInt64();
+        statement.reset();
+        return count;
     });
 }
 
 DatabaseCall<QList<PatientChoice>> PatientRepository::queryPatientChoices(const QString& search, int limit) const {
     return {m_database, [&service = m_database, search, limit](SQLite::Database&) {
-        SQLite::Statement& statement = service.keptStatement(
-            search.isEmpty() ? "SELECT id, name, phone FROM patients ORDER BY created_at DESC LIMIT ?"
-                             : "SELECT id, name, phone FROM patients WHERE patient_matches(name, phone, ?) "
-                               "ORDER BY created_at DESC LIMIT ?");
-        if (!search.isEmpty())
-            statement.bind(1, search.toStdString());
-        statement.bind(statement.getBindParameterCount(), limit);
+        SQLite::Statement& statement =
+            pageStatement(service, search, ListWindow{0, limit}, "patients.id, patients.name, patients.phone");
         // Read straight into the choices: a keystroke's answer is on screen sooner
         // without the general row layer, and it is only ever these three texts.
         QList<PatientChoice> choices;

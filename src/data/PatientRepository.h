@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DatabaseCall.h"
+#include "data/ListWindow.h"
 #include "data/Patient.h"
 #include "data/PatientChoice.h"
 #include "data/Records.h"
@@ -29,9 +30,12 @@ public:
     // Registers the SQL function the search needs on a newly opened connection.
     static void prepareConnection(sqlite3* connection);
 
-    // Newest first. A non-empty search keeps the patients PatientSearch finds: every
-    // word in the name as Arabic writers read it, or the digits in the phone.
-    QFuture<Records<Patient>> queryPatients(const QString& search = {}) const;
+    // Newest first, the stretch `window` of them. A non-empty search keeps the patients
+    // PatientSearch finds (every word in the name as Arabic writers read it, or the
+    // digits in the phone), looked up in the search index where it can serve the search.
+    QFuture<Records<Patient>> queryPatients(const QString& search = {}, ListWindow window = {}) const;
+    // How many patients queryPatients finds; a read that yields (DatabaseService::runYielding).
+    QFuture<qsizetype> countPatients(const QString& search = {}) const;
     // None when no patient has this id; throws when the stored row is not a patient.
     QFuture<std::optional<Patient>> queryPatientById(const QString& id) const;
     // At most `limit` patients to choose from, newest first, found by the same search;

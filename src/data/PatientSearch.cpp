@@ -84,6 +84,23 @@ bool looksLikePhone(QStringView text) {
     return digit;
 }
 
+// The index holds runs of three letters (code points), so it finds only longer texts.
+bool indexCanFind(QStringView text) {
+    constexpr qsizetype kRun = 3;
+    qsizetype letters = 0;
+    for (const QChar c : text)
+        letters += c.isLowSurrogate() ? 0 : 1;
+    return letters >= kRun;
+}
+
+// A phrase of the index's query language limited to one column: the text as it is,
+// quotes doubled, so no character of a search can change what the query does.
+QString columnPhrase(QStringView column, QStringView text) {
+    QString phrase = text.toString();
+    phrase.replace(u'"', QStringLiteral("\"\""));
+    return column.toString() + QStringLiteral(" : \"") + phrase + u'"';
+}
+
 } // namespace
 
 PatientSearch::PatientSearch(QStringView text)
@@ -131,4 +148,31 @@ bool PatientSearch::matchesUtf8(QByteArrayView name, QByteArrayView phone) const
     forEachCodePoint(phone, [this](char32_t c) { appendFolded(m_phoneBuffer, c); });
     // Folding keeps every digit as an ASCII digit, so the folded phone has them all.
     return matchesFolded(m_nameBuffer, m_phoneBuffer, m_phoneBuffer);
+}
+
+std::optional<PatientSearch::IndexQuery> PatientSearch::indexQuery() const {
+    if (m_words.isEmpty())
+        return std::nullopt;
+    // One query for each way matchesFolded() can match, any of them enough.
+    IndexQuery query;
+    QStringList ways;
+    if (!m_digits.isEmpty()) {
+        if (!indexCanFind(m_digits))
+            return std::nullopt;
+        ways.append(columnPhrase(u"digits", m_digits));
+    }
+    // The long words narrow the names down; the short ones are then tested row by row.
+    QStringList words;
+    for (const QString& word : m_words) {
+        if (indexCanFind(word))
+            words.append(columnPhrase(u"name", word));
+        else
+            query.exact = false;
+    }
+    if (words.isEmpty() || !indexCanFind(m_folded))
+        return std::nullopt;
+    ways.append(u'(' + words.join(QStringLiteral(" AND ")) + u')');
+    ways.append(columnPhrase(u"phone", m_folded));
+    query.text = ways.join(QStringLiteral(" OR "));
+    return query;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // What a search box text finds among patients, as Arabic writers read names: the
 // hamza forms of alef are one letter, so are ta marbuta and ha, and alef maqsura
 // and ya; diacritics and tatweel are ignored; Latin letters ignore case. Every word
@@ -19,6 +21,17 @@ public:
     // The same for texts as SQLite stores them; folds into buffers of its own while
     // it decodes, so a scan of the whole register allocates nothing per row.
     bool matchesUtf8(QByteArrayView name, QByteArrayView phone) const;
+
+    // The query of the search index (table "patient_search": the folded name, the
+    // phone's digits and the folded phone, in runs of three letters) that finds at
+    // least every patient this search matches; `exact` when it finds no other. None
+    // when the index cannot serve the search: a word, or a number, of fewer than
+    // three letters cannot be looked up in it.
+    struct IndexQuery {
+        QString text;
+        bool exact = true;
+    };
+    std::optional<IndexQuery> indexQuery() const;
 
     // `text` with the letters Arabic readers take as one made one, marks dropped,
     // and Latin case folded.

@@ -15,9 +15,17 @@ const QString kSelect = QStringLiteral(
 
 } // namespace
 
-QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions() const {
-    return m_database.run([](SQLite::Database& db) {
-        return Records<Prescription>::fromRows(RowStatements::select(db, kSelect + QStringLiteral("ORDER BY r.created_at DESC")));
+QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions(ListWindow window) const {
+    return m_database.run([window](SQLite::Database& db) {
+        return Records<Prescription>::fromRows(RowStatements::select(
+            db, kSelect + QStringLiteral("ORDER BY r.created_at DESC, r.rowid DESC LIMIT ? OFFSET ?"),
+            {window.limit, window.offset}));
+    });
+}
+
+QFuture<qsizetype> PrescriptionRepository::countPrescriptions() const {
+    return m_database.runYielding([](SQLite::Database& db) -> qsizetype {
+        return RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM prescriptions"));
     });
 }
 

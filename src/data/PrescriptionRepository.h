@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListWindow.h"
 #include "data/Prescription.h"
 #include "data/Records.h"
 #include "data/Row.h"
@@ -20,8 +21,10 @@ class PrescriptionRepository {
 public:
     explicit PrescriptionRepository(DatabaseService& database) : m_database(database) {}
 
-    // Every prescription, newest first.
-    QFuture<Records<Prescription>> queryPrescriptions() const;
+    // Newest first, the stretch `window` of them.
+    QFuture<Records<Prescription>> queryPrescriptions(ListWindow window = {}) const;
+    // How many there are; a read that yields (DatabaseService::runYielding).
+    QFuture<qsizetype> countPrescriptions() const;
     // None when no prescription has this id; throws when the stored row is not one.
     QFuture<std::optional<Prescription>> queryPrescriptionById(const QString& id) const;
     QFuture<qint64> insertPrescriptionRow(const Row& row) const;

@@ -13,6 +13,7 @@ list(APPEND LAYER_SOURCES
   data/Appointment.h data/Appointment.cpp
   data/Prescription.h data/Prescription.cpp
   data/DocumentsFolder.h data/DocumentsFolder.cpp
+  data/ListWindow.h
   data/RowStatements.h data/RowStatements.cpp
   data/TableInserter.h data/TableInserter.cpp
   data/DatabaseSchema.h data/DatabaseSchema.cpp

@@ -140,11 +140,15 @@ private slots:
                  QStringList({"table patients", "index sqlite_autoindex_patients_1", "table prescriptions",
                               "index sqlite_autoindex_prescriptions_1", "table appointments",
                               "index sqlite_autoindex_appointments_1", "index idx_patients_name",
-                              "index idx_appointments_date", "index idx_appointments_patient",
-                              "index idx_prescriptions_patient", "index idx_patients_created",
-                              "index idx_prescriptions_created", "index idx_appointments_created",
-                              "index idx_appointments_status_date"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+                              "index idx_appointments_patient", "index idx_prescriptions_patient",
+                              "index idx_patients_created", "index idx_prescriptions_created",
+                              "index idx_appointments_created", "index idx_appointments_status_date",
+                              "table patient_search", "table patient_search_data", "table patient_search_idx",
+                              "table patient_search_content", "table patient_search_docsize",
+                              "table patient_search_config", "trigger patient_search_insert",
+                              "trigger patient_search_update", "trigger patient_search_delete",
+                              "index idx_appointments_date_time"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
         const QStringList columns = resultOf(clinic.database().run([](SQLite::Database& db) {
             QStringList found;
             SQLite::Statement statement(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
@@ -161,7 +165,6 @@ private slots:
 
     void existingFilesKeepTheirTables_data() {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("version 2") << "CREATE TABLE notes (x); PRAGMA user_version = 2";
         QTest::newRow("negative version") << "CREATE TABLE notes (x); PRAGMA user_version = -1";
     }
     void existingFilesKeepTheirTables() {
@@ -170,24 +173,42 @@ private slots:
         prepareFile(clinic, sql.toUtf8().constData());
         resultOf(clinic.database().run([](SQLite::Database&) {}));
         QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table notes"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
     }
 
-    // A clinic database as version 1 of the program left it, with rows in every table.
-    void versionOneFileGainsTheIndexesAndKeepsItsRows() {
+    // A clinic database as versions 1 and 2 of the program left it, with rows in every table.
+    void olderFileGainsTheIndexesAndKeepsItsRows_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("version 1") << QString::fromUtf8(kVersionOneFile);
+        QTest::newRow("version 2") << QString::fromUtf8(kVersionOneFile) + QStringLiteral(R"(
+CREATE INDEX idx_patients_created ON patients(created_at);
+CREATE INDEX idx_prescriptions_created ON prescriptions(created_at);
+CREATE INDEX idx_appointments_created ON appointments(created_at);
+CREATE INDEX idx_appointments_status_date ON appointments(status, date);
+PRAGMA user_version = 2;)");
+    }
+    void olderFileGainsTheIndexesAndKeepsItsRows() {
+        QFETCH(QString, sql);
         ClinicFixture clinic;
-        prepareFile(clinic, kVersionOneFile);
+        prepareFile(clinic, sql.toUtf8().constData());
         const QStringList tables = {"patients", "prescriptions", "appointments"};
         QMap<QString, QStringList> before;
         for (const QString& table : tables)
             before.insert(table, dumpOf(clinic.databasePath(), table));
 
         QCOMPARE(patientCount(clinic.database()), 2);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
         const QStringList schema = schemaOf(clinic.databasePath());
         for (const char* index : {"index idx_patients_name", "index idx_patients_created", "index idx_prescriptions_created",
-                                  "index idx_appointments_created", "index idx_appointments_status_date"})
+                                  "index idx_appointments_created", "index idx_appointments_status_date",
+                                  "index idx_appointments_date_time", "table patient_search"})
             QVERIFY2(schema.contains(QLatin1String(index)), index);
+        // The search index holds every patient already there, as the triggers would have written it.
+        QCOMPARE(dumpOf(clinic.databasePath(), "patient_search"),
+                 QStringList({"'علي حسن','0790000001','0790000001'", "'sara',NULL,NULL"}));
+        const QList<Patient> found = resultOf(clinic.database().patients().queryPatients("على")).list;
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.at(0).id(), "p1");
         for (const QString& table : tables)
             QCOMPARE(dumpOf(clinic.databasePath(), table), before.value(table));
         QCOMPARE(resultOf(clinic.database().statistics().monthlyReport(2025, 3)),
@@ -195,13 +216,22 @@ private slots:
                                 .completedAppointments = 1, .cancelledAppointments = 0}));
     }
 
-    // Version 1 said nothing of its tables; one that lacks them cannot gain the
-    // indexes and is reported, unchanged, rather than made into something else.
-    void versionOneFileWithoutTheTablesIsReportedUnchanged() {
+    // Versions 1 and 2 said nothing of their tables; a file that lacks them cannot gain
+    // the indexes and is reported, unchanged, rather than made into something else.
+    void olderFileWithoutTheTablesIsReportedUnchanged_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << 1;
+        QTest::newRow("version 2") << 2;
+    }
+    void olderFileWithoutTheTablesIsReportedUnchanged() {
+        QFETCH(int, version);
         ClinicFixture clinic;
-        prepareFile(clinic, "CREATE TABLE notes (x); INSERT INTO notes VALUES ('kept'); PRAGMA user_version = 1");
+        prepareFile(clinic, QStringLiteral("CREATE TABLE notes (x); INSERT INTO notes VALUES ('kept'); PRAGMA user_version = %1")
+                                .arg(version)
+                                .toUtf8()
+                                .constData());
         const QByteArray before = contentAt(clinic.databasePath());
-        QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), openFailure(clinic, "no such table: main.patients"));
+        QVERIFY(failureOf([&] { patientCount(clinic.database()); }).startsWith(openFailure(clinic, "no such table: ")));
         QCOMPARE(contentAt(clinic.databasePath()), before);
     }
 
@@ -209,7 +239,7 @@ private slots:
     // version 1 would let it write rows the newer program no longer understands.
     void newerFilesAreRefusedUnchanged_data() {
         QTest::addColumn<int>("version");
-        QTest::newRow("version 3") << 3;
+        QTest::newRow("version 4") << 4;
         QTest::newRow("version 7") << 7;
     }
     void newerFilesAreRefusedUnchanged() {
@@ -223,7 +253,7 @@ private slots:
         const QByteArray before = contentAt(clinic.databasePath());
         const QString expected = openFailure(
             clinic, QStringLiteral("it was made by a newer version of Tessaloran (schema version %1; this version "
-                                   "reads schema version 2)")
+                                   "reads schema version 3)")
                         .arg(version));
         for (int attempt = 0; attempt < 2; ++attempt)
             QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), expected);
@@ -244,7 +274,7 @@ private slots:
             db.exec("DROP TABLE patients");
         }
         QCOMPARE(patientCount(clinic.database()), 0);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
     }
 
     void unusableFilesAreReportedNotReplaced_data() {
@@ -264,7 +294,7 @@ private slots:
             {
                 SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
                 db.exec("PRAGMA page_size = 4096; CREATE TABLE patients (x); INSERT INTO patients VALUES ('Ali'); "
-                        "PRAGMA user_version = 2");
+                        "PRAGMA user_version = 3");
             }
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -446,8 +476,9 @@ private slots:
         resultOf(database.clearAllData());
         for (const char* table : {"patients", "appointments", "prescriptions"})
             QVERIFY(clinic.dump(QString::fromLatin1(table)).isEmpty());
+        QVERIFY(dumpOf(clinic.databasePath(), "patient_search").isEmpty());
         QCOMPARE(schemaOf(clinic.databasePath()), schema);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 2);
+        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
     }
 
     void failuresCarrySqliteText_data() {

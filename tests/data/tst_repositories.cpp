@@ -3,7 +3,11 @@
 #include "data/Appointment.h"
 #include "data/Clock.h"
 #include "data/Patient.h"
+#include "data/PatientSearch.h"
 #include "data/Prescription.h"
+#include "data/TableInserter.h"
+
+#include <SQLiteCpp/Transaction.h>
 
 #include <QtTest>
 
@@ -90,6 +94,54 @@ private slots:
         resultOf(patients.insertPatientRow(patient("p11", "آمنة", "0111", "2025-01-11T08:00:00.000")));
         resultOf(patients.insertPatientRow(patient("p12", "ايمن", "0112", "2025-01-12T08:00:00.000")));
         QCOMPARE(idsOf(resultOf(patients.queryPatients(search))), ids);
+        QCOMPARE(resultOf(patients.countPatients(search)), ids.size());
+        QCOMPARE(idsOf(resultOf(patients.queryPatients(search, ListWindow{1, 2}))), ids.mid(1, 2));
+    }
+
+    // Searches of every kind over a register large enough that common words are read
+    // newest first and rare ones from the index, with patients added by another
+    // program in between: each stretch and count is what testing every patient finds.
+    void searchStretchesAndCounts() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        const QStringList names = {"Ali Hassan", "Natalia Saleh", "محمد علي", "أحمد إبراهيم", "Sara Khoury", "Omar"};
+        const auto addPatients = [&names](SQLite::Database& db, int first, int count) {
+            SQLite::Transaction transaction(db);
+            TableInserter inserter(db, QStringLiteral("patients"));
+            for (int i = first; i < first + count; ++i) {
+                // Every 997th is the only "Zainab"; times repeat, so ties are settled too.
+                const QString name = i % 997 == 5 ? QStringLiteral("Zainab Fahmy") : names.at(i % names.size());
+                inserter.insert(patient(QStringLiteral("p%1").arg(i), name, QStringLiteral("079 %1").arg(i, 6, 10, QChar(u'0')),
+                                        QStringLiteral("2025-01-01T08:00:00.%1").arg(i / 3 % 1000, 3, 10, QChar(u'0'))));
+            }
+            transaction.commit();
+        };
+        resultOf(database.write(DatabaseService::Table::Patients,
+                                [&addPatients](SQLite::Database& db) { addPatients(db, 0, 2400); }));
+        SQLite::Database other(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        PatientRepository::prepareConnection(other.getHandle());
+
+        const QStringList searches = {"", "ali", "علي", "محمد", "zainab", "احمد", "a", "ali h", "079", "079 0012", "0012", "zz"};
+        for (const int added : {0, 300}) {
+            addPatients(other, 2400, added);
+            const QList<Patient> everyone = resultOf(database.patients().queryPatients()).list;
+            QCOMPARE(everyone.size(), 2400 + added);
+            for (const QString& search : searches) {
+                QStringList expected;
+                const PatientSearch matching(search);
+                for (const Patient& patient : everyone) {
+                    if (search.isEmpty() || matching.matches(patient.name(), patient.phone().value_or(QString())))
+                        expected.append(patient.id());
+                }
+                QCOMPARE(resultOf(database.patients().countPatients(search)), expected.size());
+                for (const ListWindow window : {ListWindow{0, 50}, ListWindow{50, 50}, ListWindow{expected.size() - 10, 50}})
+                    QCOMPARE(idsOf(resultOf(database.patients().queryPatients(search, window))),
+                             expected.mid(std::max<qsizetype>(window.offset, 0), window.limit));
+                QCOMPARE(idsOf(resultOf(database.patients().queryPatients(search))), expected);
+            }
+        }
+        // Newest first, ties settled by the later insert.
+        QCOMPARE(idsOf(resultOf(database.patients().queryPatients({}, ListWindow{0, 3}))), QStringList({"p2699", "p2698", "p2697"}));
     }
 
     void patientByIdUpdateAndDelete() {

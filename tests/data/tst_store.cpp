@@ -119,6 +119,8 @@ private slots:
         resultOf(store.patients().queryPatients());
         Announcements announcements(store);
         SQLite::Database other(clinic.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        // The search index's triggers need the program's folding functions.
+        PatientRepository::prepareConnection(other.getHandle());
         other.exec("INSERT INTO patients (id, name, created_at, updated_at) VALUES ('p2', 'Sara', '2025-01-02T08:00:00', '2025-01-02T08:00:00')");
         QTRY_COMPARE_WITH_TIMEOUT(announcements.received, QList<Tables>{DatabaseService::allTables}, 10000);
         QCOMPARE(resultOf(store.patients().queryPatients()).list.size(), 1);

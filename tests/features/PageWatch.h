@@ -48,6 +48,20 @@ inline QStringList rowsOf(const QAbstractItemModel& model, const RowText& text) 
     return rows;
 }
 
+// Every row of a list model that reads its records as views reach them, read as a
+// view scrolling to the end would: each row once its record is there.
+inline QStringList rowsReadToEnd(const RecordListModelBase& model, const RowText& text) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        text(index); // asks for the row's page
+        if (!QTest::qWaitFor([&] { return model.isRead(row); }, 10000))
+            return rows << QStringLiteral("row %1 never read").arg(row);
+        rows.append(text(index));
+    }
+    return rows;
+}
+
 // What a list page has to show each time its controller's loading changes:
 // "loading" or "idle", the load error when there is one, and the rows.
 class ListShown : public QObject {
@@ -103,8 +117,8 @@ public:
     }
 
 protected:
-    QFuture<Records<Record>> query() override {
-        m_reads.append(Controller::query());
+    QFuture<Records<Record>> query(ListWindow window) override {
+        m_reads.append(Controller::query(window));
         auto held = std::make_shared<QPromise<Records<Record>>>();
         held->start();
         m_held.append(held);

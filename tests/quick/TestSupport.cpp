@@ -109,7 +109,9 @@ QString TestSupport::addPrescription(const QVariantMap& fields) {
 
 void TestSupport::lockClinicDatabase() {
     const QString file = QDir(DatabaseService::instance().documents().path()).filePath(QStringLiteral("Tessaloran/tessaloran.db"));
-    m_lock = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+    // Waits for a read of the program's that is under way, as another program would.
+    constexpr int kWaitForReadsMs = 10000;
+    m_lock = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE, kWaitForReadsMs);
     m_lock->exec("BEGIN EXCLUSIVE");
 }
 

@@ -42,8 +42,12 @@ QCoro::Task<> AppointmentsController::showAll() {
     return load();
 }
 
-QFuture<Records<Appointment>> AppointmentsController::query() {
-    return store().appointments().queryAppointments(m_showingAll ? QString() : m_selectedDate);
+QFuture<Records<Appointment>> AppointmentsController::query(ListWindow window) {
+    return store().appointments().queryAppointments(m_showingAll ? QString() : m_selectedDate, window);
+}
+
+QFuture<qsizetype> AppointmentsController::queryCount() {
+    return store().appointments().countAppointments(m_showingAll ? QString() : m_selectedDate);
 }
 
 QCoro::Task<> AppointmentsController::changeThenShowDay(QFuture<int> writing, QString successText,

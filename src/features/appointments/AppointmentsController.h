@@ -57,7 +57,8 @@ signals:
     void filterChanged();
 
 protected:
-    QFuture<Records<Appointment>> query() override;
+    QFuture<Records<Appointment>> query(ListWindow window) override;
+    QFuture<qsizetype> queryCount() override;
 
 private:
     void setFilter(const QString& day, bool all);

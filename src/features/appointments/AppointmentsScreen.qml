@@ -63,13 +63,10 @@ ScreenPage {
                     text: I18n.pick("المواعيد", "Appointments")
                 }
 
-                PlainLabel {
+                CountLine {
                     objectName: "countLine"
-                    // A count of unread records would say the book is empty.
-                    visible: book.loadError === ""
-                    text: book.count + " " + I18n.pick("موعد", "appointments")
-                    color: Theme.secondaryText
-                    font.pixelSize: 14
+                    controller: book
+                    words: I18n.pick("موعد", "appointments")
                 }
             }
 

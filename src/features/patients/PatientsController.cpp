@@ -14,7 +14,11 @@ QCoro::Task<> PatientsController::search(QString text) {
     return load();
 }
 
-QFuture<Records<Patient>> PatientsController::query() { return store().patients().queryPatients(m_searchQuery); }
+QFuture<Records<Patient>> PatientsController::query(ListWindow window) {
+    return store().patients().queryPatients(m_searchQuery, window);
+}
+
+QFuture<qsizetype> PatientsController::queryCount() { return store().patients().countPatients(m_searchQuery); }
 
 QCoro::Task<> PatientsController::deletePatient(QString id) {
     return change(store().patients().deletePatientWithRecords(id), QStringLiteral("Patient deleted"),

@@ -35,7 +35,8 @@ signals:
     void searchQueryChanged();
 
 protected:
-    QFuture<Records<Patient>> query() override;
+    QFuture<Records<Patient>> query(ListWindow window) override;
+    QFuture<qsizetype> queryCount() override;
 
 private:
     QString m_searchQuery;

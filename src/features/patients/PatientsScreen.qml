@@ -84,16 +84,12 @@ ScreenPage {
                     text: I18n.pick("المرضى", "Patients")
                 }
 
-                PlainLabel {
+                CountLine {
                     objectName: "countLine"
-                    // A count of unread records would say the clinic is empty.
-                    visible: patients.loadError === ""
+                    controller: patients
                     // Under a search it counts the matches, not the register.
-                    text: patients.count + " " + (patients.searchQuery.trim() === ""
-                                                           ? I18n.pick("مريض مسجل", "registered patients")
-                                                           : I18n.pick("نتيجة", "found"))
-                    color: Theme.secondaryText
-                    font.pixelSize: 14
+                    words: patients.searchQuery.trim() === "" ? I18n.pick("مريض مسجل", "registered patients")
+                                                             : I18n.pick("نتيجة", "found")
                 }
             }
 

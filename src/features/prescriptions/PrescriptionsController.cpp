@@ -7,7 +7,11 @@ PrescriptionsController::PrescriptionsController(DatabaseService& store, QObject
     : RecordList(store, DatabaseService::Table::Prescriptions | DatabaseService::Table::Patients,
                  QStringLiteral("prescription"), parent) {}
 
-QFuture<Records<Prescription>> PrescriptionsController::query() { return store().prescriptions().queryPrescriptions(); }
+QFuture<Records<Prescription>> PrescriptionsController::query(ListWindow window) {
+    return store().prescriptions().queryPrescriptions(window);
+}
+
+QFuture<qsizetype> PrescriptionsController::queryCount() { return store().prescriptions().countPrescriptions(); }
 
 QCoro::Task<> PrescriptionsController::deletePrescription(QString id) {
     return change(store().prescriptions().deletePrescriptionRow(id), QStringLiteral("Prescription deleted"),

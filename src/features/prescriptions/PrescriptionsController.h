@@ -24,5 +24,6 @@ public:
     Q_INVOKABLE void remove(const QString& id) { deletePrescription(id); }
 
 protected:
-    QFuture<Records<Prescription>> query() override;
+    QFuture<Records<Prescription>> query(ListWindow window) override;
+    QFuture<qsizetype> queryCount() override;
 };

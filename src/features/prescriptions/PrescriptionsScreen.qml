@@ -54,13 +54,10 @@ ScreenPage {
                     text: I18n.pick("الوصفات الطبية", "Prescriptions")
                 }
 
-                PlainLabel {
+                CountLine {
                     objectName: "countLine"
-                    // A count of unread records would say the clinic has none.
-                    visible: written.loadError === ""
-                    text: written.count + " " + I18n.pick("وصفة طبية", "prescriptions")
-                    color: Theme.secondaryText
-                    font.pixelSize: 14
+                    controller: written
+                    words: I18n.pick("وصفة طبية", "prescriptions")
                 }
             }
 

@@ -11,6 +11,9 @@ class RecordListModelBase : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Whether the record of `row` is held, rather than shown blank while it is read.
+    virtual bool isRead(int row) const = 0;
+
 signals:
     // The list of another search or filter is shown; its views go back to its start.
     void replaced();

@@ -20,6 +20,7 @@ list(APPEND LAYER_QML_FILES
   ui/common/SectionCard.qml
   ui/common/EntranceEffect.qml
   ui/common/ListStartOnNewList.qml
+  ui/common/CountLine.qml
   ui/common/ListPageFrame.qml
   ui/common/ScreenPage.qml
   ui/common/MessageBarHost.qml

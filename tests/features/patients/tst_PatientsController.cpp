@@ -291,32 +291,37 @@ private slots:
         QCOMPARE(controller.count(), 0);
     }
 
-    // One damaged record must not hide the others. Lists are decoded in slices
-    // of 4096 rows: bad rows at the ends of slices show that the gaps they leave
-    // are closed in order.
-    void rowsThatAreNotPatientsAreLeftOutAndCounted_data() {
+    // One damaged record must not hide the others: it is a blank row in its place, and
+    // each page read tells how many of its rows could not be read. Scrolling to the
+    // end gives every other record once, in order.
+    void rowsThatAreNotPatientsAreBlankAndCounted_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QList<int>>("bad"); // positions in the list, newest first
-        QTest::addColumn<QString>("message");
-        QTest::newRow("one of four") << 4 << QList<int>{1} << "1 patient record could not be read";
-        QTest::newRow("across slices") << 10000 << QList<int>{0, 4095, 4096, 4097, 9999}
-                                       << "5 patient records could not be read";
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("one of four") << 4 << QList<int>{1} << QStringList{"1 patient record could not be read"};
+        QTest::newRow("across pages") << 10000 << QList<int>{0, 4049, 4050, 4051, 9999}
+                                      << QStringList{"1 patient record could not be read",
+                                                     "1 patient record could not be read",
+                                                     "2 patient records could not be read",
+                                                     "1 patient record could not be read"};
     }
-    void rowsThatAreNotPatientsAreLeftOutAndCounted() {
+    void rowsThatAreNotPatientsAreBlankAndCounted() {
         QFETCH(int, rows);
         QFETCH(QList<int>, bad);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         storePatients(m_clinic->database(), rows, bad);
-        MessagesShown messages;
+        MessagesShown shown;
         resultOf(m_controller->load());
-        QCOMPARE(messages.list, QStringList{"Failure: " + message});
+        QTRY_VERIFY(!m_controller->isCounting());
+        QCOMPARE(m_controller->count(), rows);
         QCOMPARE(m_controller->loadError(), QString());
         QStringList expected;
-        for (int position = 0; position < rows; ++position) {
-            if (!bad.contains(position))
-                expected.append(QStringLiteral("p%1").arg(position));
-        }
-        QCOMPARE(rowsOf(*m_controller->patients(), idOf), expected);
+        for (int position = 0; position < rows; ++position)
+            expected.append(bad.contains(position) ? QString() : QStringLiteral("p%1").arg(position));
+        QCOMPARE(rowsReadToEnd(*m_controller->patients(), idOf), expected);
+        for (QString& message : messages)
+            message.prepend(QStringLiteral("Failure: "));
+        QCOMPARE(shown.list, messages);
     }
 
     // With no row readable at all the list is not empty but unreadable.
