@@ -8,23 +8,29 @@ namespace {
 const QString kAppointments = QStringLiteral("appointments");
 constexpr auto kTable = DatabaseService::Table::Appointments;
 
-// The stored columns, the patient's name read from the register where the patient is.
-const QString kSelect = QStringLiteral(
-    "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
-    "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
-    "FROM appointments a LEFT JOIN patients p ON p.id = a.patient_id ");
+// A stretch of the book, earliest first, each appointment with its stored columns and
+// the patient's name read from the register where the patient is. The stretch's rows
+// are found in the date and time index alone (it gives the order; the rowid settles
+// ties), and only they are read and joined with their patients: a stretch far down
+// the book costs no more than the first.
+QString stretchSql(const QString& condition) {
+    return QStringLiteral("SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
+                          "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
+                          "FROM (SELECT rowid AS stretch_row FROM appointments %1 "
+                          "ORDER BY date ASC, time ASC, rowid ASC LIMIT ? OFFSET ?) "
+                          "JOIN appointments a ON a.rowid = stretch_row LEFT JOIN patients p ON p.id = a.patient_id "
+                          "ORDER BY a.date ASC, a.time ASC, a.rowid ASC")
+        .arg(condition);
+}
 
 } // namespace
 
 QFuture<Records<Appointment>> AppointmentRepository::queryAppointments(const QString& date, ListWindow window) const {
     return m_database.run([date, window](SQLite::Database& db) {
-        // Read by the date and time index, which gives the order; the rowid settles ties.
-        const QString stretch = QStringLiteral("ORDER BY a.date ASC, a.time ASC, a.rowid ASC LIMIT ? OFFSET ?");
         const QVariantList limits{window.limit, window.offset};
         return Records<Appointment>::fromRows(
-            date.isEmpty() ? RowStatements::select(db, kSelect + stretch, limits)
-                           : RowStatements::select(db, kSelect + QStringLiteral("WHERE a.date = ? ") + stretch,
-                                                   QVariantList{date} + limits));
+            date.isEmpty() ? RowStatements::select(db, stretchSql({}), limits)
+                           : RowStatements::select(db, stretchSql(QStringLiteral("WHERE date = ?")), QVariantList{date} + limits));
     });
 }
 

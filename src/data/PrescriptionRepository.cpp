@@ -9,16 +9,24 @@ const QString kPrescriptions = QStringLiteral("prescriptions");
 constexpr auto kTable = DatabaseService::Table::Prescriptions;
 
 // The stored columns, the patient's name read from the register where the patient is.
-const QString kSelect = QStringLiteral(
+const QString kColumns = QStringLiteral(
     "SELECT r.id, r.patient_id, COALESCE(p.name, r.patient_name) AS patient_name, r.diagnosis, r.medications, "
-    "r.notes, r.created_at FROM prescriptions r LEFT JOIN patients p ON p.id = r.patient_id ");
+    "r.notes, r.created_at ");
+const QString kWithPatient = QStringLiteral("LEFT JOIN patients p ON p.id = r.patient_id ");
 
 } // namespace
 
 QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions(ListWindow window) const {
     return m_database.run([window](SQLite::Database& db) {
+        // The stretch's rows are found in the creation index alone, and only they are
+        // read and joined with their patients: a stretch far down costs no more than the first.
         return Records<Prescription>::fromRows(RowStatements::select(
-            db, kSelect + QStringLiteral("ORDER BY r.created_at DESC, r.rowid DESC LIMIT ? OFFSET ?"),
+            db,
+            kColumns
+                + QStringLiteral("FROM (SELECT rowid AS stretch_row FROM prescriptions "
+                                 "ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?) "
+                                 "JOIN prescriptions r ON r.rowid = stretch_row ")
+                + kWithPatient + QStringLiteral("ORDER BY r.created_at DESC, r.rowid DESC"),
             {window.limit, window.offset}));
     });
 }
@@ -31,7 +39,8 @@ QFuture<qsizetype> PrescriptionRepository::countPrescriptions() const {
 
 QFuture<std::optional<Prescription>> PrescriptionRepository::queryPrescriptionById(const QString& id) const {
     return m_database.run([id](SQLite::Database& db) -> std::optional<Prescription> {
-        const QList<Row> rows = RowStatements::select(db, kSelect + QStringLiteral("WHERE r.id = ?"), {id});
+        const QList<Row> rows = RowStatements::select(
+            db, kColumns + QStringLiteral("FROM prescriptions r ") + kWithPatient + QStringLiteral("WHERE r.id = ?"), {id});
         if (rows.isEmpty())
             return std::nullopt;
         return Prescription::fromRow(rows.constFirst());
