@@ -80,11 +80,14 @@ struct SearchPlan {
     std::optional<PatientSearch::IndexQuery> index;
 };
 
-SearchPlan planFor(DatabaseService& service, const QString& search) {
+SearchPlan planFor(DatabaseService& service, const QString& search, ListWindow window) {
     if (search.isEmpty())
         return {};
     SearchPlan plan{Plan::NewestFirst, PatientSearch(search).indexQuery()};
-    if (plan.index) {
+    // Every match is read anyway when the stretch has no end.
+    if (plan.index && window.limit < 0) {
+        plan.plan = Plan::FromIndex;
+    } else if (plan.index) {
         SQLite::Statement& few = service.keptStatement(
             "SELECT count(*) FROM (SELECT 1 FROM patient_search WHERE patient_search MATCH ? LIMIT ?)");
         few.bind(1, plan.index->text.toStdString());
@@ -120,7 +123,7 @@ std::string pageSql(Plan plan, const std::string& columns) {
 
 SQLite::Statement& pageStatement(DatabaseService& service, const QString& search, ListWindow window,
                                  const std::string& columns) {
-    const SearchPlan plan = planFor(service, search);
+    const SearchPlan plan = planFor(service, search, window);
     SQLite::Statement& statement = service.keptStatement(pageSql(plan.plan, columns).c_str());
     int value = 0;
     if (plan.plan == Plan::FromIndex)
