@@ -69,8 +69,11 @@ void PatientRepository::prepareConnection(sqlite3* connection) {
 namespace {
 
 // A search that the index finds in at most this many patients is read from the index
-// and sorted; one found in more reads the register newest first and stops at the end
-// of the page, which the matches are then common enough to fill soon.
+// and sorted. One found in more reads the register newest first, testing each patient,
+// and stops at the end of its stretch: the first screen then costs a few hundred rows.
+// A stretch further down is read newest first while that tests fewer patients than the
+// index finds (the matches read and sorted instead), roughly while
+// (end of the stretch) x (patients) < (matches)².
 constexpr qsizetype kFewMatches = 2000;
 
 enum class Plan { Everyone, FromIndex, NewestFirst };
@@ -80,23 +83,45 @@ struct SearchPlan {
     std::optional<PatientSearch::IndexQuery> index;
 };
 
+qint64 firstNumber(SQLite::Statement& statement) {
+    statement.executeStep();
+    const qint64 number = statement.getColumn(0).getInt64();
+    statement.reset(); // a statement left unfinished would hold the file's read lock
+    return number;
+}
+
+// How many patients the index finds, counting no further than `most` when given.
+qint64 indexMatches(DatabaseService& service, const QString& query, std::optional<qint64> most) {
+    SQLite::Statement& statement = service.keptStatement(
+        most ? "SELECT count(*) FROM (SELECT 1 FROM patient_search WHERE patient_search MATCH ? LIMIT ?)"
+             : "SELECT count(*) FROM patient_search WHERE patient_search MATCH ?");
+    statement.bind(1, query.toStdString());
+    if (most)
+        statement.bind(2, int64_t(*most));
+    return firstNumber(statement);
+}
+
 SearchPlan planFor(DatabaseService& service, const QString& search, ListWindow window) {
     if (search.isEmpty())
         return {};
     SearchPlan plan{Plan::NewestFirst, PatientSearch(search).indexQuery()};
+    if (!plan.index)
+        return plan;
     // Every match is read anyway when the stretch has no end.
-    if (plan.index && window.limit < 0) {
+    if (window.limit < 0) {
         plan.plan = Plan::FromIndex;
-    } else if (plan.index) {
-        SQLite::Statement& few = service.keptStatement(
-            "SELECT count(*) FROM (SELECT 1 FROM patient_search WHERE patient_search MATCH ? LIMIT ?)");
-        few.bind(1, plan.index->text.toStdString());
-        few.bind(2, int64_t(kFewMatches + 1));
-        few.executeStep();
-        if (few.getColumn(0).getInt64() <= kFewMatches)
-            plan.plan = Plan::FromIndex;
-        few.reset(); // a statement left unfinished would hold the file's read lock
+        return plan;
     }
+    const qint64 end = window.offset + window.limit;
+    const qint64 matches = indexMatches(service, plan.index->text, window.offset == 0 ? std::optional(kFewMatches + 1)
+                                                                                        : std::nullopt);
+    // The highest rowid is as good as the number of patients here, and read at once.
+    const bool fromIndex = matches <= kFewMatches
+                           || (window.offset > 0
+                               && end * firstNumber(service.keptStatement("SELECT max(rowid) FROM patients"))
+                                      >= matches * matches);
+    if (fromIndex)
+        plan.plan = Plan::FromIndex;
     return plan;
 }
 
@@ -159,10 +184,7 @@ QFuture<qsizetype> PatientRepository::countPatients(const QString& search) const
             statement.bind(++value, index->text.toStdString());
         if (!search.isEmpty() && !(index && index->exact))
             statement.bind(++value, search.toStdString());
-        statement.executeStep();
-        const qsizetype count = statement.getColumn(0).getInt64();
-        statement.reset();
-        return count;
+        return qsizetype(firstNumber(statement));
     });
 }
 
