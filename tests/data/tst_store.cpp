@@ -7,7 +7,10 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "data/RowStatements.h"
+
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <functional>
 
@@ -124,6 +127,28 @@ private slots:
         other.exec("INSERT INTO patients (id, name, created_at, updated_at) VALUES ('p2', 'Sara', '2025-01-02T08:00:00', '2025-01-02T08:00:00')");
         QTRY_COMPARE_WITH_TIMEOUT(announcements.received, QList<Tables>{DatabaseService::allTables}, 10000);
         QCOMPARE(resultOf(store.patients().queryPatients()).list.size(), 1);
+    }
+
+    // A count over the whole register gives way to whatever is asked after it, so a
+    // page's next keystroke never waits for it; asked alone, it answers.
+    void aYieldingCountGivesWayToTheNextOperation() {
+        ClinicFixture clinic;
+        DatabaseService& store = clinic.database();
+        resultOf(store.write(Table::Patients, [](SQLite::Database& db) {
+            SQLite::Transaction transaction(db);
+            for (int i = 0; i < 5000; ++i)
+                RowStatements::insertRow(db, QStringLiteral("patients"), patient(QStringLiteral("p%1").arg(i), "Ali"));
+            transaction.commit();
+        }));
+        QFuture<qsizetype> counting = store.patients().countPatients("a");
+        QFuture<int> next = store.run([](SQLite::Database&) { return 7; });
+        QVERIFY_THROWS_EXCEPTION(DatabaseService::Interrupted, counting.waitForFinished());
+        QCOMPARE(resultOf(next), 7);
+        QCOMPARE(resultOf(store.patients().countPatients("a")), 5000);
+        // A read that does not yield is never cut short.
+        QFuture<Records<Patient>> reading = store.patients().queryPatients("a");
+        QCOMPARE(resultOf(store.run([](SQLite::Database&) { return 7; })), 7);
+        QCOMPARE(resultOf(reading).list.size(), 5000);
     }
 
     // A write meets a lock another program holds for a moment (a backup being written):
