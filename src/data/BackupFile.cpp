@@ -1,103 +1,67 @@
 #include "data/BackupFile.h"
 
 #include "core/AppError.h"
-#include "data/JsonChecker.h"
+#include "data/TextFileReader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF"; // Windows editors start UTF-8 files with it
+[[noreturn]] void refuseJson(const QString& reason, qint64 offset) {
+    throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(reason).arg(offset));
+}
 
-// Decodes one JSON value; the parser takes only arrays and objects whole.
-QJsonValue decode(const QByteArray& text, qsizetype begin, qsizetype end) {
-    const bool container = text[begin] == '{' || text[begin] == '[';
-    const QByteArray piece = container ? QByteArray::fromRawData(text.constData() + begin, end - begin)
-                                       : '[' + text.mid(begin, end - begin) + ']';
+// The checker stopped at `start` + its error offset in the file.
+[[noreturn]] void refuse(const JsonChecker& checker, qint64 start) {
+    refuseJson(checker.errorString(), start + checker.errorOffset());
+}
+
+// Decodes one JSON value that begins at `offset` in the file; the parser takes only
+// arrays and objects whole.
+QJsonValue decode(QByteArrayView text, qint64 offset) {
+    const bool container = text.front() == '{' || text.front() == '[';
+    const QByteArray whole =
+        container ? QByteArray::fromRawData(text.data(), text.size()) : '[' + text.toByteArray() + ']';
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(piece, &error);
-    if (error.error != QJsonParseError::NoError) {
-        throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2")
-                           .arg(error.errorString())
-                           .arg(begin + error.offset - (container ? 0 : 1)));
-    }
+    const QJsonDocument document = QJsonDocument::fromJson(whole, &error);
+    if (error.error != QJsonParseError::NoError)
+        refuseJson(error.errorString(), offset + error.offset - (container ? 0 : 1));
     if (!container)
         return document.array().at(0);
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-[[noreturn]] void refuseJson(const QString& reason, qsizetype offset) {
-    throw AppError(QStringLiteral("The file is not valid JSON: %1 at offset %2").arg(reason).arg(offset));
+// `item` with its offsets in the file, where its checker's text began at `start`.
+JsonChecker::Item inFile(JsonChecker::Item item, qint64 start) {
+    item.begin += start;
+    item.end += start;
+    return item;
 }
 
-// The text from `start` on is not JSON: the parser's reason when it finds one.
-[[noreturn]] void refuse(const QByteArray& text, qsizetype start, qsizetype offset) {
-    QJsonParseError error;
-    QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + start, text.size() - start), &error);
-    if (error.error != QJsonParseError::NoError)
-        refuseJson(error.errorString(), start + error.offset);
-    refuseJson(QStringLiteral("JSON does not allow what is there"), offset); // the parser is more lenient
-}
-
-[[noreturn]] void refuseToRead(const QString& path, const QString& reason) {
-    throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
-const QString kTooLarge = QStringLiteral("the file is larger than 1 GiB, more than any backup");
-
-// Only a regular file of at most `maxSize` bytes is opened: a pipe would block
-// the read, and a device such as /dev/zero would never end.
-void openRegularFile(QFile& file) {
-    const QFileInfo info(file.fileName());
-    if (info.isDir())
-        refuseToRead(file.fileName(), QStringLiteral("it is a folder, not a file"));
-    if (info.exists() && !info.isFile())
-        refuseToRead(file.fileName(), QStringLiteral("it is not a regular file"));
-    if (info.size() > BackupFile::maxSize)
-        refuseToRead(file.fileName(), kTooLarge);
-    if (!file.open(QIODevice::ReadOnly))
-        refuseToRead(file.fileName(), file.errorString());
-}
-
-QByteArray readWhole(const QString& path) {
-    QFile input(path);
-    openRegularFile(input);
-    QByteArray text = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        refuseToRead(path, input.errorString());
-    if (text.size() > BackupFile::maxSize) // it grew while it was read
-        refuseToRead(path, kTooLarge);
-    return text;
-}
-
-// The length of `text` up to the last whole UTF-8 sequence: the rest may go on in
-// the next piece.
-qsizetype wholeSequences(QByteArrayView text) {
-    for (qsizetype i = text.size() - 1; i >= 0 && i >= text.size() - 4; --i) {
-        const auto c = uchar(text[i]);
-        if ((c & 0xC0) == 0x80)
-            continue;
-        const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return i + length <= text.size() ? text.size() : i;
+// Checks all that `reader` reads as JSON and gives the members of the top-level
+// object a restore reads; a repeated name: the last one counts.
+QHash<QString, JsonChecker::Item> checkedMembers(TextFileReader& reader) {
+    QHash<QString, JsonChecker::Item> members;
+    JsonChecker checker([&](const JsonChecker::Item& item) {
+        if (item.name.isEmpty()) // an element of a top-level array
+            return;
+        const QString name = decode(item.name, 0).toString();
+        if (BackupFile::tables().contains(name) || name == BackupFile::settingsKey())
+            members.insert(name, inFile(item, reader.textStart()));
+    });
+    for (QByteArrayView piece = reader.next(); !piece.isEmpty(); piece = reader.next()) {
+        if (!checker.feed(piece))
+            refuse(checker, reader.textStart());
     }
-    return text.size();
-}
-
-void requireUtf8(QByteArrayView text) {
-    if (!text.isValidUtf8())
-        throw AppError(QStringLiteral("The file is not valid UTF-8 text"));
-}
-
-QString memberName(const JsonChecker::Member& member) {
-    return decode(member.name, 0, member.name.size()).toString();
+    if (!checker.finish())
+        refuse(checker, reader.textStart());
+    if (!checker.isObject())
+        throw AppError(BackupFile::notABackupMessage());
+    return members;
 }
 
 void requireTables(const QStringList& names) {
@@ -114,71 +78,88 @@ const QStringList& BackupFile::tables() {
     return names;
 }
 
-BackupFile BackupFile::read(const QString& path) {
+BackupFile BackupFile::read(const QString& path, qsizetype pieceSize) {
     BackupFile file;
-    file.m_text = readWhole(path);
-    const QByteArray& text = file.m_text;
-    requireUtf8(text);
-    const qsizetype start = text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    JsonChecker checker;
-    if (!checker.feed(QByteArrayView(text).sliced(start)) || !checker.finish())
-        refuse(text, start, start + checker.errorOffset());
-    if (!checker.isObject())
-        throw AppError(notABackupMessage());
-    for (const JsonChecker::Member& member : checker.members()) // a repeated name: the last one counts
-        file.m_members.insert(memberName(member), {start + member.begin, start + member.end});
+    file.m_path = path;
+    file.m_pieceSize = pieceSize;
+    TextFileReader reader(path, pieceSize);
+    file.m_members = checkedMembers(reader);
+    file.m_size = reader.size();
     requireTables(file.m_members.keys());
     return file;
 }
 
 QHash<QString, qsizetype> BackupFile::countRows(const QString& path) {
-    constexpr qsizetype kPiece = 1 << 20; // one small buffer, used again and again, is read far faster than a big new one
-    QFile input(path);
-    openRegularFile(input);
-    QByteArray buffer(kPiece + 4, Qt::Uninitialized);
-    qsizetype carried = 0; // the start of a UTF-8 sequence that the next piece completes
-    qsizetype read = 0;
-    JsonChecker checker;
-    while (true) {
-        const qint64 got = input.read(buffer.data() + carried, kPiece);
-        if (got < 0)
-            refuseToRead(path, input.errorString());
-        const bool first = read == 0;
-        read += got;
-        if (read > maxSize)
-            refuseToRead(path, kTooLarge);
-        const qsizetype filled = carried + got;
-        QByteArrayView piece(buffer.constData(), filled);
-        if (got > 0)
-            piece.truncate(wholeSequences(piece));
-        requireUtf8(piece);
-        carried = filled - piece.size();
-        if (first && piece.startsWith(kByteOrderMark))
-            piece = piece.sliced(kByteOrderMark.size());
-        if (!checker.feed(piece) || got == 0)
-            break;
-        std::memmove(buffer.data(), buffer.constData() + filled - carried, size_t(carried));
-    }
-    if (!checker.finish())
-        refuseJson(QStringLiteral("JSON does not allow what is there"), checker.errorOffset());
-    if (!checker.isObject())
-        throw AppError(notABackupMessage());
+    TextFileReader reader(path, defaultPieceSize);
+    const QHash<QString, JsonChecker::Item> members = checkedMembers(reader);
     QHash<QString, qsizetype> rows;
-    for (const JsonChecker::Member& member : checker.members()) {
-        const QString name = memberName(member);
-        if (!tables().contains(name))
+    for (const QString& table : tables()) {
+        const auto found = members.constFind(table);
+        if (found == members.cend())
             continue;
-        if (!member.isArray)
-            throw AppError(QStringLiteral("\"%1\" is not an array").arg(name));
-        rows.insert(name, member.elements);
+        if (!found->isArray())
+            throw AppError(QStringLiteral("\"%1\" is not an array").arg(table));
+        rows.insert(table, found->elements);
     }
     requireTables(rows.keys());
     return rows;
+}
+
+QJsonValue::Type BackupFile::type(const QString& key) const {
+    const auto found = m_members.constFind(key);
+    if (found == m_members.cend())
+        return QJsonValue::Undefined;
+    switch (found->first) {
+    case '[':
+        return QJsonValue::Array;
+    case '{':
+        return QJsonValue::Object;
+    case '"':
+        return QJsonValue::String;
+    case 'n':
+        return QJsonValue::Null;
+    case 't':
+    case 'f':
+        return QJsonValue::Bool;
+    default:
+        return QJsonValue::Double;
+    }
 }
 
 QJsonValue BackupFile::value(const QString& key) const {
     const auto found = m_members.constFind(key);
     if (found == m_members.cend())
         return QJsonValue(QJsonValue::Undefined);
-    return decode(m_text, found->first, found->second);
+    QByteArray text;
+    JsonChecker checker;
+    readAgain(*found, text, checker);
+    return decode(text, found->begin);
+}
+
+void BackupFile::readElements(const QString& key, const std::function<void(const QJsonValue&)>& take) const {
+    const JsonChecker::Item array = m_members.value(key);
+    QByteArray pending;             // the text after the last element handed on
+    qint64 pendingAt = array.begin; // its offset in the file
+    JsonChecker checker([&](const JsonChecker::Item& element) {
+        const qint64 begin = array.begin + element.begin;
+        const qint64 end = array.begin + element.end;
+        const QJsonValue value = decode(QByteArrayView(pending).sliced(begin - pendingAt, end - begin), begin);
+        pending.remove(0, end - pendingAt);
+        pendingAt = end;
+        take(value);
+    });
+    readAgain(array, pending, checker);
+}
+
+// The file may have changed since it was read, so what is read again is checked again.
+void BackupFile::readAgain(const JsonChecker::Item& member, QByteArray& text, JsonChecker& checker) const {
+    TextFileReader reader(m_path, m_pieceSize);
+    reader.setRange(member.begin, member.end);
+    for (QByteArrayView piece = reader.next(); !piece.isEmpty(); piece = reader.next()) {
+        text.append(piece);
+        if (!checker.feed(piece))
+            refuse(checker, member.begin);
+    }
+    if (!checker.finish())
+        refuse(checker, member.begin);
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtConcurrent>
 
 #include <SQLiteCpp/Statement.h>
@@ -29,7 +30,7 @@ namespace {
 const QString kPatients = QStringLiteral("patients");
 const QString kPrescriptions = QStringLiteral("prescriptions");
 const QString kAppointments = QStringLiteral("appointments");
-const QString kSettings = QStringLiteral("settings");
+const QString kSettings = BackupFile::settingsKey();
 
 // A status outside the four is shown as if it were one and counted as none.
 void requireKnownStatus(const Appointment& appointment) {
@@ -159,10 +160,40 @@ void requireImportableSettings(const QJsonValue& settings, const BackupSettings&
     store.checkImportable(settings.toObject());
 }
 
-BackupFile readBackupFile(const QString& path, const BackupSettings& settings) {
-    BackupFile file = BackupFile::read(path);
-    requireImportableSettings(file.value(kSettings), settings);
-    return file;
+// A backup file checked throughout, with its settings decoded: they are written
+// after the records, when the file may be gone.
+struct CheckedBackup {
+    BackupFile file;
+    std::optional<QJsonObject> settings;
+};
+
+CheckedBackup readBackupFile(const QString& path, const BackupSettings& store) {
+    CheckedBackup backup{BackupFile::read(path), std::nullopt};
+    const QJsonValue settings = backup.file.value(kSettings);
+    requireImportableSettings(settings, store);
+    if (settings.isObject())
+        backup.settings = settings.toObject();
+    return backup;
+}
+
+// The free space a restore needs is estimated as the backup file's size: the
+// database holds about what the JSON text holds (a 240 MB backup makes a 235 MB
+// database, its search index included), and over an older clinic the rollback
+// journal keeps the pages replaced until the commit, while the space of the rows
+// deleted is used again (that restore over the same records took 236 MB more at its
+// peak). An unknown free space (negative) is no refusal: SQLite rolls a full disk
+// back anyway.
+void requireFreeSpace(SQLite::Database& db, qint64 needed, const BackupService::FreeSpace& freeSpace) {
+    const QString folder = QFileInfo(QString::fromStdString(db.getFilename())).absolutePath();
+    const qint64 free = freeSpace(folder);
+    if (free < 0 || free >= needed)
+        return;
+    constexpr qint64 kMegabyte = 1000 * 1000;
+    throw AppError(QStringLiteral("There is not enough free disk space to restore this backup: it needs about %1 MB "
+                                  "and %2 MB are free in %3")
+                       .arg((needed + kMegabyte - 1) / kMegabyte)
+                       .arg(free / kMegabyte)
+                       .arg(QDir::toNativeSeparators(folder)));
 }
 
 [[noreturn]] void refuseRow(const QString& table, qsizetype position, const QString& reason) {
@@ -175,24 +206,31 @@ bool concernsTheRow(const SQLite::Exception& error) {
     return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
 }
 
-// In one transaction: empties the three tables and inserts the rows that
-// `rowsOf(table)` gives, each read as its record first; a failure anywhere
-// leaves all three as they were.
-void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QString&)>& rowsOf) {
+using RowTaker = std::function<void(const QJsonValue& row)>;
+// Hands each row of the table named to the taker, in order.
+using RowSource = std::function<void(const QString& table, const RowTaker& take)>;
+
+// Whether a table's value has rows: absent or null it has none, and anything but an array is refused.
+bool hasRows(QJsonValue::Type type, const QString& table) {
+    if (type == QJsonValue::Undefined || type == QJsonValue::Null)
+        return false;
+    if (type != QJsonValue::Array)
+        throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table));
+    return true;
+}
+
+// In one transaction: empties the three tables and inserts the rows that `rowsOf`
+// gives, each read as its record first; a failure anywhere leaves all three as they were.
+void replaceTables(SQLite::Database& db, const RowSource& rowsOf) {
     SQLite::Transaction transaction(db);
     RowStatements::deleteRows(db, kAppointments);
     RowStatements::deleteRows(db, kPrescriptions);
     RowStatements::deleteRows(db, kPatients);
     for (const RestoredTable& table : kRestoredTables) {
-        const QJsonValue rows = rowsOf(table.name);
-        if (rows.isUndefined() || rows.isNull())
-            continue;
-        if (!rows.isArray())
-            throw AppError(QStringLiteral("\"%1\" of the backup is not an array").arg(table.name));
         TableInserter inserter(db, table.name);
         const QStringList columns = RowStatements::columnNames(db, table.name);
         qsizetype position = 0;
-        for (const QJsonValue& element : rows.toArray()) {
+        rowsOf(table.name, [&](const QJsonValue& element) {
             ++position;
             if (!element.isObject())
                 throw AppError(QStringLiteral("Row %1 of \"%2\" is not an object").arg(position).arg(table.name));
@@ -208,7 +246,7 @@ void replaceTables(SQLite::Database& db, const std::function<QJsonValue(const QS
                     throw;
                 refuseRow(table.name, position, QString::fromUtf8(error.what()));
             }
-        }
+        });
     }
     transaction.commit();
 }
@@ -303,16 +341,23 @@ QFuture<QString> verifyInBackground(WrittenBackup written) {
     });
 }
 
-QFuture<BackupFile> readInBackground(QString path, const BackupSettings& settings) {
+QFuture<CheckedBackup> readInBackground(QString path, const BackupSettings& settings) {
     return QtConcurrent::run([path = std::move(path), &settings] { return readBackupFile(path, settings); });
 }
 
-// Each table is decoded only while it is inserted.
-QFuture<void> replaceInBackground(DatabaseService& database, BackupFile file) {
-    return database.write(DatabaseService::allTables, [file = std::move(file)](SQLite::Database& db) {
-        replaceTables(db, [&file](const QString& table) { return file.value(table); });
+// Each row is decoded only while it is inserted.
+QFuture<void> replaceInBackground(DatabaseService& database, BackupFile file, BackupService::FreeSpace freeSpace) {
+    return database.write(DatabaseService::allTables, [file = std::move(file),
+                                                       freeSpace = std::move(freeSpace)](SQLite::Database& db) {
+        requireFreeSpace(db, file.size(), freeSpace);
+        replaceTables(db, [&file](const QString& table, const RowTaker& take) {
+            if (hasRows(file.type(table), table))
+                file.readElements(table, take);
+        });
     });
 }
+
+qint64 systemFreeSpace(const QString& folder) { return QStorageInfo(folder).bytesAvailable(); }
 
 } // namespace
 
@@ -329,9 +374,17 @@ QFuture<BackupDocument> BackupService::exportAllTables() const {
 QFuture<void> BackupService::replaceAllTables(QJsonObject document) const {
     return m_database.write(DatabaseService::allTables, [document = std::move(document)](SQLite::Database& db) {
         requireTables(document);
-        replaceTables(db, [&document](const QString& table) { return document.value(table); });
+        replaceTables(db, [&document](const QString& table, const RowTaker& take) {
+            const QJsonValue rows = document.value(table);
+            if (hasRows(rows.type(), table)) {
+                for (const QJsonValue& row : rows.toArray())
+                    take(row);
+            }
+        });
     });
 }
+
+BackupService::BackupService(DatabaseService& database) : m_database(database), m_freeSpace(systemFreeSpace) {}
 
 QString BackupService::makeBackupsFolder() const {
     return m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
@@ -356,10 +409,10 @@ QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSett
 }
 
 QCoro::Task<> BackupService::restoreBackup(QString path, BackupSettings& settings) const {
-    const BackupFile file = co_await readInBackground(path, settings);
+    CheckedBackup backup = co_await readInBackground(path, settings);
     // The records are replaced only when the settings that go with them can be saved too.
     settings.requireWritable();
-    co_await replaceInBackground(m_database, file);
-    if (file.contains(kSettings))
-        co_await settings.importSettings(file.value(kSettings).toObject());
+    co_await replaceInBackground(m_database, backup.file, m_freeSpace);
+    if (backup.settings)
+        co_await settings.importSettings(*backup.settings);
 }

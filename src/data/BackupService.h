@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DatabaseService;
@@ -25,15 +26,16 @@ class DatabaseService;
 // match is removed and reported. Only a verified backup sets "last_backup".
 //
 // Restore is all or nothing for the records and settings: before anything is
-// deleted the file is read and checked (a regular file of at most 1 GiB, UTF-8,
-// JSON throughout, an object with at least one of "patients", "prescriptions",
-// "appointments", a "settings" object whose imported keys hold text) and the
-// settings file must be writable; the tables are then replaced in one
-// transaction, each decoded while it is inserted and every row read as the pages
-// read their records (its keys the column names as written, not in another case;
-// an appointment's status one of the four), so a damaged table or a row the
-// program could not show changes nothing either. The settings are written after
-// the records.
+// deleted the file is read in pieces and checked (a regular file, UTF-8, JSON
+// throughout, an object with at least one of "patients", "prescriptions",
+// "appointments", a "settings" object whose imported keys hold text), the settings
+// file must be writable and the database's disk must have about the file's size
+// free; the tables are then replaced in one transaction, the file read again in
+// pieces and each row decoded while it is inserted, so the memory a restore takes
+// does not grow with the file. Every row is read as the pages read their records
+// (its keys the column names as written, not in another case; an appointment's
+// status one of the four), so a damaged table or a row the program could not show
+// changes nothing either. The settings are written after the records.
 class BackupService {
 public:
     struct CreatedBackup {
@@ -42,7 +44,10 @@ public:
         std::optional<QString> warning;
     };
 
-    explicit BackupService(DatabaseService& database) : m_database(database) {}
+    // The bytes free to this user on the disk of `folder`; negative when unknown.
+    using FreeSpace = std::function<qint64(const QString& folder)>;
+
+    explicit BackupService(DatabaseService& database);
 
     // "version", "exported_at", "app", "patients", "prescriptions", "appointments":
     // every row of each table, every column in table order, values as stored.
@@ -63,6 +68,11 @@ public:
     // Replaces the records, then `settings`, from the backup at `path`.
     QCoro::Task<> restoreBackup(QString path, BackupSettings& settings) const;
 
+    // How a restore learns the free space of the database's folder: QStorageInfo's
+    // unless a test chooses.
+    void setFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
+
 private:
     DatabaseService& m_database;
+    FreeSpace m_freeSpace;
 };

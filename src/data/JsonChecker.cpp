@@ -1,12 +1,49 @@
 #include "data/JsonChecker.h"
 
+#include <QJsonParseError>
+
+#include <cstring>
+
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// The letters after a backslash other than "u".
+bool isEscaped(char c) {
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+        return true;
+    default:
+        return false;
+    }
+}
 // The bytes that end a run of plain text in a string.
 bool endsPlainText(char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; }
+
+// The first byte from `p` on that ends plain text, or `last`. Most of a backup is
+// text, so it is looked through eight bytes at a time: a byte below 0x20, a quote
+// or a backslash makes a test of the word true (and some bytes after one).
+const char* plainTextEnd(const char* p, const char* last) {
+    constexpr quint64 kOnes = 0x0101010101010101;
+    constexpr quint64 kHigh = 0x8080808080808080;
+    const auto hasByteBelow = [](quint64 word, quint8 limit) { return (word - kOnes * limit) & ~word & kHigh; };
+    for (quint64 word; last - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        if (hasByteBelow(word, 0x20) | hasByteBelow(word ^ (kOnes * '"'), 1) | hasByteBelow(word ^ (kOnes * '\\'), 1))
+            break;
+    }
+    while (p < last && !endsPlainText(*p))
+        ++p;
+    return p;
+}
 
 } // namespace
 
@@ -17,12 +54,16 @@ bool JsonChecker::feed(QByteArrayView piece) {
     const auto offset = [&](const char* at) { return m_fed + (at - first); };
     while (p < last) {
         const char c = *p;
+        // Between tokens; an indented file has long runs of white space.
+        if (isSpace(c) && (m_state <= State::AfterValue || m_state == State::Done)) {
+            while (++p < last && isSpace(*p)) {
+            }
+            continue;
+        }
         switch (m_state) {
         case State::Value:
         case State::FirstValueOrEnd:
-            if (isSpace(c)) {
-                ++p;
-            } else if (c == ']' && m_state == State::FirstValueOrEnd) {
+            if (c == ']' && m_state == State::FirstValueOrEnd) {
                 m_open.chop(1);
                 endValue(offset(++p));
             } else {
@@ -32,23 +73,20 @@ bool JsonChecker::feed(QByteArrayView piece) {
             break;
         case State::FirstNameOrEnd:
         case State::Name:
-            if (isSpace(c)) {
-                ++p;
-            } else if (c == '}' && m_state == State::FirstNameOrEnd) {
+            if (c == '}' && m_state == State::FirstNameOrEnd) {
                 m_open.chop(1);
                 endValue(offset(++p));
             } else if (c == '"') {
                 beginName();
                 ++p;
             } else {
-                return fail(offset(p));
+                return fail(offset(p), c == '}' ? Error::MissingObject : Error::UnterminatedObject);
             }
             break;
         case State::Colon:
-            if (c == ':')
-                m_state = State::Value;
-            else if (!isSpace(c))
-                return fail(offset(p));
+            if (c != ':')
+                return fail(offset(p), Error::MissingNameSeparator);
+            m_state = State::Value;
             ++p;
             break;
         case State::AfterValue:
@@ -57,28 +95,24 @@ bool JsonChecker::feed(QByteArrayView piece) {
             } else if (c == m_open.back()) {
                 m_open.chop(1);
                 endValue(offset(p + 1));
-            } else if (!isSpace(c)) {
-                return fail(offset(p));
+            } else {
+                return fail(offset(p), m_open.back() == '}' ? Error::UnterminatedObject : Error::MissingValueSeparator);
             }
             ++p;
             break;
         case State::Done:
-            if (!isSpace(c))
-                return fail(offset(p));
-            ++p;
-            break;
+            return fail(offset(p), Error::GarbageAtEnd);
         case State::String: {
             const char* plain = p;
-            while (p < last && !endsPlainText(*p))
-                ++p;
+            p = plainTextEnd(p, last);
             if (m_capturing)
-                m_members.last().name.append(plain, p - plain);
+                m_item.name.append(plain, p - plain);
             if (p == last)
                 break;
             if (*p != '"' && *p != '\\')
-                return fail(offset(p));
+                return fail(offset(p), Error::NotJson);
             if (m_capturing)
-                m_members.last().name.append(*p);
+                m_item.name.append(*p);
             if (*p++ == '\\')
                 m_state = State::Escape;
             else
@@ -89,27 +123,27 @@ bool JsonChecker::feed(QByteArrayView piece) {
             if (c == 'u') {
                 m_hexLeft = 4;
                 m_state = State::Unicode;
-            } else if (QByteArrayView("\"\\/bfnrt").contains(c)) {
+            } else if (isEscaped(c)) {
                 m_state = State::String;
             } else {
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalEscapeSequence);
             }
             if (m_capturing)
-                m_members.last().name.append(c);
+                m_item.name.append(c);
             ++p;
             break;
         case State::Unicode:
             if (!isHexDigit(c))
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalEscapeSequence);
             if (m_capturing)
-                m_members.last().name.append(c);
+                m_item.name.append(c);
             if (--m_hexLeft == 0)
                 m_state = State::String;
             ++p;
             break;
         case State::Minus:
             if (!isDigit(c))
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalNumber);
             m_state = c == '0' ? State::Zero : State::Integer;
             ++p;
             break;
@@ -139,7 +173,7 @@ bool JsonChecker::feed(QByteArrayView piece) {
         case State::Point:
         case State::ExponentSign:
             if (!isDigit(c))
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalNumber);
             m_state = m_state == State::Point ? State::Fraction : State::ExponentDigits;
             ++p;
             break;
@@ -149,12 +183,12 @@ bool JsonChecker::feed(QByteArrayView piece) {
             else if (isDigit(c))
                 m_state = State::ExponentDigits;
             else
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalNumber);
             ++p;
             break;
         case State::Literal:
             if (c != m_literal[m_matched])
-                return fail(offset(p));
+                return fail(offset(p), Error::IllegalValue);
             ++p;
             if (++m_matched == m_literal.size())
                 endValue(offset(p));
@@ -177,13 +211,35 @@ bool JsonChecker::finish() {
     if (m_state == State::Done)
         return true;
     if (m_state != State::Failed)
-        fail(m_fed);
+        fail(m_fed, Error::EndsEarly);
     return false;
 }
 
-bool JsonChecker::fail(qsizetype offset) {
+QString JsonChecker::errorString() const {
+    if (m_error == Error::EndsEarly)
+        return QStringLiteral("the text ends too soon");
+    if (m_error == Error::NotJson)
+        return QStringLiteral("JSON does not allow what is there");
+    // In the order of Error.
+    static constexpr QJsonParseError::ParseError kParserErrors[] = {
+        QJsonParseError::NoError,
+        QJsonParseError::IllegalValue,
+        QJsonParseError::IllegalNumber,
+        QJsonParseError::IllegalEscapeSequence,
+        QJsonParseError::MissingNameSeparator,
+        QJsonParseError::MissingValueSeparator,
+        QJsonParseError::MissingObject,
+        QJsonParseError::UnterminatedObject,
+        QJsonParseError::GarbageAtEnd,
+        QJsonParseError::DeepNesting,
+    };
+    return QJsonParseError{0, kParserErrors[int(m_error)]}.errorString();
+}
+
+bool JsonChecker::fail(qsizetype offset, Error error) {
     m_state = State::Failed;
     m_errorOffset = offset;
+    m_error = error;
     return false;
 }
 
@@ -192,11 +248,17 @@ void JsonChecker::beginValue(char c, qsizetype offset) {
         m_started = true;
         m_object = c == '{';
     }
-    if (inTopObject()) {
-        m_members.last().begin = offset;
-        m_members.last().isArray = c == '[';
-    } else if (m_object && m_open.size() == 2)
-        ++m_members.last().elements;
+    if (atItemDepth()) {
+        m_item.begin = offset;
+        m_item.first = c;
+        m_item.elements = 0;
+    } else if (m_open.size() == 2) {
+        ++m_item.elements;
+    }
+    if ((c == '{' || c == '[') && m_open.size() == maxDepth) {
+        fail(offset, Error::DeepNesting);
+        return;
+    }
     switch (c) {
     case '{':
         m_open.append('}');
@@ -228,7 +290,7 @@ void JsonChecker::beginValue(char c, qsizetype offset) {
         if (isDigit(c))
             m_state = State::Integer;
         else
-            fail(offset);
+            fail(offset, Error::IllegalValue);
         return;
     }
     m_matched = 1;
@@ -237,9 +299,9 @@ void JsonChecker::beginValue(char c, qsizetype offset) {
 
 void JsonChecker::beginName() {
     m_inName = true;
-    m_capturing = inTopObject();
+    m_capturing = atItemDepth();
     if (m_capturing)
-        m_members.append({QByteArray(1, '"')});
+        m_item.name = QByteArray(1, '"');
     m_state = State::String;
 }
 
@@ -254,7 +316,10 @@ void JsonChecker::endString(qsizetype offset) {
 }
 
 void JsonChecker::endValue(qsizetype offset) {
-    if (inTopObject())
-        m_members.last().end = offset;
+    if (atItemDepth()) {
+        m_item.end = offset;
+        if (m_onItem)
+            m_onItem(m_item);
+    }
     m_state = m_open.isEmpty() ? State::Done : State::AfterValue;
 }

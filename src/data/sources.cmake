@@ -8,6 +8,7 @@ list(APPEND LAYER_SOURCES
   data/RecordId.h data/RecordId.cpp
   data/JsonTextWriter.h data/JsonTextWriter.cpp
   data/JsonChecker.h data/JsonChecker.cpp
+  data/TextFileReader.h data/TextFileReader.cpp
   data/Medication.h data/Medication.cpp
   data/Patient.h data/Patient.cpp
   data/Appointment.h data/Appointment.cpp

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +78,19 @@ struct ClinicSnapshot {
 
 ClinicSnapshot snapshot(ClinicFixture& clinic) {
     return {clinic.dump("patients"), clinic.dump("prescriptions"), clinic.dump("appointments"), clinic.settings()};
+}
+
+// "{"patients": [...]}" with `count` good patients, their ids "n1", "n2"...:
+// more than a megabyte, so the file is read in several pieces.
+QByteArray manyPatients(int count, const QByteArray& after = "]}") {
+    QByteArray text = "{\"patients\": [";
+    for (int i = 1; i <= count; ++i) {
+        text += QStringLiteral(R"({"id": "n%1", "name": "مريض رقم %1", "created_at": "2025-01-01", "updated_at": "2025-01-01"}, )")
+                    .arg(i)
+                    .toUtf8();
+    }
+    text.chop(2);
+    return text + after;
 }
 
 const QMap<QString, QString> kSettings = {
@@ -224,11 +240,22 @@ private slots:
         text("tab inside a text", "{\"patients\": [], \"notes\": \"a\tb\"}",
              "The file is not valid JSON: JSON does not allow what is there at offset 28");
         text("text after the object", "{\"patients\": []} []", "The file is not valid JSON: ");
+        // Far into the file, after rows a restore reading as it goes would have inserted.
+        const QByteArray jsonErrorLate = manyPatients(15000, ", 1x]}");
+        text("not JSON after many rows", jsonErrorLate,
+             QStringLiteral("The file is not valid JSON: missing value separator at offset %1")
+                 .arg(jsonErrorLate.indexOf("1x") + 1));
+        const QByteArray cutShort = manyPatients(15000).chopped(40);
+        text("file cut short after many rows", cutShort,
+             QStringLiteral("The file is not valid JSON: the text ends too soon at offset %1").arg(cutShort.size()));
+        text("invalid UTF-8 after many rows", manyPatients(15000, ", \"\xE2\x82\"]}"), "The file is not valid UTF-8 text");
+        text("damaged row after many rows", manyPatients(15000, ", " + patient + "]}"),
+             "Row 15001 of \"patients\": UNIQUE constraint failed: patients.id");
+        text("nested too deeply", "{\"patients\": [], \"extra\": " + QByteArray(2000, '[') + "}",
+             "The file is not valid JSON: too deeply nested document at offset 1049");
 
         QTest::newRow("missing file") << "missing" << QByteArray() << "Could not read <path>: ";
         QTest::newRow("folder") << "folder" << QByteArray() << "Could not read <path>: it is a folder, not a file";
-        QTest::newRow("over 1 GiB") << "oversized" << QByteArray()
-                                   << "Could not read <path>: the file is larger than 1 GiB, more than any backup";
 #ifdef Q_OS_UNIX
         // Reading these would never end, or never begin.
         QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "Could not read /dev/zero: it is not a regular file";
@@ -247,10 +274,6 @@ private slots:
             path = writeFile(m_chosen->path(), content);
         } else if (source == "folder") {
             QVERIFY(QDir(m_chosen->path()).mkdir(source));
-        } else if (source == "oversized") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(BackupFile::maxSize + 1)); // sparse: no disk space is used
 #ifdef Q_OS_UNIX
         } else if (source == "pipe") {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -260,6 +283,78 @@ private slots:
         const QString expected = QString(messageStart).replace("<path>", QDir::toNativeSeparators(path));
         QVERIFY2(message.startsWith(expected), qPrintable(message));
         QCOMPARE(snapshot(clinic), before);
+    }
+
+    // A restore is refused when the database's disk has less free space than the file's size.
+    void restoreNeedsFreeSpace_data() {
+        QTest::addColumn<qint64>("free"); // negative: unknown
+        QTest::addColumn<QString>("message");  // empty: restored
+        QTest::newRow("short of space") << qint64(1999999)
+                                        << "There is not enough free disk space to restore this backup: it needs about "
+                                           "3 MB and 1 MB are free in <folder>";
+        QTest::newRow("as much as the file") << qint64(2500000) << QString();
+        QTest::newRow("unknown") << qint64(-1) << QString();
+    }
+    void restoreNeedsFreeSpace() {
+        QFETCH(qint64, free);
+        QFETCH(QString, message);
+        ClinicFixture clinic(kSettings);
+        addSampleRecords(clinic.database());
+        const ClinicSnapshot before = snapshot(clinic);
+        QByteArray content = R"({"patients": [{"id": "n1", "name": "New", "created_at": "2025-01-01", "updated_at": "2025-01-01"}]})";
+        content += QByteArray(2500000 - content.size(), ' ');
+        const QString path = writeFile(m_chosen->path(), content);
+        QString asked;
+        clinic.database().backup().setFreeSpace([&asked, free](const QString& folder) {
+            asked = folder;
+            return free;
+        });
+
+        const QString failure = failureOf([&] { resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance())); });
+        const QString folder = QFileInfo(clinic.databasePath()).path();
+        QCOMPARE(QFileInfo(asked).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(failure, QString(message).replace("<folder>", QDir::toNativeSeparators(asked)));
+        if (message.isEmpty())
+            QCOMPARE(clinic.dump("patients"), QStringList("'n1','New',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2025-01-01','2025-01-01'"));
+        else
+            QCOMPARE(snapshot(clinic), before);
+    }
+
+    // However the file is cut into pieces, the elements of a table and the settings
+    // are what a parser reading the whole text decodes, and a file that is not UTF-8
+    // or not JSON is refused alike.
+    void piecesOfAnySize_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // empty: read
+        // Characters of two, three and four bytes, numbers and literals that end where a piece may.
+        const QByteArray rows = "{\"patients\": [{\"name\": \"علي حسن\", \"notes\": \"€𝄞 \\u00e9\\\"]}\"}, -2.5e3, 7, true, null, "
+                                "\"ع\", [1, {\"a\": []}], {}], \"settings\": {\"clinic_name\": \"عيادة\"}}";
+        QTest::newRow("multi-byte text") << rows << QString();
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + rows << QString();
+        QTest::newRow("not JSON after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF{\"patients\": [1x]}") << "The file is not valid JSON: missing value separator at offset 18";
+        QTest::newRow("a sequence cut by a quote") << QByteArray("{\"patients\": [\"\xD8\"]}") << "The file is not valid UTF-8 text";
+        QTest::newRow("a sequence cut by the end")
+            << QByteArray("{\"patients\": []}\xF0\x9D\x84") << "The file is not valid UTF-8 text";
+        QTest::newRow("a lone continuation byte") << QByteArray("{\"patients\": [\"\x84\"]}") << "The file is not valid UTF-8 text";
+        QTest::newRow("an overlong sequence") << QByteArray("{\"patients\": [\"\xC0\xAF\"]}") << "The file is not valid UTF-8 text";
+    }
+    void piecesOfAnySize() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = writeFile(m_chosen->path(), content);
+        const QJsonObject whole = QJsonDocument::fromJson(content.startsWith("\xEF\xBB\xBF") ? content.sliced(3) : content).object();
+        for (const qsizetype pieceSize : {1, 2, 3, 5, 8, 64}) {
+            QJsonArray elements;
+            const QString failure = failureOf([&] {
+                const BackupFile file = BackupFile::read(path, pieceSize);
+                file.readElements("patients", [&elements](const QJsonValue& element) { elements.append(element); });
+                QCOMPARE(file.value("settings"), whole.value("settings"));
+            });
+            QCOMPARE(failure, message);
+            if (message.isEmpty())
+                QCOMPARE(elements, whole.value("patients").toArray());
+        }
     }
 
     void partialFileRestoresWhatItHas() {
@@ -300,6 +395,23 @@ private slots:
         ClinicFixture clinic;
         resultOf(clinic.database().backup().restoreBackup(writeFile(m_chosen->path(), content), AppServices::instance()));
         QCOMPARE(clinic.dump("patients"), QStringList("'p1','a}]\"{[,:b\\',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2025-01-01','2025-01-01'"));
+    }
+
+    // A row longer than the pieces the file is read in, between short ones, its
+    // characters of two, three and four bytes cut at the pieces' ends.
+    void rowLongerThanAPiece() {
+        ClinicFixture clinic;
+        const QString notes = QStringLiteral("ملاحظة € 𝄞 ").repeated(BackupFile::defaultPieceSize / 8);
+        QStringList rows, expected;
+        for (const auto& [id, text] : {std::pair<QString, QString>{"p1", "short"}, {"p2", notes}, {"p3", "short"}}) {
+            rows.append(QStringLiteral(R"({"id": "%1", "name": "N", "notes": "%2", "created_at": "2025-01-01", "updated_at": "2025-01-01"})")
+                            .arg(id, text));
+            expected.append(QStringLiteral("'%1','N',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'%2','2025-01-01','2025-01-01'").arg(id, text));
+        }
+        const QString path = writeFile(m_chosen->path(), ("{\"patients\": [" + rows.join(", ") + "]}").toUtf8());
+        QVERIFY(QFileInfo(path).size() > 2 * BackupFile::defaultPieceSize);
+        resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance()));
+        QCOMPARE(clinic.dump("patients"), expected);
     }
 
     void backupsInOneSecondKeepEachOther() {
