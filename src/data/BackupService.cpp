@@ -4,6 +4,7 @@
 #include "data/Appointment.h"
 #include "data/BackupFile.h"
 #include "data/Clock.h"
+#include "data/DatabaseSchema.h"
 #include "data/DatabaseService.h"
 #include "data/JsonTextWriter.h"
 #include "data/Patient.h"
@@ -223,9 +224,7 @@ bool hasRows(QJsonValue::Type type, const QString& table) {
 // gives, each read as its record first; a failure anywhere leaves all three as they were.
 void replaceTables(SQLite::Database& db, const RowSource& rowsOf) {
     SQLite::Transaction transaction(db);
-    RowStatements::deleteRows(db, kAppointments);
-    RowStatements::deleteRows(db, kPrescriptions);
-    RowStatements::deleteRows(db, kPatients);
+    DatabaseSchema::deleteAllRecords(db);
     for (const RestoredTable& table : kRestoredTables) {
         TableInserter inserter(db, table.name);
         const QStringList columns = RowStatements::columnNames(db, table.name);

@@ -72,8 +72,14 @@ constexpr const char* kVersion2[] = {
 // is), which triggers keep in the transaction of every write, restore and deletion;
 // the folding functions are the program's own, registered on each of its
 // connections. The appointment book reads a day, or every day, in the order it shows.
+constexpr const char* kSearchIndex =
+    "CREATE VIRTUAL TABLE patient_search USING fts5(name, digits, phone, tokenize = 'trigram case_sensitive 1')";
+constexpr const char* kSearchIndexDelete = R"(CREATE TRIGGER patient_search_delete AFTER DELETE ON patients BEGIN
+  DELETE FROM patient_search WHERE rowid = old.rowid;
+END)";
+
 constexpr const char* kVersion3[] = {
-    "CREATE VIRTUAL TABLE patient_search USING fts5(name, digits, phone, tokenize = 'trigram case_sensitive 1')",
+    kSearchIndex,
     R"(CREATE TRIGGER patient_search_insert AFTER INSERT ON patients BEGIN
   INSERT INTO patient_search(rowid, name, digits, phone)
   VALUES (new.rowid, patient_fold(new.name), patient_digits(new.phone), patient_fold(new.phone));
@@ -82,9 +88,7 @@ END)",
   UPDATE patient_search SET name = patient_fold(new.name), digits = patient_digits(new.phone),
     phone = patient_fold(new.phone) WHERE rowid = new.rowid;
 END)",
-    R"(CREATE TRIGGER patient_search_delete AFTER DELETE ON patients BEGIN
-  DELETE FROM patient_search WHERE rowid = old.rowid;
-END)",
+    kSearchIndexDelete,
     R"(INSERT INTO patient_search(rowid, name, digits, phone)
   SELECT rowid, patient_fold(name), patient_digits(phone), patient_fold(phone) FROM patients)",
     "DROP INDEX IF EXISTS idx_appointments_date",
@@ -119,6 +123,18 @@ void prepare(SQLite::Database& db) {
     if (version != kVersion)
         db.exec("PRAGMA user_version = " + std::to_string(kVersion));
     transaction.commit();
+}
+
+void deleteAllRecords(SQLite::Database& db) {
+    db.exec("DELETE FROM appointments");
+    db.exec("DELETE FROM prescriptions");
+    // The search index is made anew, empty: its trigger would take the patients out
+    // of it one at a time, half a minute for a million.
+    db.exec("DROP TRIGGER patient_search_delete");
+    db.exec("DROP TABLE patient_search");
+    db.exec("DELETE FROM patients");
+    db.exec(kSearchIndex);
+    db.exec(kSearchIndexDelete);
 }
 
 } // namespace DatabaseSchema

@@ -18,4 +18,8 @@ constexpr int kVersion = 3;
 // AppError, with the file unchanged, when its version is newer than kVersion.
 void prepare(SQLite::Database& db);
 
+// Deletes every appointment, prescription and patient, and empties the search index,
+// within the caller's transaction.
+void deleteAllRecords(SQLite::Database& db);
+
 } // namespace DatabaseSchema

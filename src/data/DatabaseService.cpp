@@ -175,9 +175,7 @@ void DatabaseService::watchOtherPrograms() {
 QFuture<void> DatabaseService::clearAllData() {
     return write(allTables, [](SQLite::Database& db) {
         SQLite::Transaction transaction(db);
-        RowStatements::deleteRows(db, QStringLiteral("appointments"));
-        RowStatements::deleteRows(db, QStringLiteral("prescriptions"));
-        RowStatements::deleteRows(db, QStringLiteral("patients"));
+        DatabaseSchema::deleteAllRecords(db);
         transaction.commit();
     });
 }

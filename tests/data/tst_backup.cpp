@@ -149,6 +149,10 @@ private slots:
         resultOf(clinic.database().backup().restoreBackup(path, AppServices::instance()));
         ClinicSnapshot after = snapshot(clinic);
         QCOMPARE(after.patients, before.patients);
+        // The search index holds the restored patients and nobody else.
+        QCOMPARE(clinic.dump("patient_search"), QStringList{"'علي حسن','0100','0100'"});
+        QCOMPARE(resultOf(clinic.database().patients().queryPatients("على")).list.size(), 1);
+        QVERIFY(resultOf(clinic.database().patients().queryPatients("other")).list.isEmpty());
         QCOMPARE(after.prescriptions, before.prescriptions);
         QCOMPARE(after.appointments, before.appointments);
         QCOMPARE(after.settings.value("theme_mode"), QStringLiteral("light")); // not restored

@@ -472,12 +472,19 @@ PRAGMA user_version = 2;)");
         resultOf(database.patients().insertPatientRow(patientRow("p1", "Ali")));
         resultOf(database.appointments().insertAppointmentRow(appointmentRow("a1", "p1")));
         resultOf(database.prescriptions().insertPrescriptionRow(prescriptionRow("rx1", "p1")));
-        const QStringList schema = schemaOf(clinic.databasePath());
+        QStringList schema = schemaOf(clinic.databasePath());
         resultOf(database.clearAllData());
         for (const char* table : {"patients", "appointments", "prescriptions"})
             QVERIFY(clinic.dump(QString::fromLatin1(table)).isEmpty());
         QVERIFY(dumpOf(clinic.databasePath(), "patient_search").isEmpty());
-        QCOMPARE(schemaOf(clinic.databasePath()), schema);
+        // The search index is made anew, so it comes later in the schema.
+        QStringList after = schemaOf(clinic.databasePath());
+        schema.sort();
+        after.sort();
+        QCOMPARE(after, schema);
+        // Patients added after it are found.
+        resultOf(database.patients().insertPatientRow(patientRow("p2", "Sara")));
+        QCOMPARE(resultOf(database.patients().queryPatients("sara")).list.size(), 1);
         QCOMPARE(userVersionOf(clinic.databasePath()), 3);
     }
 

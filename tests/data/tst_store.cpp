@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "DatabaseGate.h"
 #include "data/RowStatements.h"
 
 #include <SQLiteCpp/Database.h>
@@ -140,8 +141,11 @@ private slots:
                 RowStatements::insertRow(db, QStringLiteral("patients"), patient(QStringLiteral("p%1").arg(i), "Ali"));
             transaction.commit();
         }));
+        // Both are waiting when the count starts, whatever the machine's speed.
+        DatabaseGate gate(store);
         QFuture<qsizetype> counting = store.patients().countPatients("a");
         QFuture<int> next = store.run([](SQLite::Database&) { return 7; });
+        gate.release();
         QVERIFY_THROWS_EXCEPTION(DatabaseService::Interrupted, counting.waitForFinished());
         QCOMPARE(resultOf(next), 7);
         QCOMPARE(resultOf(store.patients().countPatients("a")), 5000);
