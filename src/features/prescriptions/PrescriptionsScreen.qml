@@ -15,6 +15,11 @@ ScreenPage {
         formComponent.createObject(screen).open()
     }
 
+    function confirmDelete(prescription) {
+        deleteDialog.prescription = prescription
+        deleteDialog.open()
+    }
+
     controller: PrescriptionsController {
         id: written
     }
@@ -25,6 +30,23 @@ ScreenPage {
         PrescriptionFormDialog {
             onClosed: destroy()
         }
+    }
+
+    // A click meant for one card must not delete another that slides under the pointer.
+    ConfirmDialog {
+        id: deleteDialog
+
+        property prescriptionEntry prescription
+        // The name kept apart, so that a name in the other script reads in its place.
+        readonly property string patientName: "\u2068" + prescription.patientName + "\u2069"
+
+        objectName: "deleteDialog"
+        title: I18n.pick("حذف الوصفة الطبية", "Delete Prescription")
+        text: I18n.pick("هل أنت متأكد من حذف وصفة \"" + patientName + "\" بتاريخ " + prescription.dateLine + "؟",
+                        "Delete the prescription of \"" + patientName + "\" written " + prescription.dateLine + "?")
+        confirmText: I18n.pick("حذف", "Delete")
+        confirmColor: Theme.danger
+        onConfirmed: written.remove(prescription.id)
     }
 
     Component {
@@ -92,7 +114,7 @@ ScreenPage {
 
                 width: ListView.view.width
                 entranceDelay: index > 0 && index < staggeredCards ? index * 50 : 0
-                onDeleteRequested: written.remove(prescription.id)
+                onDeleteRequested: screen.confirmDelete(prescription)
             }
         }
     }

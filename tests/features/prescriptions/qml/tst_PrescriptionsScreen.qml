@@ -86,7 +86,7 @@ TestCase {
         })
     }
 
-    function test_delete_removes_the_card_without_asking() {
+    function test_delete_asks_first_naming_the_patient_and_the_date() {
         TestSupport.resetSettings({ "locale": "en" })
         const patientId = TestSupport.addPatient({ "name": "Mona Khalid" })
         const page = openPage()
@@ -113,7 +113,18 @@ TestCase {
 
         // Clicked once it has faded in, as it is seen.
         tryCompare(card, "opacity", 1)
+        const confirm = findChild(page, "deleteDialog")
         mouseClick(findChild(card, "deleteButton"))
+        tryVerify(() => confirm.opened)
+        compare(confirm.contentItem.text, "Delete the prescription of \"\u2068Mona Khalid\u2069\" written "
+                + card.prescription.dateLine + "?")
+        mouseClick(findChild(confirm.footer, "confirmCancel"))
+        tryVerify(() => !confirm.visible)
+        compare(TestSupport.recordCounts().prescriptions, 1)
+
+        mouseClick(findChild(card, "deleteButton"))
+        tryVerify(() => confirm.opened)
+        mouseClick(findChild(confirm.footer, "confirmAccept"))
         tryCompare(MessageBars, "text", "Prescription deleted")
         compare(MessageBars.kind, MessageBars.Success)
         tryVerify(() => findChild(page, "emptyPanel").visible)
