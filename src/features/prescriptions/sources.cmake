@@ -1,6 +1,7 @@
 list(APPEND LAYER_SOURCES
   features/prescriptions/Medicine.h features/prescriptions/Medicine.cpp
   features/prescriptions/MedicineCatalog.h features/prescriptions/MedicineCatalog.cpp
+  features/prescriptions/AllergyCheck.h features/prescriptions/AllergyCheck.cpp
   features/prescriptions/PrescriptionEditor.h features/prescriptions/PrescriptionEditor.cpp
   features/prescriptions/PrescriptionEntry.h features/prescriptions/PrescriptionEntry.cpp
   features/prescriptions/PrescriptionListModel.h features/prescriptions/PrescriptionListModel.cpp

@@ -1,3 +1,4 @@
+tessaloran_add_test(tst_allergy_check SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AllergyCheck.cpp)
 tessaloran_add_test(tst_medicine_catalog SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MedicineCatalog.cpp)
 tessaloran_add_test(tst_prescriptions_controller
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionsController.cpp)
