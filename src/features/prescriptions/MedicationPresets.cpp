@@ -1,5 +1,7 @@
 #include "features/prescriptions/MedicationPresets.h"
 
+#include "data/PatientSearch.h"
+
 const QStringList& MedicationPresets::frequencies(bool arabic) {
     static const QStringList arabicTexts = {
         QStringLiteral("مرة يومياً"),      QStringLiteral("مرتان يومياً"), QStringLiteral("ثلاث مرات يومياً"),
@@ -30,4 +32,28 @@ const QStringList& MedicationPresets::durations(bool arabic) {
         QStringLiteral("Until finished"), QStringLiteral("Ongoing"),
     };
     return arabic ? arabicTexts : englishTexts;
+}
+
+const QStringList& MedicationPresets::instructions(bool arabic) {
+    static const QStringList arabicTexts = {
+        QStringLiteral("قبل الأكل"), QStringLiteral("بعد الأكل"),   QStringLiteral("مع الأكل"),
+        QStringLiteral("عند النوم"), QStringLiteral("عند اللزوم"),
+    };
+    static const QStringList englishTexts = {
+        QStringLiteral("Before meals"), QStringLiteral("After meals"), QStringLiteral("With meals"),
+        QStringLiteral("At bedtime"),   QStringLiteral("When needed"),
+    };
+    return arabic ? arabicTexts : englishTexts;
+}
+
+QStringList MedicationPresets::matching(const QStringList& suggestions, const QString& text) {
+    const QString folded = PatientSearch::fold(text.trimmed());
+    if (folded.isEmpty() || suggestions.contains(text))
+        return suggestions;
+    QStringList matches;
+    for (const QString& suggestion : suggestions) {
+        if (PatientSearch::fold(suggestion).contains(folded))
+            matches.append(suggestion);
+    }
+    return matches;
 }

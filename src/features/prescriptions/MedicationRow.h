@@ -13,7 +13,6 @@ struct MedicationRow {
     QString name;
     QString form;
     QString dosage;
-    // Never edited; saved as the empty text.
     QString instructions;
     std::optional<QString> frequency;
     std::optional<QString> duration;
@@ -25,7 +24,8 @@ struct MedicationRow {
     bool isBlank() const;
     // A row with something in it but no name cannot be saved.
     bool lacksName() const { return !isBlank() && name.trimmed().isEmpty(); }
-    // The texts trimmed; empty form and dosage stay empty texts, not none.
+    // The texts trimmed; empty form, dosage and instructions stay empty texts, not
+    // none; an empty frequency or duration is none.
     Medication toMedication() const;
 
     bool operator==(const MedicationRow&) const = default;

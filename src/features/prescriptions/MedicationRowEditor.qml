@@ -4,10 +4,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One medication line of the prescription form: its number and remove button (not
-// on a lone row), the name with catalog suggestions, the form (free text, or the
-// chosen medicine's forms) and dosage, then frequency and duration from the presets.
-// Every value lives in the form's row model, so a row keeps its own when an earlier
-// one is removed.
+// on a lone row), the name with catalog suggestions, the form (offering the chosen
+// medicine's forms) and dosage, frequency and duration, then the instructions; all
+// free text, the last three with their presets as suggestions. Every value lives in
+// the form's row model, so a row keeps its own when an earlier one is removed. Enter
+// in the row never saves the prescription (a half-written row would be saved);
+// Ctrl+Enter and the Save button do.
 Rectangle {
     id: editor
 
@@ -18,12 +20,17 @@ Rectangle {
     required property string dosage
     required property string frequency
     required property string duration
+    required property string instructions
     required property var availableForms
     required property bool nameMissing
 
     readonly property MedicationRowModel rows: prescriptionForm.rows
     readonly property var frequencyOptions: prescriptionForm.frequencyChoices(I18n.arabic)
     readonly property var durationOptions: prescriptionForm.durationChoices(I18n.arabic)
+    readonly property var instructionOptions: prescriptionForm.instructionChoices(I18n.arabic)
+    // Set for a row just added: the keyboard goes to its name once the form has placed
+    // it, so the form scrolls to where it is.
+    property bool focusWhenPlaced: false
 
     // The remove button; the form removes the row, as it knows the rows around it.
     signal removeClicked
@@ -32,11 +39,23 @@ Rectangle {
         nameField.focusInput()
     }
 
+    function keepEnter(event) {
+        event.accepted = !(event.modifiers & Qt.ControlModifier)
+    }
+
     implicitHeight: column.implicitHeight + 32
     radius: 14
     color: "transparent"
     border.width: 1
     border.color: editor.nameMissing ? Theme.warning : Theme.outline
+    Keys.onReturnPressed: event => editor.keepEnter(event)
+    Keys.onEnterPressed: event => editor.keepEnter(event)
+    onYChanged: {
+        if (focusWhenPlaced) {
+            focusWhenPlaced = false
+            Qt.callLater(editor.focusName)
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -89,37 +108,29 @@ Rectangle {
             text: editor.name
             errorText: editor.nameMissing ? I18n.pick("أدخل اسم الدواء أو احذف الصف", "Enter the medicine name or remove the row") : ""
             onEdited: text => editor.rows.setName(editor.index, text)
-            onChosen: (brandName, forms) => editor.rows.chooseMedicine(editor.index, brandName, forms)
+            onChosen: (name, forms) => {
+                editor.rows.chooseMedicine(editor.index, name, forms)
+                formField.focusInput()
+            }
         }
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 14
 
-            FormField {
+            PresetField {
+                id: formField
+
                 objectName: "formField"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                visible: editor.availableForms.length === 0
+                prescriptionForm: editor.prescriptionForm
                 label: "Form"
                 iconName: "category"
                 placeholderText: "e.g. Tablet 500mg"
                 text: editor.form
+                suggestions: editor.availableForms
                 onEdited: text => editor.rows.setForm(editor.index, text)
-            }
-
-            FormChoice {
-                objectName: "formChoice"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                visible: editor.availableForms.length > 0
-                label: "Form"
-                iconName: "category"
-                options: editor.availableForms
-                currentIndex: editor.availableForms.indexOf(editor.form)
-                onPicked: index => editor.rows.setForm(editor.index, index < 0 ? "" : editor.availableForms[index])
             }
 
             FormField {
@@ -139,27 +150,41 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 14
 
-            FormChoice {
+            PresetField {
                 objectName: "frequencyChoice"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                prescriptionForm: editor.prescriptionForm
                 label: "التكرار"
                 iconName: "schedule"
-                options: editor.frequencyOptions
-                currentIndex: editor.frequencyOptions.indexOf(editor.frequency)
-                onPicked: index => editor.rows.setFrequency(editor.index, index < 0 ? "" : editor.frequencyOptions[index])
+                text: editor.frequency
+                suggestions: editor.frequencyOptions
+                onEdited: text => editor.rows.setFrequency(editor.index, text)
             }
 
-            FormChoice {
+            PresetField {
                 objectName: "durationChoice"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                prescriptionForm: editor.prescriptionForm
                 label: "المدة"
                 iconName: "date_range"
-                options: editor.durationOptions
-                currentIndex: editor.durationOptions.indexOf(editor.duration)
-                onPicked: index => editor.rows.setDuration(editor.index, index < 0 ? "" : editor.durationOptions[index])
+                text: editor.duration
+                suggestions: editor.durationOptions
+                onEdited: text => editor.rows.setDuration(editor.index, text)
             }
+        }
+
+        PresetField {
+            objectName: "instructionsField"
+            Layout.fillWidth: true
+            prescriptionForm: editor.prescriptionForm
+            label: I18n.pick("التعليمات", "Instructions")
+            iconName: "restaurant"
+            placeholderText: I18n.pick("مثال: بعد الأكل", "e.g. After meals")
+            text: editor.instructions
+            suggestions: editor.instructionOptions
+            onEdited: text => editor.rows.setInstructions(editor.index, text)
         }
     }
 }

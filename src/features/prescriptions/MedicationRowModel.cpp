@@ -3,7 +3,16 @@
 namespace {
 
 std::optional<QString> choice(const QString& text) {
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// `form` as the medicine's forms write it, or empty when it is not one of them.
+QString formAmong(const QString& form, const QStringList& forms) {
+    for (const QString& offered : forms) {
+        if (offered.compare(form.trimmed(), Qt::CaseInsensitive) == 0)
+            return offered;
+    }
+    return {};
 }
 
 } // namespace
@@ -42,7 +51,12 @@ void MedicationRowModel::edit(int row, Edit change) {
 }
 
 void MedicationRowModel::setName(int row, const QString& name) {
-    edit(row, [&](MedicationRow& edited) { edited.name = name; });
+    edit(row, [&](MedicationRow& edited) {
+        if (name == edited.name)
+            return;
+        edited.name = name;
+        edited.availableForms.clear();
+    });
 }
 
 void MedicationRowModel::setForm(int row, const QString& form) {
@@ -53,6 +67,10 @@ void MedicationRowModel::setDosage(int row, const QString& dosage) {
     edit(row, [&](MedicationRow& edited) { edited.dosage = dosage; });
 }
 
+void MedicationRowModel::setInstructions(int row, const QString& instructions) {
+    edit(row, [&](MedicationRow& edited) { edited.instructions = instructions; });
+}
+
 void MedicationRowModel::setFrequency(int row, const QString& frequency) {
     edit(row, [&](MedicationRow& edited) { edited.frequency = choice(frequency); });
 }
@@ -61,10 +79,11 @@ void MedicationRowModel::setDuration(int row, const QString& duration) {
     edit(row, [&](MedicationRow& edited) { edited.duration = choice(duration); });
 }
 
-void MedicationRowModel::chooseMedicine(int row, const QString& brandName, const QStringList& forms) {
+void MedicationRowModel::chooseMedicine(int row, const QString& name, const QStringList& forms) {
     edit(row, [&](MedicationRow& edited) {
-        edited.name = brandName;
+        edited.name = name;
         edited.availableForms = forms;
+        edited.form = formAmong(edited.form, forms);
     });
 }
 
@@ -100,6 +119,8 @@ QVariant MedicationRowModel::data(const QModelIndex& index, int role) const {
         return row.frequency.value_or(QString());
     case DurationRole:
         return row.duration.value_or(QString());
+    case InstructionsRole:
+        return row.instructions;
     case AvailableFormsRole:
         return row.availableForms;
     case NameMissingRole:
@@ -116,6 +137,7 @@ QHash<int, QByteArray> MedicationRowModel::roleNames() const {
         {DosageRole, "dosage"},
         {FrequencyRole, "frequency"},
         {DurationRole, "duration"},
+        {InstructionsRole, "instructions"},
         {AvailableFormsRole, "availableForms"},
         {NameMissingRole, "nameMissing"},
     };

@@ -23,6 +23,7 @@ public:
         DosageRole,
         FrequencyRole,
         DurationRole,
+        InstructionsRole,
         AvailableFormsRole,
         NameMissingRole,
     };
@@ -35,16 +36,20 @@ public:
     Q_INVOKABLE void addRow();
     // The last row stays: a form has at least one.
     Q_INVOKABLE void removeRow(int row);
+    // A name typed anew is no longer the catalog medicine chosen before: its forms
+    // are no longer offered.
     Q_INVOKABLE void setName(int row, const QString& name);
     Q_INVOKABLE void setForm(int row, const QString& form);
     Q_INVOKABLE void setDosage(int row, const QString& dosage);
-    // An empty text clears the choice.
+    Q_INVOKABLE void setInstructions(int row, const QString& instructions);
+    // A preset or free text; an empty one is none.
     Q_INVOKABLE void setFrequency(int row, const QString& frequency);
     Q_INVOKABLE void setDuration(int row, const QString& duration);
-    // A catalog medicine chosen for the row: its brand name becomes the row's name and
-    // its forms the form field's choices (none: free text again). The row's form text
-    // stays as it is.
-    Q_INVOKABLE void chooseMedicine(int row, const QString& brandName, const QStringList& forms);
+    // A catalog medicine chosen for the row: its name becomes the row's name and its
+    // forms what the form field offers. A form text that is not one of them (typed
+    // before, or kept from the medicine chosen earlier) is cleared, so the form shown
+    // and saved is always the chosen medicine's or one typed for it afterwards.
+    Q_INVOKABLE void chooseMedicine(int row, const QString& name, const QStringList& forms);
     // Marks the rows that cannot be saved for want of a name, and clears the others;
     // true when there is one.
     bool markRowsWithoutName();

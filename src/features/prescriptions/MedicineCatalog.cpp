@@ -1,12 +1,16 @@
 #include "features/prescriptions/MedicineCatalog.h"
 
 #include "core/AppError.h"
+#include "data/PatientSearch.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtConcurrent>
+
+#include <array>
 
 namespace {
 
@@ -14,6 +18,7 @@ const QString kBrandName = QStringLiteral("brand_name");
 const QString kGenericName = QStringLiteral("generic_name");
 const QString kCategory = QStringLiteral("category");
 const QString kForms = QStringLiteral("forms");
+const QString kAliases = QStringLiteral("aliases");
 
 [[noreturn]] void fail(const QString& reason) { throw AppError(QStringLiteral("Medicine catalog: ") + reason); }
 
@@ -45,16 +50,26 @@ QString formText(const QJsonValue& value) {
     }
 }
 
-QStringList formsOf(const QJsonObject& entry, qsizetype index) {
-    const QJsonValue value = entry.value(kForms);
+// The texts of the array at `key` (forms, aliases); none when absent or null.
+QStringList textsOf(const QJsonObject& entry, const QString& key, qsizetype index) {
+    const QJsonValue value = entry.value(key);
     if (value.isUndefined() || value.isNull())
         return {};
     if (!value.isArray())
-        fail(QStringLiteral("%1 of %2 is not an array").arg(kForms, elementText(index)));
-    QStringList forms;
-    for (const QJsonValue& form : value.toArray())
-        forms.append(formText(form));
-    return forms;
+        fail(QStringLiteral("%1 of %2 is not an array").arg(key, elementText(index)));
+    QStringList texts;
+    for (const QJsonValue& text : value.toArray())
+        texts.append(formText(text));
+    return texts;
+}
+
+// The generic itself and each of its parts, folded: how an entry's generic meets
+// the other names given to a generic.
+QStringList genericParts(const QString& generic) {
+    QStringList parts{PatientSearch::fold(generic.trimmed())};
+    for (const QString& part : generic.split(QLatin1Char('+')))
+        parts.append(PatientSearch::fold(part.trimmed()));
+    return parts;
 }
 
 } // namespace
@@ -72,19 +87,34 @@ QList<Medicine> MedicineCatalog::read(const QString& path) {
     if (!document.isArray())
         fail(QStringLiteral("the top level is not an array"));
     const QJsonArray entries = document.array();
-    QList<Medicine> medicines;
-    medicines.reserve(entries.size());
+    QList<Medicine::Fields> fields;
+    fields.reserve(entries.size());
+    // The aliases of an entry without a brand are other names of its generic, for
+    // every medicine made of it.
+    QHash<QString, QStringList> genericAliases;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonValue entry = entries.at(i);
         if (!entry.isObject())
             fail(QStringLiteral("%1 is not an object").arg(elementText(i)));
         const QJsonObject object = entry.toObject();
-        medicines.append(Medicine({
+        fields.append({
             .brandName = textOf(object, kBrandName, i),
             .genericName = textOf(object, kGenericName, i),
             .category = textOf(object, kCategory, i),
-            .forms = formsOf(object, i),
-        }));
+            .forms = textsOf(object, kForms, i),
+            .aliases = textsOf(object, kAliases, i),
+        });
+        if (fields.last().brandName.isEmpty() && !fields.last().aliases.isEmpty())
+            genericAliases[PatientSearch::fold(fields.last().genericName.trimmed())] += fields.last().aliases;
+    }
+    QList<Medicine> medicines;
+    medicines.reserve(fields.size());
+    for (Medicine::Fields& entry : fields) {
+        QStringList aliases;
+        for (const QString& part : genericParts(entry.genericName))
+            aliases += genericAliases.value(part);
+        aliases.removeDuplicates();
+        medicines.append(Medicine(std::move(entry), aliases));
     }
     return medicines;
 }
@@ -99,11 +129,15 @@ QFuture<QList<Medicine>> MedicineCatalog::readInBackground(const QString& path) 
 QList<Medicine> MedicineCatalog::searchMedicines(const QList<Medicine>& catalog, const QString& text) {
     if (text.isEmpty())
         return {};
-    const QString lowered = text.toLower();
-    QList<Medicine> matches;
+    const QString folded = PatientSearch::fold(text);
+    // One list per kind of match, each in catalog order.
+    std::array<QList<Medicine>, 4> matches;
     for (const Medicine& medicine : catalog) {
-        if (medicine.matches(lowered))
-            matches.append(medicine);
+        if (const std::optional<Medicine::Match> match = medicine.match(folded))
+            matches.at(std::size_t(*match)).append(medicine);
     }
-    return matches;
+    QList<Medicine> ranked = std::move(matches.front());
+    for (std::size_t kind = 1; kind < matches.size(); ++kind)
+        ranked += matches.at(kind);
+    return ranked;
 }

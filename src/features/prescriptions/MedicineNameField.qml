@@ -1,136 +1,95 @@
 import QtQuick
 import Tessaloran.Features
 import QtQuick.Controls
-import QtQuick.Layouts
 
-// The medicine name of a medication row: a labelled text field that offers, as the
-// user types, the catalog medicines whose brand or generic name contains the text,
-// by brand name, in a list at most 200 high below the field (less near the bottom
-// of the window). Up and Down move in the list, Enter or a click chooses, Escape
-// closes it (a second Escape cancels the form); with the list closed Enter saves.
-ColumnLayout {
+// The medicine name of a medication row: free text, with the catalog medicines that
+// answer what is typed offered below it, best match first (MedicineCatalog). Each
+// suggestion shows the name, its generic and its forms with their strengths.
+SuggestedField {
     id: field
 
     property alias form: suggestions.form
-    property string text
-    property string errorText
-    // As a form field's: typing stops here, a longer given name is kept whole.
-    readonly property int maximumLength: 200
-    readonly property bool listOpen: popup.visible
     readonly property alias suggestions: suggestions
 
-    signal edited(string text)
-    signal chosen(string brandName, var forms)
+    // The name and forms of the medicine taken from the list.
+    signal chosen(string name, var forms)
 
-    // Keyboard focus into the text, as Tab gives it.
-    function focusInput() {
-        input.forceActiveFocus(Qt.TabFocusReason)
-    }
+    label: "Medicine Name *"
+    iconName: "medication"
+    model: suggestions
+    onPicked: row => field.chosen(suggestions.nameAt(row), suggestions.formsAt(row))
 
-    function choose(row) {
-        if (row < 0 || row >= suggestions.count)
-            return
-        popup.close()
-        field.chosen(suggestions.brandNameAt(row), suggestions.formsAt(row))
-    }
-
-    // Fields side by side line up at the top when a message under one makes it taller.
-    Layout.alignment: Qt.AlignTop
-    spacing: 6
-
-    // Searched as the user types; a name set by a choice offers nothing.
     MedicineSuggestionModel {
         id: suggestions
+
+        text: field.query
     }
 
-    PlainLabel {
-        objectName: "fieldLabel"
-        Layout.fillWidth: true
-        text: "Medicine Name *"
-        // At the start side of the interface, though the text is Latin in Arabic too.
-        horizontalAlignment: Text.AlignLeft
-        elide: Text.ElideRight
-        color: Theme.secondaryText
-        font.pixelSize: 13
-        font.weight: 600
-    }
+    input.objectName: "medicineNameInput"
+    popup.objectName: "medicinePopup"
+    popup.list.objectName: "medicineList"
+    popup.rowHeight: 54
+    popup.list.delegate: ItemDelegate {
+        id: row
 
-    Rectangle {
-        id: box
+        required property int index
+        required property string name
+        required property string genericName
+        required property var forms
 
-        Layout.fillWidth: true
-        implicitHeight: input.implicitHeight
-        radius: 12
-        color: Theme.inputFill
-        border.width: input.activeFocus ? 2 : 1
-        border.color: field.errorText !== "" ? Theme.danger : input.activeFocus ? Theme.primary : Theme.outline
+        width: ListView.view.width
+        implicitHeight: field.popup.rowHeight
+        leftPadding: I18n.arabic ? 12 : 42
+        rightPadding: I18n.arabic ? 42 : 12
+        highlighted: ListView.isCurrentItem
+        focusPolicy: Qt.NoFocus
+        onClicked: field.pick(index)
 
-        Icon {
-            anchors.left: parent.left
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            name: "medication"
-            size: 20
-            color: input.activeFocus ? Theme.primary : Theme.secondaryText
-        }
+        contentItem: Column {
+            spacing: 2
 
-        TextField {
-            id: input
+            Row {
+                width: parent.width
+                spacing: 8
 
-            objectName: "medicineNameInput"
-            anchors.fill: parent
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
-            text: field.text
-            horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
-            leftPadding: I18n.arabic ? 14 : 46
-            rightPadding: I18n.arabic ? 46 : 14
-            topPadding: 13
-            bottomPadding: 13
-            color: Theme.mainText
-            font.pixelSize: 14
-            selectByMouse: true
-            maximumLength: Math.max(field.maximumLength, field.text.length)
-            background: null
+                PlainLabel {
+                    id: nameText
 
-            onTextChanged: field.edited(text)
-            onTextEdited: {
-                suggestions.text = text
-                if (suggestions.count > 0)
-                    popup.show()
-                else
-                    popup.close()
+                    objectName: "suggestionName"
+                    width: Math.min(implicitWidth, parent.width)
+                    text: row.name
+                    elide: Text.ElideRight
+                    color: Theme.mainText
+                    font.pixelSize: 14
+                    font.weight: 600
+                }
+
+                PlainLabel {
+                    objectName: "suggestionGeneric"
+                    width: Math.max(0, parent.width - nameText.width - parent.spacing)
+                    anchors.baseline: nameText.baseline
+                    text: row.genericName
+                    elide: Text.ElideRight
+                    color: Theme.secondaryText
+                    font.pixelSize: 13
+                }
+            }
+
+            PlainLabel {
+                objectName: "suggestionForms"
+                width: parent.width
+                text: row.forms.join("  \u00B7  ")
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                color: Theme.secondaryText
+                font.pixelSize: 12
             }
         }
 
-        SuggestionPopup {
-            id: popup
-
-            objectName: "medicinePopup"
-            list.objectName: "medicineList"
-            input: input
-            model: suggestions
-            textRole: "brandName"
-            // The list closes when the text loses the keyboard: a click on Save saves
-            // at once rather than only closing the list.
-            closePolicy: Popup.NoAutoClose
-            onChosen: row => field.choose(row)
+        background: Rectangle {
+            radius: 8
+            color: row.highlighted ? Theme.withAlpha(Theme.primary, 0.12)
+                 : row.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
         }
-    }
-
-    PlainLabel {
-        objectName: "fieldError"
-        Layout.fillWidth: true
-        visible: field.errorText !== ""
-        text: field.errorText
-        wrapMode: Text.Wrap
-        color: Theme.danger
-        font.pixelSize: 12
-    }
-
-    LengthLimitHint {
-        Layout.fillWidth: true
-        length: input.length
-        limit: field.maximumLength
     }
 }

@@ -31,8 +31,8 @@ void MedicineSuggestionModel::search() {
         emit countChanged();
 }
 
-QString MedicineSuggestionModel::brandNameAt(int row) const {
-    return row >= 0 && row < m_matches.size() ? m_matches.at(row).brandName() : QString();
+QString MedicineSuggestionModel::nameAt(int row) const {
+    return row >= 0 && row < m_matches.size() ? m_matches.at(row).name() : QString();
 }
 
 QStringList MedicineSuggestionModel::formsAt(int row) const {
@@ -47,8 +47,12 @@ QVariant MedicineSuggestionModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (role) {
-    case BrandNameRole:
-        return m_matches.at(index.row()).brandName();
+    case NameRole:
+        return m_matches.at(index.row()).name();
+    case GenericNameRole: {
+        const Medicine& medicine = m_matches.at(index.row());
+        return medicine.brandName().isEmpty() ? QString() : medicine.genericName();
+    }
     case FormsRole:
         return m_matches.at(index.row()).forms();
     default:
@@ -57,5 +61,5 @@ QVariant MedicineSuggestionModel::data(const QModelIndex& index, int role) const
 }
 
 QHash<int, QByteArray> MedicineSuggestionModel::roleNames() const {
-    return {{BrandNameRole, "brandName"}, {FormsRole, "forms"}};
+    return {{NameRole, "name"}, {GenericNameRole, "genericName"}, {FormsRole, "forms"}};
 }

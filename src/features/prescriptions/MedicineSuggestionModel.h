@@ -8,8 +8,8 @@
 #include <QQmlEngine>
 
 // The catalog medicines the name field of one medication row offers for `text`
-// (MedicineCatalog::searchMedicines over the form's catalog), each shown by its brand
-// name.
+// (MedicineCatalog::searchMedicines over the form's catalog), best match first, each
+// shown by its name, its generic and its forms.
 class MedicineSuggestionModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,8 @@ class MedicineSuggestionModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { BrandNameRole = Qt::DisplayRole, FormsRole = Qt::UserRole };
+    // The generic is empty for an entry that is the generic itself.
+    enum Role { NameRole = Qt::DisplayRole, GenericNameRole = Qt::UserRole, FormsRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -29,7 +30,8 @@ public:
     void setText(const QString& text);
     int count() const { return int(m_matches.size()); }
 
-    Q_INVOKABLE QString brandNameAt(int row) const;
+    // What choosing the row writes: the brand, or the generic of an entry without one.
+    Q_INVOKABLE QString nameAt(int row) const;
     Q_INVOKABLE QStringList formsAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -191,7 +191,9 @@ Rectangle {
 
                         objectName: "summaryLine"
                         Layout.fillWidth: true
-                        text: modelData
+                        // The line runs the interface's way: its pieces are isolated, so
+                        // nothing in them decides its direction.
+                        text: (I18n.arabic ? "\u200F" : "\u200E") + modelData
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: Theme.secondaryText

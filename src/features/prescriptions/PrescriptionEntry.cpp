@@ -12,17 +12,23 @@ bool present(const std::optional<QString>& text) { return text && !text->isEmpty
 
 } // namespace
 
-// Each piece bounded on its own, so an outsized one leaves the others readable.
+// Each piece bounded on its own, so an outsized one leaves the others readable, and
+// isolated (U+2068 ... U+2069), so an Arabic dosage beside a Latin name keeps its
+// place in the line whichever way the line runs. The marks around the values stay
+// outside the isolates and follow the line.
 QString PrescriptionEntry::summaryLine(const Medication& medication) {
-    QStringList pieces{ShownText::line(medication.name())};
+    const auto isolated = [](const QString& text) -> QString { return QChar(0x2068) + ShownText::line(text) + QChar(0x2069); };
+    QStringList pieces{isolated(medication.name())};
     if (present(medication.form()))
-        pieces.append(ShownText::line(*medication.form()));
+        pieces.append(isolated(*medication.form()));
     if (present(medication.dosage()))
-        pieces.append(QStringLiteral("\u2014 ") + ShownText::line(*medication.dosage()));
+        pieces.append(QStringLiteral("\u2014 ") + isolated(*medication.dosage()));
     if (present(medication.frequency()))
-        pieces.append(QLatin1Char('(') + ShownText::line(*medication.frequency()) + QLatin1Char(')'));
+        pieces.append(QLatin1Char('(') + isolated(*medication.frequency()) + QLatin1Char(')'));
     if (present(medication.duration()))
-        pieces.append(QStringLiteral("for ") + ShownText::line(*medication.duration()));
+        pieces.append(QStringLiteral("for ") + isolated(*medication.duration()));
+    if (present(medication.instructions()))
+        pieces.append(QStringLiteral("\u00B7 ") + isolated(*medication.instructions()));
     return pieces.join(QLatin1Char(' '));
 }
 

@@ -38,8 +38,8 @@ public:
         return PrescriptionLabels::of(arabic).unreadableMedications(m_medications);
     }
 
-    // Name, form, "— dosage", "(frequency)" and "for duration", each only when it is
-    // neither none nor empty, joined by blanks.
+    // Name, form, "— dosage", "(frequency)", "for duration" and "· instructions", each
+    // only when it is neither none nor empty, joined by blanks; every value isolated.
     static QString summaryLine(const Medication& medication);
 
     // The record itself, for printing.

@@ -31,6 +31,14 @@ QStringList PrescriptionForm::frequencyChoices(bool arabic) const { return Medic
 
 QStringList PrescriptionForm::durationChoices(bool arabic) const { return MedicationPresets::durations(arabic); }
 
+QStringList PrescriptionForm::instructionChoices(bool arabic) const {
+    return MedicationPresets::instructions(arabic);
+}
+
+QStringList PrescriptionForm::suggestionsFor(const QStringList& suggestions, const QString& text) const {
+    return MedicationPresets::matching(suggestions, text);
+}
+
 void PrescriptionForm::choosePatient(const QString& id, const QString& name, const QString& label) {
     if (id == m_patientId && name == m_patientName && label == m_patientLabel)
         return;

@@ -44,6 +44,9 @@ public:
     // The preset choices in the language asked for.
     Q_INVOKABLE QStringList frequencyChoices(bool arabic) const;
     Q_INVOKABLE QStringList durationChoices(bool arabic) const;
+    Q_INVOKABLE QStringList instructionChoices(bool arabic) const;
+    // What a field with these suggestions offers for its typed text.
+    Q_INVOKABLE QStringList suggestionsFor(const QStringList& suggestions, const QString& text) const;
 
     // Empty texts: no patient chosen.
     Q_INVOKABLE void choosePatient(const QString& id, const QString& name, const QString& label);

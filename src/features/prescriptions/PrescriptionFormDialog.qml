@@ -22,6 +22,12 @@ FormDialog {
             next.focusName()
     }
 
+    // A new row takes the keyboard in its name, and the form scrolls to it.
+    function addRow() {
+        form.rows.addRow()
+        rowEditors.itemAt(form.rows.count - 1).focusWhenPlaced = true
+    }
+
     objectName: "prescriptionForm"
     width: 700
     maximumHeight: 750
@@ -81,7 +87,7 @@ FormDialog {
             look: ActionButton.Outlined
             iconName: "add"
             text: I18n.pick("إضافة دواء", "Add Medication")
-            onClicked: form.rows.addRow()
+            onClicked: dialog.addRow()
         }
     }
 

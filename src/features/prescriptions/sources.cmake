@@ -16,4 +16,6 @@ list(APPEND LAYER_QML_FILES
   features/prescriptions/PrescriptionCard.qml
   features/prescriptions/PrescriptionFormDialog.qml
   features/prescriptions/MedicationRowEditor.qml
-  features/prescriptions/MedicineNameField.qml)
+  features/prescriptions/MedicineNameField.qml
+  features/prescriptions/SuggestedField.qml
+  features/prescriptions/PresetField.qml)

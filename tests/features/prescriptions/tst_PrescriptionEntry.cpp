@@ -24,21 +24,28 @@ private slots:
     void summaryLineTakesThePiecesThatArePresent_data() {
         QTest::addColumn<Medication>("medication");
         QTest::addColumn<QString>("line");
-        QTest::newRow("name only") << Medication({.name = "Panadol"}) << "Panadol";
+        QTest::newRow("name only") << Medication({.name = "Panadol"}) << "\u2068Panadol\u2069";
         QTest::newRow("empty texts are left out")
-            << Medication({.name = "Panadol", .form = "", .dosage = "", .frequency = "", .duration = ""})
-            << "Panadol";
-        QTest::newRow("all five, in order")
+            << Medication({.name = "Panadol", .form = "", .dosage = "", .frequency = "", .duration = "",
+                           .instructions = ""})
+            << "\u2068Panadol\u2069";
+        // Each value isolated, the marks between them outside: an Arabic dosage and
+        // frequency beside Latin pieces keep their places in either direction.
+        QTest::newRow("all six, in order")
             << Medication({.name = "Augmentin", .form = "Tablet 1g", .dosage = "قرص واحد", .frequency = "Twice daily",
-                           .duration = "7 days", .instructions = "after food"})
-            << "Augmentin Tablet 1g \u2014 قرص واحد (Twice daily) for 7 days";
+                           .duration = "7 days", .instructions = "After meals"})
+            << "\u2068Augmentin\u2069 \u2068Tablet 1g\u2069 \u2014 \u2068قرص واحد\u2069 (\u2068Twice daily\u2069) "
+               "for \u20687 days\u2069 \u00B7 \u2068After meals\u2069";
         QTest::newRow("Arabic presets keep the English for")
-            << Medication({.name = "بانادول", .frequency = "عند الحاجة", .duration = "3 أيام"})
-            << "بانادول (عند الحاجة) for 3 أيام";
+            << Medication({.name = "بانادول", .frequency = "عند الحاجة", .duration = "3 أيام", .instructions = "بعد الأكل"})
+            << "\u2068بانادول\u2069 (\u2068عند الحاجة\u2069) for \u20683 أيام\u2069 \u00B7 \u2068بعد الأكل\u2069";
+        QTest::newRow("mixed Arabic and Latin values")
+            << Medication({.name = "Augmentin", .dosage = "5 مل", .frequency = "كل 8 ساعات", .duration = "3 days"})
+            << "\u2068Augmentin\u2069 \u2014 \u20685 مل\u2069 (\u2068كل 8 ساعات\u2069) for \u20683 days\u2069";
         // A dosage of megabytes from a restored file is cut on the card; what follows stays.
         QTest::newRow("outsized piece")
             << Medication({.name = "Panadol", .dosage = QString(1000000, u'5'), .duration = "3 days"})
-            << "Panadol \u2014 " + QString(500, u'5') + "\u2026 for 3 days";
+            << "\u2068Panadol\u2069 \u2014 \u2068" + QString(500, u'5') + "\u2026\u2069 for \u20683 days\u2069";
     }
     void summaryLineTakesThePiecesThatArePresent() {
         QFETCH(Medication, medication);
@@ -62,7 +69,7 @@ private slots:
         const PrescriptionEntry entry(withMedications(count));
         QCOMPARE(entry.summaryLines().size(), lines);
         if (lines > 0)
-            QCOMPARE(entry.summaryLines().first(), QStringLiteral("Medicine 1"));
+            QCOMPARE(entry.summaryLines().first(), QStringLiteral("\u2068Medicine 1\u2069"));
         QCOMPARE(entry.moreCount(), more);
     }
 
@@ -72,11 +79,12 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("arabic");
-        QTest::newRow("all read") << R"([{"name":"Ventolin"}])" << QStringList{"Ventolin"} << "" << "";
+        QTest::newRow("all read") << R"([{"name":"Ventolin"}])" << QStringList{"\u2068Ventolin\u2069"} << "" << "";
         QTest::newRow("a number as dosage") << R"([{"name":"Panadol","dosage":500},{"name":"Ventolin"}])"
-                                            << QStringList{"Ventolin"} << "1 medication line could not be read"
+                                            << QStringList{"\u2068Ventolin\u2069"}
+                                            << "1 medication line could not be read"
                                             << "تعذرت قراءة سطر دواء واحد";
-        QTest::newRow("three of five") << R"([1,{"name":"A"},{"name":true},{"name":"B"},[]])" << QStringList{"A", "B"}
+        QTest::newRow("three of five") << R"([1,{"name":"A"},{"name":true},{"name":"B"},[]])" << QStringList{"\u2068A\u2069", "\u2068B\u2069"}
                                        << "3 medication lines could not be read"
                                        << "تعذرت قراءة 3 من أسطر الأدوية";
         QTest::newRow("not a list") << "[{" << QStringList() << "The medication list could not be read"

@@ -109,6 +109,68 @@ private slots:
         QVERIFY(newer.createdAt() > older.createdAt());
     }
 
+    // What the form field shows is what is saved: choosing a medicine keeps a form
+    // text only when the medicine offers it, written as the catalog writes it.
+    void choosingAMedicineKeepsOnlyAFormItOffers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a strength it does not come in") << "Tablet 200mg" << "";
+        QTest::newRow("one of its forms, other case") << " tablet 600MG" << "Tablet 600mg";
+        QTest::newRow("none typed") << "" << "";
+    }
+    void choosingAMedicineKeepsOnlyAFormItOffers() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        MedicationRowModel rows;
+        rows.setForm(0, typed);
+        rows.chooseMedicine(0, "Brufen", {"Tablet 400mg", "Tablet 600mg"});
+        QCOMPARE(rows.rows().first().form, kept);
+        QCOMPARE(rows.rows().first().name, QStringLiteral("Brufen"));
+    }
+
+    // A name typed anew is not the chosen medicine: its forms are no longer offered.
+    // The field giving back the chosen name changes nothing.
+    void retypingTheNameDropsTheChosenMedicinesForms() {
+        MedicationRowModel rows;
+        const QStringList forms{"Capsule 0.4mg"};
+        rows.chooseMedicine(0, "Omnic", forms);
+        rows.setForm(0, "Capsule 0.4mg");
+        rows.setName(0, "Omnic");
+        QCOMPARE(rows.rows().first().availableForms, forms);
+        rows.setName(0, "Omnice");
+        QVERIFY(rows.rows().first().availableForms.isEmpty());
+        QCOMPARE(rows.rows().first().form, QStringLiteral("Capsule 0.4mg"));
+    }
+
+    // Frequency, duration and instructions are free texts with presets beside them;
+    // all are stored trimmed, and blanks alone are none (or empty instructions).
+    void freeTextsAndInstructionsAreSaved() {
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        form.choosePatient("p1", "Ali", "Ali");
+        MedicationRowModel& rows = *form.rows();
+        rows.setName(0, "Augmentin");
+        rows.setFrequency(0, " 3 times a day ");
+        rows.setDuration(0, "   ");
+        rows.setInstructions(0, QStringLiteral(" بعد الأكل "));
+        rows.addRow();
+        rows.setInstructions(1, "At bedtime");
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        // A row with instructions alone is not blank: it wants its name.
+        QVERIFY(rows.rows().at(1).nameMissing);
+        QCOMPARE(saved.size(), 0);
+        rows.setName(1, "Panadol");
+        form.save();
+        QTRY_COMPARE(saved.size(), 1);
+        QTRY_COMPARE(m_page->count(), 1);
+        const QList<Medication> stored = prescriptionOf(m_page->prescriptions()->index(0)).medications();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(0).frequency(), std::optional<QString>("3 times a day"));
+        QCOMPARE(stored.at(0).duration(), std::nullopt);
+        QCOMPARE(stored.at(0).instructions(), std::optional<QString>(QStringLiteral("بعد الأكل")));
+        QCOMPARE(stored.at(1).instructions(), std::optional<QString>("At bedtime"));
+    }
+
     // The failure goes back to the form, which keeps every value; the bar stays quiet.
     void aFailedWriteIsHandedBackToTheForm() {
         m_clinic->failStatements("INSERT", "prescriptions", "disk on fire");

@@ -99,6 +99,23 @@ TestCase {
         return findChild(editor, "medicineNameInput")
     }
 
+    function input(editor, field) {
+        return findChild(findChild(editor, field), "fieldInput")
+    }
+
+    // A new row takes the keyboard in its name once the form has placed it.
+    function addRow(form) {
+        click(findChild(form.contentItem, "addMedication"))
+        const added = row(form, form.form.rows.count - 1)
+        tryVerify(() => nameInput(added).activeFocus)
+        return added
+    }
+
+    function rowValue(form, index, role) {
+        const rows = form.form.rows
+        return rows.data(rows.index(index, 0), role)
+    }
+
     function choosePatient(form) {
         const field = findChild(form.contentItem, "patientField")
         typeInto(findChild(field, "patientInput"), "Ali")
@@ -139,28 +156,66 @@ TestCase {
         compare(findChild(row(form, 1), "rowHeading").text, "دواء #2")
     }
 
-    function test_a_suggestion_chosen_offers_exactly_its_forms() {
+    // Typing "Omnic" offers Omnic first and Omnicef after it, and nothing is taken
+    // until the user moves to a row: Enter keeps the name as typed.
+    function test_enter_keeps_the_typed_name_until_a_row_is_taken() {
         const form = openForm()
         const editor = row(form, 0)
         const popup = findChild(editor, "medicinePopup")
-        const formField = findChild(editor, "formField")
-        typeInto(findChild(formField, "fieldInput"), "Tablet 200mg")
+        const list = findChild(editor, "medicineList")
+        typeInto(nameInput(editor), "Omnic")
+        tryVerify(() => popup.visible)
+        const suggestions = findChild(editor, "medicineName").suggestions
+        compare(suggestions.nameAt(0), "Omnic")
+        compare(suggestions.nameAt(1), "Omnicef")
+        compare(list.currentIndex, -1)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !popup.visible)
+        compare(nameInput(editor).text, "Omnic")
+        compare(rowValue(form, 0, Qt.UserRole + 6).length, 0)
+        verify(nameInput(editor).activeFocus)
+        verify(form.opened)
+    }
+
+    // Down and Enter take the medicine: its forms are offered in the form field, which
+    // takes the keyboard; a form typed before that it does not come in is cleared, and
+    // one it does not list can still be written. Retyping the name drops its forms.
+    function test_a_suggestion_taken_offers_its_forms_and_clears_others() {
+        const form = openForm()
+        const editor = row(form, 0)
+        const popup = findChild(editor, "medicinePopup")
+        const formInput = input(editor, "formField")
+        typeInto(formInput, "Tablet 200mg")
         typeInto(nameInput(editor), "BRUF")
         tryVerify(() => popup.visible)
         compare(findChild(editor, "medicineName").suggestions.count, 1)
+        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryVerify(() => !popup.visible)
         compare(nameInput(editor).text, "Brufen")
-        const choice = findChild(editor, "formChoice")
-        tryVerify(() => choice.visible && !formField.visible)
-        compare(choice.options, ["Tablet 400mg", "Tablet 600mg", "Syrup 100mg/5ml"])
-        compare(choice.currentIndex, -1)
-        // The text typed before the choice stays in the row until a form is picked.
-        compare(form.form.rows.data(form.form.rows.index(0, 0), Qt.UserRole + 1), "Tablet 200mg")
-        // Typing after the choice changes the name only.
-        keyClick(Qt.Key_Backspace)
-        compare(nameInput(editor).text, "Brufe")
-        verify(choice.visible)
+        tryVerify(() => formInput.activeFocus)
+        compare(formInput.text, "")
+        compare(rowValue(form, 0, Qt.UserRole + 1), "")
+
+        const formField = findChild(editor, "formField")
+        keyClick(Qt.Key_Down)
+        tryVerify(() => formField.popup.visible)
+        compare(formField.offered, ["Tablet 400mg", "Tablet 600mg", "Syrup 100mg/5ml"])
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(formInput.text, "Tablet 600mg")
+        compare(rowValue(form, 0, Qt.UserRole + 1), "Tablet 600mg")
+
+        formInput.selectAll()
+        for (const character of "Tablet 800mg")
+            keyClick(character)
+        tryVerify(() => !formField.popup.visible)
+        compare(rowValue(form, 0, Qt.UserRole + 1), "Tablet 800mg")
+
+        nameInput(editor).cursorPosition = nameInput(editor).length
+        typeInto(nameInput(editor), "x")
+        compare(nameInput(editor).text, "Brufenx")
+        compare(formField.suggestions.length, 0)
     }
 
     function test_the_suggestion_list_is_keyboard_driven_and_at_most_200_high() {
@@ -171,21 +226,73 @@ TestCase {
         typeInto(nameInput(editor), "a")
         tryVerify(() => popup.visible && list.count > 20)
         verify(popup.height <= 200, popup.height)
-        compare(list.currentIndex, 0)
+        compare(list.currentIndex, -1)
+        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Up)
         compare(list.currentIndex, 1)
-        const second = findChild(editor, "medicineName").suggestions.brandNameAt(1)
+        const second = findChild(editor, "medicineName").suggestions.nameAt(1)
         keyClick(Qt.Key_Return)
         tryVerify(() => !popup.visible)
         compare(nameInput(editor).text, second)
         // Escape closes the list and leaves the form open.
+        nameInput(editor).forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Backspace)
         tryVerify(() => popup.visible)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !popup.visible)
         verify(form.opened)
+    }
+
+    // Enter in any field of a medication row (a half-written row) never saves the
+    // prescription; Ctrl+Enter does.
+    function test_enter_in_a_medication_row_never_saves_data() {
+        return [
+            { tag: "name", field: "medicineName", text: "Pana" },
+            { tag: "form", field: "formField", text: "Tablet" },
+            { tag: "dosage", field: "dosageField", text: "1" },
+            { tag: "frequency", field: "frequencyChoice", text: "daily" },
+            { tag: "duration", field: "durationChoice", text: "days" },
+            { tag: "instructions", field: "instructionsField", text: "meals" }
+        ]
+    }
+
+    function test_enter_in_a_medication_row_never_saves(data) {
+        const form = openForm()
+        choosePatient(form)
+        const editor = row(form, 0)
+        typeName(editor, "Panadol")
+        const field = data.field === "medicineName" ? nameInput(editor) : input(editor, data.field)
+        typeInto(field, data.text)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        verify(!form.form.saving)
+        verify(form.opened)
+        compare(TestSupport.recordCounts().prescriptions, 0)
+        verify(field.activeFocus)
+
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryVerify(() => !form.opened)
+        tryCompare(TestSupport.recordCounts(), "prescriptions", 1)
+    }
+
+    // The new row's name takes what is typed next, and the form scrolls to it.
+    function test_an_added_row_takes_the_keyboard_and_shows() {
+        const form = openForm()
+        let added = null
+        for (let count = 2; count <= 4; ++count) {
+            added = addRow(form)
+            compare(form.form.rows.count, count)
+        }
+        const name = nameInput(added)
+        const body = dialog.contentItem
+        const top = name.mapToItem(body, 0, 0).y
+        verify(top >= 0 && top + name.height <= body.height, top)
+        for (const character of "Zyrtec")
+            keyClick(character)
+        compare(rowValue(form, 3, Qt.UserRole), "Zyrtec")
     }
 
     // Several labels of the form are in one language only; each still starts at the
@@ -244,8 +351,8 @@ TestCase {
 
     function test_a_removed_row_leaves_the_keyboard_on_a_name(data) {
         const form = openForm()
-        click(findChild(form.contentItem, "addMedication"))
-        click(findChild(form.contentItem, "addMedication"))
+        addRow(form)
+        addRow(form)
         tryCompare(form.form.rows, "count", 3)
         const names = ["First", "Second", "Third"]
         for (let index = 0; index < names.length; ++index)
@@ -260,41 +367,34 @@ TestCase {
         verify(form.opened)
     }
 
-    // A catalog medicine's forms come as a drop-down beside the dosage field, and
-    // the two boxes line up.
-    function test_the_form_choice_is_as_high_as_the_dosage_field_beside_it() {
+    // The fields of a row line up side by side, as high as each other.
+    function test_the_fields_of_a_row_line_up() {
         const form = openForm()
         const editor = row(form, 0)
-        typeInto(nameInput(editor), "Brufen")
-        tryVerify(() => findChild(editor, "medicinePopup").visible)
-        keyClick(Qt.Key_Return)
-        const choice = findChild(editor, "formChoice")
-        tryVerify(() => choice.visible)
+        const formField = findChild(editor, "formField")
         const dosage = findChild(editor, "dosageField")
-        compare(choice.height, dosage.height)
-        compare(choice.y, dosage.y)
+        compare(formField.height, dosage.height)
+        compare(formField.y, dosage.y)
         compare(findChild(editor, "frequencyChoice").height, dosage.height)
+        compare(findChild(editor, "durationChoice").height, dosage.height)
     }
 
     function test_removing_the_first_of_three_rows_keeps_the_others_as_they_were() {
         const form = openForm()
         typeName(row(form, 0), "First")
-        click(findChild(form.contentItem, "addMedication"))
-        click(findChild(form.contentItem, "addMedication"))
-        tryCompare(form.form.rows, "count", 3)
-
-        const second = row(form, 1)
+        const second = addRow(form)
         typeInto(nameInput(second), "Brufen")
         tryVerify(() => findChild(second, "medicinePopup").visible)
+        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
-        const secondChoice = findChild(second, "formChoice")
-        tryVerify(() => secondChoice.visible)
-        secondChoice.picked(1)
+        const secondForm = findChild(second, "formField")
+        tryVerify(() => secondForm.suggestions.length === 3)
+        secondForm.picked(1)
         findChild(second, "durationChoice").picked(2)
 
-        const third = row(form, 2)
+        const third = addRow(form)
         typeName(third, "Third")
-        typeInto(findChild(findChild(third, "dosageField"), "fieldInput"), "5ml")
+        typeInto(input(third, "dosageField"), "5ml")
 
         click(findChild(row(form, 0), "removeRow"))
         tryCompare(form.form.rows, "count", 2)
@@ -302,18 +402,16 @@ TestCase {
         const first = row(form, 0)
         compare(findChild(first, "rowHeading").text, "دواء #1")
         compare(nameInput(first).text, "Brufen")
-        const choice = findChild(first, "formChoice")
-        verify(choice.visible)
-        compare(choice.options, ["Tablet 400mg", "Tablet 600mg", "Syrup 100mg/5ml"])
-        compare(choice.currentIndex, 1)
-        compare(findChild(first, "durationChoice").currentIndex, 2)
+        compare(findChild(first, "formField").suggestions, ["Tablet 400mg", "Tablet 600mg", "Syrup 100mg/5ml"])
+        compare(input(first, "formField").text, "Tablet 600mg")
+        compare(input(first, "durationChoice").text, "7 days")
 
         const last = row(form, 1)
         compare(findChild(last, "rowHeading").text, "دواء #2")
         compare(nameInput(last).text, "Third")
-        compare(findChild(findChild(last, "dosageField"), "fieldInput").text, "5ml")
-        verify(findChild(last, "formField").visible)
-        compare(findChild(last, "durationChoice").currentIndex, -1)
+        compare(input(last, "dosageField").text, "5ml")
+        compare(findChild(last, "formField").suggestions.length, 0)
+        compare(input(last, "durationChoice").text, "")
     }
 
     function test_a_lone_row_without_anything_gives_the_amber_message() {
@@ -339,8 +437,7 @@ TestCase {
         const form = openForm()
         choosePatient(form)
         typeName(row(form, 0), "Panadol")
-        click(findChild(form.contentItem, "addMedication"))
-        const halfWritten = row(form, 1)
+        const halfWritten = addRow(form)
         typeInto(findChild(findChild(halfWritten, "dosageField"), "fieldInput"), "1 tablet")
         save(form)
         tryCompare(MessageBars, "text", data.message)
@@ -360,14 +457,18 @@ TestCase {
         tryCompare(TestSupport.recordCounts(), "prescriptions", 1)
     }
 
-    function test_a_frequency_is_stored_in_the_language_it_was_chosen_in_data() {
+    // Presets are stored in the language they were chosen in; the card shows every
+    // piece, each isolated, the line running the interface's way.
+    function test_presets_are_stored_in_the_language_they_were_chosen_in_data() {
         return [
-            { tag: "English", locale: "en", line: "Panadol (Twice daily) for 7 days" },
-            { tag: "Arabic", locale: "ar", line: "Panadol (مرتان يومياً) for 7 أيام" }
+            { tag: "English", locale: "en", line: "\u200E\u2068Panadol\u2069 (\u2068Twice daily\u2069) for "
+                                                  + "\u20687 days\u2069 \u00B7 \u2068After meals\u2069" },
+            { tag: "Arabic", locale: "ar", line: "\u200F\u2068Panadol\u2069 (\u2068مرتان يومياً\u2069) for "
+                                                 + "\u20687 أيام\u2069 \u00B7 \u2068بعد الأكل\u2069" }
         ]
     }
 
-    function test_a_frequency_is_stored_in_the_language_it_was_chosen_in(data) {
+    function test_presets_are_stored_in_the_language_they_were_chosen_in(data) {
         TestSupport.resetSettings({ "locale": data.locale })
         const form = openForm()
         choosePatient(form)
@@ -375,6 +476,14 @@ TestCase {
         typeName(editor, "Panadol")
         findChild(editor, "frequencyChoice").picked(1)
         findChild(editor, "durationChoice").picked(2)
+        // The instructions from the keyboard: Down opens every preset, on the first.
+        const instructions = findChild(editor, "instructionsField")
+        instructions.focusInput()
+        keyClick(Qt.Key_Down)
+        tryVerify(() => instructions.popup.visible)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !instructions.popup.visible)
         save(form)
         tryVerify(() => !form.opened)
 

@@ -100,15 +100,16 @@ TestCase {
         name.forceActiveFocus()
         for (const character of "Panadol")
             keyClick(character)
-        // Enter takes the first suggestion, and Enter again saves.
+        // Down and Enter take the first suggestion; Ctrl+Enter saves.
+        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
-        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryVerify(() => !form.opened)
         compare(patientId !== "", true)
         const card = onlyCard(page)
         compare(findChild(page, "countLine").text, "1 prescriptions")
         compare(findChild(card, "diagnosisText").text, "Dx: Flu")
-        compare(findChild(card, "summaryLine").text, "Panadol")
+        compare(findChild(card, "summaryLine").text, "\u200E\u2068Panadol\u2069")
         verify(!findChild(card, "moreLine").visible)
 
         // Clicked once it has faded in, as it is seen.
@@ -167,7 +168,7 @@ TestCase {
                                       "medications": '[{"name":"Panadol","dosage":500},{"name":"Ventolin"}]' })
         const page = openPage()
         const card = onlyCard(page)
-        compare(findChild(card, "summaryLine").text, "Ventolin")
+        compare(findChild(card, "summaryLine").text.slice(1), "\u2068Ventolin\u2069")
         verify(findChild(card, "unreadableNote").visible)
         compare(findChild(card, "unreadableText").text, data.note)
     }
@@ -176,7 +177,7 @@ TestCase {
         TestSupport.resetSettings({ "locale": "en" })
         TestSupport.addPrescription({ "patient_name": "Mona Khalid", "medications": '[{"name":"Ventolin"}]' })
         const card = onlyCard(openPage())
-        compare(findChild(card, "summaryLine").text, "Ventolin")
+        compare(findChild(card, "summaryLine").text.slice(1), "\u2068Ventolin\u2069")
         verify(!findChild(card, "unreadableNote").visible)
     }
 }
