@@ -69,6 +69,7 @@ SuggestedField {
                     width: Math.max(0, parent.width - nameText.width - parent.spacing)
                     anchors.baseline: nameText.baseline
                     text: row.genericName
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.secondaryText
                     font.pixelSize: 13
