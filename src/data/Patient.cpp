@@ -76,22 +76,19 @@ Patient Patient::copyWith(const Changes& changes) const {
     return Patient(std::move(fields));
 }
 
-std::optional<QString> Patient::ageLabel() const { return ageLabel(Clock::now().date()); }
-
-std::optional<QString> Patient::ageLabel(const QDate& day) const {
+std::optional<PatientAge> Patient::age(const QDate& day) const {
     if (!m.dateOfBirth || m.dateOfBirth->isEmpty())
         return std::nullopt;
     const auto birth = LocalTimestamp::parse(*m.dateOfBirth);
-    if (!birth)
-        return std::nullopt;
-    const QDate born = birth->date();
     // A birth after the day (a typing slip or a restored file) has no age yet.
-    if (born > day)
+    return birth ? PatientAge::between(birth->date(), day) : std::nullopt;
+}
+
+std::optional<QString> Patient::ageLabel(bool arabic) const {
+    const std::optional<PatientAge> today = age(Clock::now().date());
+    if (!today)
         return std::nullopt;
-    int age = day.year() - born.year();
-    if (day.month() < born.month() || (day.month() == born.month() && day.day() < born.day()))
-        --age;
-    return QStringLiteral("%1 yrs").arg(age);
+    return arabic && today->unit() != PatientAge::Unit::Years ? today->arabic() : today->english();
 }
 
 QString Patient::initials() const {

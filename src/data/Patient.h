@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LocalTimestamp.h"
+#include "data/PatientAge.h"
 #include "data/Row.h"
 
 #include <QString>
@@ -54,10 +55,11 @@ public:
     // id and createdAt are always kept; nothing can be cleared to none.
     Patient copyWith(const Changes& changes) const;
 
-    // Whole years up to today followed by " yrs"; none without a readable date of birth.
-    std::optional<QString> ageLabel() const;
-    // The same on `day`: a printed prescription gives the age on the day it was written.
-    std::optional<QString> ageLabel(const QDate& day) const;
+    // The age on `day`; none without a readable date of birth or before the birth.
+    std::optional<PatientAge> age(const QDate& day) const;
+    // Today's age as the screens show it: "34 yrs" in both languages, a younger
+    // child's in the words of the language ("8 months", "8 شهور").
+    std::optional<QString> ageLabel(bool arabic = false) const;
     // One or two upper-cased initials of the name; "?" for an empty name.
     QString initials() const;
 

@@ -10,6 +10,7 @@ list(APPEND LAYER_SOURCES
   data/JsonChecker.h data/JsonChecker.cpp
   data/TextFileReader.h data/TextFileReader.cpp
   data/Medication.h data/Medication.cpp
+  data/PatientAge.h data/PatientAge.cpp
   data/Patient.h data/Patient.cpp
   data/Appointment.h data/Appointment.cpp
   data/Prescription.h data/Prescription.cpp

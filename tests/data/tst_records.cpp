@@ -234,25 +234,70 @@ private slots:
         QCOMPARE(appointment.timeLabel(), label);
     }
 
+    // The age as a clinic writes it, in both languages: days in the first month,
+    // months under two years, whole years after; the Arabic noun agrees with its number.
+    void patientAge_data() {
+        QTest::addColumn<QDate>("born");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("english"); // empty: no age
+        QTest::addColumn<QString>("arabic");
+        const QDate day(2025, 3, 7);
+        QTest::newRow("born today") << day << day << "0 days" << "0 يوم";
+        QTest::newRow("one day") << QDate(2025, 3, 6) << day << "1 day" << "يوم واحد";
+        QTest::newRow("two days") << QDate(2025, 3, 5) << day << "2 days" << "يومان";
+        QTest::newRow("ten days") << QDate(2025, 2, 25) << day << "10 days" << "10 أيام";
+        QTest::newRow("day before one month") << QDate(2025, 2, 8) << day << "27 days" << "27 يومًا";
+        QTest::newRow("one month") << QDate(2025, 2, 7) << day << "1 month" << "شهر واحد";
+        QTest::newRow("born on the 31st, end of February") << QDate(2025, 1, 31) << QDate(2025, 2, 28) << "28 days" << "28 يومًا";
+        QTest::newRow("born on the 31st, 1 March") << QDate(2025, 1, 31) << QDate(2025, 3, 1) << "1 month" << "شهر واحد";
+        QTest::newRow("two months") << QDate(2025, 1, 7) << day << "2 months" << "شهران";
+        QTest::newRow("eight months") << QDate(2024, 7, 1) << day << "8 months" << "8 شهور";
+        QTest::newRow("eleven months") << QDate(2024, 4, 7) << day << "11 months" << "11 شهرًا";
+        QTest::newRow("day before second birthday") << QDate(2023, 3, 8) << day << "23 months" << "23 شهرًا";
+        QTest::newRow("second birthday") << QDate(2023, 3, 7) << day << "2 yrs" << "سنتان";
+        QTest::newRow("day before tenth birthday") << QDate(2015, 3, 8) << day << "9 yrs" << "9 سنوات";
+        QTest::newRow("tenth birthday") << QDate(2015, 3, 7) << day << "10 yrs" << "10 سنوات";
+        QTest::newRow("birth month later") << QDate(1990, 4, 1) << day << "34 yrs" << "34 سنة";
+        QTest::newRow("born on 29 February, day before") << QDate(2020, 2, 29) << QDate(2025, 2, 28) << "4 yrs" << "4 سنوات";
+        QTest::newRow("born tomorrow") << QDate(2025, 3, 8) << day << "" << "";
+    }
+    void patientAge() {
+        QFETCH(QDate, born);
+        QFETCH(QDate, day);
+        QFETCH(QString, english);
+        QFETCH(QString, arabic);
+        const std::optional<PatientAge> age = PatientAge::between(born, day);
+        QCOMPARE(age.has_value(), !english.isEmpty());
+        if (age) {
+            QCOMPARE(age->english(), english);
+            QCOMPARE(age->arabic(), arabic);
+        }
+    }
+
+    // The screens' label: today's age from the stored date of birth; whole years read
+    // "yrs" in both languages, younger ages follow the language.
     void ageLabel_data() {
         QTest::addColumn<std::optional<QString>>("dateOfBirth");
+        QTest::addColumn<bool>("arabic");
         QTest::addColumn<std::optional<QString>>("label");
         // Today is 2025-03-07.
-        QTest::newRow("day before tenth birthday") << std::optional<QString>("2015-03-08") << std::optional<QString>("9 yrs");
-        QTest::newRow("tenth birthday") << std::optional<QString>("2015-03-07") << std::optional<QString>("10 yrs");
-        QTest::newRow("birth month later") << std::optional<QString>("2015-04-01") << std::optional<QString>("9 yrs");
-        QTest::newRow("empty") << std::optional<QString>("") << std::optional<QString>();
-        QTest::newRow("none") << std::optional<QString>() << std::optional<QString>();
-        QTest::newRow("unreadable") << std::optional<QString>("07/03/2015") << std::optional<QString>();
-        QTest::newRow("born tomorrow") << std::optional<QString>("2025-03-08") << std::optional<QString>();
-        QTest::newRow("born in four years") << std::optional<QString>("2029-03-07") << std::optional<QString>();
-        QTest::newRow("born today") << std::optional<QString>("2025-03-07") << std::optional<QString>("0 yrs");
+        QTest::newRow("day before tenth birthday") << std::optional<QString>("2015-03-08") << false << std::optional<QString>("9 yrs");
+        QTest::newRow("tenth birthday, Arabic") << std::optional<QString>("2015-03-07") << true << std::optional<QString>("10 yrs");
+        QTest::newRow("eight months") << std::optional<QString>("2024-07-01") << false << std::optional<QString>("8 months");
+        QTest::newRow("eight months, Arabic") << std::optional<QString>("2024-07-01") << true << std::optional<QString>("8 شهور");
+        QTest::newRow("empty") << std::optional<QString>("") << false << std::optional<QString>();
+        QTest::newRow("none") << std::optional<QString>() << true << std::optional<QString>();
+        QTest::newRow("unreadable") << std::optional<QString>("07/03/2015") << false << std::optional<QString>();
+        QTest::newRow("born tomorrow") << std::optional<QString>("2025-03-08") << false << std::optional<QString>();
+        QTest::newRow("born in four years") << std::optional<QString>("2029-03-07") << false << std::optional<QString>();
+        QTest::newRow("born today") << std::optional<QString>("2025-03-07") << false << std::optional<QString>("0 days");
     }
     void ageLabel() {
         QFETCH(std::optional<QString>, dateOfBirth);
+        QFETCH(bool, arabic);
         QFETCH(std::optional<QString>, label);
         Clock::setFixed(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
-        QCOMPARE(patientNamed(QStringLiteral("x"), dateOfBirth).ageLabel(), label);
+        QCOMPARE(patientNamed(QStringLiteral("x"), dateOfBirth).ageLabel(arabic), label);
     }
 
     void initials_data() {

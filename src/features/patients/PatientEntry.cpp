@@ -27,7 +27,7 @@ QVariantList PatientEntry::personalDetails() const {
     return filledRows({
         {"Email", m_patient.email()},
         {"Date of Birth", m_patient.dateOfBirth()},
-        {"Age", m_patient.ageLabel()},
+        {"Age", m_patient.ageLabel(Language::isArabic())},
         {"Gender", m_patient.gender()},
         {"Blood Type", m_patient.bloodType()},
         {"Address", m_patient.address()},

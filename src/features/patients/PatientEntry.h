@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Patient.h"
+#include "i18n/Language.h"
 #include "ui/common/ShownText.h"
 
 #include <QObject>
@@ -24,7 +25,8 @@ class PatientEntry {
     Q_PROPERTY(bool hasPhone READ hasPhone CONSTANT)
     Q_PROPERTY(QString gender READ gender CONSTANT)
     Q_PROPERTY(bool hasGender READ hasGender CONSTANT)
-    // "34 yrs"; empty without a readable date of birth.
+    // "34 yrs", "8 months" or "8 شهور" in the language of the moment; empty without a
+    // readable date of birth.
     Q_PROPERTY(QString ageLabel READ ageLabel CONSTANT)
     // The rows of each details section: {label, value} maps, in table order, only
     // for values that are neither none nor empty.
@@ -53,7 +55,7 @@ public:
     bool hasPhone() const { return m_patient.phone().has_value(); }
     QString gender() const { return ShownText::line(m_patient.gender().value_or(QString())); }
     bool hasGender() const { return m_patient.gender().has_value(); }
-    QString ageLabel() const { return m_patient.ageLabel().value_or(QString()); }
+    QString ageLabel() const { return m_patient.ageLabel(Language::isArabic()).value_or(QString()); }
     QVariantList personalDetails() const;
     QVariantList medicalDetails() const;
     QString nameAndPhone() const;

@@ -13,6 +13,10 @@ constexpr qreal kUnbounded = 1e6;
 constexpr qsizetype kLongWord = 256;
 constexpr qsizetype kWordPiece = 16;
 constexpr QChar kZeroWidthSpace(0x200B);
+// Cairo's line box is 1.87 em, room for stacked Arabic marks that prescriptions do
+// not carry: lines stand 1.5 em apart, the box trimmed equally above and below, so a
+// full prescription fits its page.
+constexpr qreal kLinePitch = 0.8;
 
 // `text` with a zero-width space between every kWordPiece letters of its words
 // longer than kLongWord, never inside a letter and its marks.
@@ -98,7 +102,7 @@ qreal DocumentText::layOut(qreal width, int wrap) {
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
-        y += line.height();
+        y += line.height() * kLinePitch;
         widest = qMax(widest, line.naturalTextWidth());
     }
     m_layout->endLayout();
@@ -133,15 +137,14 @@ qreal DocumentText::height() const {
     const int count = m_layout->lineCount();
     if (count == 0)
         return 0;
-    const QTextLine last = m_layout->lineAt(count - 1);
-    return last.y() + last.height();
+    return lineTop(count - 1) + lineHeight(count - 1);
 }
 
 int DocumentText::lineCount() const { return m_layout->lineCount(); }
 
 qreal DocumentText::lineTop(int line) const { return m_layout->lineAt(line).y(); }
 
-qreal DocumentText::lineHeight(int line) const { return m_layout->lineAt(line).height(); }
+qreal DocumentText::lineHeight(int line) const { return m_layout->lineAt(line).height() * kLinePitch; }
 
 void DocumentText::draw(QPainter& painter, const QPointF& topLeft) const {
     for (int line = 0; line < lineCount(); ++line)
@@ -152,5 +155,6 @@ void DocumentText::drawLine(QPainter& painter, int line, const QPointF& topLeft)
     if (m_colour.isValid())
         painter.setPen(m_colour);
     const QTextLine textLine = m_layout->lineAt(line);
-    textLine.draw(&painter, topLeft + QPointF(indent(line), -textLine.y()));
+    const qreal trimmed = textLine.height() * (1 - kLinePitch) / 2;
+    textLine.draw(&painter, topLeft + QPointF(indent(line), -textLine.y() - trimmed));
 }

@@ -12,66 +12,107 @@
 namespace {
 
 constexpr qreal kPaddingX = 8;
-constexpr qreal kPaddingY = 6;
+constexpr qreal kPaddingY = 3;
 constexpr qreal kHeaderRadius = 6;
 constexpr int kTextSize = 10;
+constexpr int kSmallTextSize = 8;
 
 qreal sum(const QList<qreal>& values) { return std::accumulate(values.begin(), values.end(), qreal(0)); }
 
 } // namespace
 
 MedicationTable::MedicationTable(const QStringList& columnLabels, const QList<Medication>& medications,
-                                 const PrescriptionFonts& fonts, Qt::LayoutDirection direction, qreal width)
+                                 const QHash<QString, QString>& genericNames, const PrescriptionFonts& fonts,
+                                 Qt::LayoutDirection direction, qreal width)
     : m_direction(direction), m_width(width) {
     for (const QString& label : columnLabels)
-        m_header.append(DocumentText(label, fonts.bold(kTextSize), Qt::white, direction, Qt::AlignHCenter));
+        m_header.append({DocumentText(label, fonts.bold(kTextSize), Qt::white, direction, Qt::AlignHCenter)});
     const QFont font = fonts.regular(kTextSize);
+    const QFont small = fonts.regular(kSmallTextSize);
+    const auto text = [&](const QString& value, const QFont& face, const QColor& colour) {
+        return DocumentText(DocumentText::isolated(value), face, colour, direction, Qt::AlignHCenter);
+    };
     for (qsizetype i = 0; i < medications.size(); ++i) {
         const Medication& medication = medications.at(i);
-        Row row;
-        for (const QString& text : {QString::number(i + 1), medication.name(), medication.form().value_or(QString()),
-                                    medication.dosage().value_or(QString()), medication.frequency().value_or(QString()),
-                                    medication.duration().value_or(QString())})
-            row.append(DocumentText(DocumentText::isolated(text), font, Qt::black, direction, Qt::AlignHCenter));
+        // The generic lets the pharmacy give another brand of the same medicine.
+        Cell name{text(medication.name(), font, Qt::black)};
+        if (const QString generic = genericNames.value(medication.name()); !generic.isEmpty())
+            name.append(text(generic, small, PrescriptionStyle::secondaryText));
+        if (const QString instructions = medication.instructions().value_or(QString()); !instructions.isEmpty())
+            name.append(text(instructions, small, Qt::black));
+        Row row{{text(QString::number(i + 1), font, Qt::black)}, name};
+        for (const auto& value : {medication.form(), medication.dosage(), medication.frequency(), medication.duration()})
+            row.append({text(value.value_or(QString()), font, Qt::black)});
         m_rows.append(row);
     }
-    QList<Row*> rows{&m_header};
+    m_widths = fittedWidths(m_header, m_rows, width);
+    const auto breakLines = [this](Row& row) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            for (DocumentText& paragraph : row[column])
+                paragraph.breakLines(m_widths.at(column) - 2 * kPaddingX);
+        }
+    };
+    breakLines(m_header);
     for (Row& row : m_rows)
-        rows.append(&row);
-    m_widths = fittedWidths(rows, width);
-    for (Row* row : rows) {
-        for (qsizetype column = 0; column < row->size(); ++column)
-            (*row)[column].breakLines(m_widths.at(column) - 2 * kPaddingX);
-    }
+        breakLines(row);
 }
 
-QList<qreal> MedicationTable::fittedWidths(const QList<Row*>& rows, qreal width) {
-    const qsizetype columns = rows.constFirst()->size();
-    QList<qreal> natural(columns, 0);
-    for (const Row* row : rows) {
-        for (qsizetype column = 0; column < columns; ++column)
-            natural[column] = qMax(natural.at(column), row->at(column).naturalWidth() + 2 * kPaddingX);
-    }
+QList<qreal> MedicationTable::fittedWidths(Row& header, QList<Row>& rows, qreal width) {
+    const qsizetype columns = header.size();
+    // Each column's widest paragraph, or with `words` its widest word, in `rows`.
+    const auto widest = [columns](const QList<Row*>& rows, bool words) {
+        QList<qreal> widths(columns, 0);
+        for (Row* row : rows) {
+            for (qsizetype column = 0; column < columns; ++column) {
+                for (DocumentText& paragraph : (*row)[column])
+                    widths[column] = qMax(widths.at(column),
+                                          (words ? paragraph.widestWord() : paragraph.naturalWidth()) + 2 * kPaddingX);
+            }
+        }
+        return widths;
+    };
+    QList<Row*> all{&header};
+    for (Row& row : rows)
+        all.append(&row);
+    QList<qreal> natural = widest(all, false);
     const qreal naturalSum = sum(natural);
     if (naturalSum <= width) { // room to spare: every column grows in proportion
         for (qreal& column : natural)
             column *= width / naturalSum;
         return natural;
     }
-    QList<qreal> least(columns, 0);
-    for (Row* row : rows) {
-        for (qsizetype column = 0; column < columns; ++column)
-            least[column] = qMax(least.at(column), (*row)[column].widestWord() + 2 * kPaddingX);
-    }
+    // Words are measured only here: most tables fit without.
+    const QList<qreal> least = widest(all, true);
     const qreal leastSum = sum(least);
     QList<qreal> widths(columns);
-    for (qsizetype column = 0; column < columns; ++column) {
-        if (leastSum >= width) // even single words do not fit: they break inside
-            widths[column] = least.at(column) * width / leastSum;
-        else // each column keeps its widest word; the rest goes where the text is longest
+    if (leastSum <= width) { // each column keeps its widest word; the rest goes where the text is longest
+        for (qsizetype column = 0; column < columns; ++column)
             widths[column] = least.at(column)
                 + (width - leastSum) * (natural.at(column) - least.at(column)) / (naturalSum - leastSum);
+        return widths;
     }
+    // A word too long for a fair share of the width breaks inside its own cell: every
+    // column gets its natural width up to a common level, and keeps at least its label
+    // whole and its words that fit a fair share.
+    const QList<qreal> labels = widest({&header}, true);
+    QList<qreal> floor(columns);
+    for (qsizetype column = 0; column < columns; ++column)
+        floor[column] = qMax(labels.at(column), least.at(column) <= width / columns ? least.at(column) : 0);
+    const auto widthsAt = [&](qreal level) {
+        for (qsizetype column = 0; column < columns; ++column)
+            widths[column] = qMax(floor.at(column), qMin(natural.at(column), level));
+        return sum(widths);
+    };
+    qreal low = 0;
+    qreal high = width;
+    for (int step = 0; step < 40; ++step) {
+        const qreal level = (low + high) / 2;
+        (widthsAt(level) > width ? high : low) = level;
+    }
+    // The level's last fraction, or labels wider than the page, shared out in proportion.
+    const qreal total = widthsAt(low);
+    for (qreal& column : widths)
+        column *= width / total;
     return widths;
 }
 
@@ -87,8 +128,12 @@ QList<qreal> MedicationTable::columnLefts() const {
 
 qreal MedicationTable::rowHeight(const Row& row) const {
     qreal tallest = 0;
-    for (const DocumentText& cell : row)
-        tallest = qMax(tallest, cell.height());
+    for (const Cell& cell : row) {
+        qreal height = 0;
+        for (const DocumentText& paragraph : cell)
+            height += paragraph.height();
+        tallest = qMax(tallest, height);
+    }
     return tallest + 2 * kPaddingY;
 }
 
@@ -119,12 +164,12 @@ QList<PageFlow::Block> MedicationTable::blocks() const {
                                painter.drawLine(QLineF(box.left() + left, box.top(), box.left() + left, box.bottom()));
                        }
                        for (qsizetype column = 0; column < self->m_header.size(); ++column) {
-                           const DocumentText& text = self->m_header.at(column);
+                           const DocumentText& text = self->m_header.at(column).constFirst();
                            text.draw(painter, QPointF(box.left() + lefts.at(column) + kPaddingX,
                                                       box.top() + (headerHeight - text.height()) / 2));
                        }
                    },
-                   !m_rows.isEmpty(), PageFlow::Kind::TableHeader});
+                   true, PageFlow::Kind::TableHeader});
     const QList<qreal> lefts = columnLefts();
     ColumnRow::Style style{.width = m_width, .paddingTop = kPaddingY, .paddingBottom = kPaddingY, .centred = true};
     style.frame = [lefts, widths = m_widths](QPainter& painter, const QRectF& box) {
@@ -137,10 +182,13 @@ QList<PageFlow::Block> MedicationTable::blocks() const {
         QList<ColumnRow::Column> cells;
         for (qsizetype column = 0; column < row.size(); ++column) {
             ColumnRow::Column cell{.left = lefts.at(column) + kPaddingX};
-            cell.addText(row.at(column));
+            for (const DocumentText& paragraph : row.at(column))
+                cell.addText(paragraph);
             cells.append(cell);
         }
         blocks.append(ColumnRow::block(cells, style, 0, PageFlow::Kind::TableRow));
     }
+    // The signature vouches for the medicines: the table's end goes with it.
+    blocks.last().keepWithNext = true;
     return blocks;
 }

@@ -2,10 +2,11 @@
 
 QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
     QList<Page> pages(1);
-    const qreal pageHeight = m_bottom - m_top;
+    // The height below a later page's continuation header: what every page offers at least.
+    const qreal pageHeight = m_bottom - m_top - m_continuationHeader.height;
     qreal y = m_top;
     bool atTop = true; // nothing on the page yet
-    bool fresh = true; // nothing on the page but a repeated table header
+    bool fresh = true; // nothing on the page but its headers
     const Block* tableHeader = nullptr;
     auto put = [&](const Block& block, bool atPageBottom) {
         if (!atTop)
@@ -21,6 +22,8 @@ QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
         pages.append(Page());
         y = m_top;
         atTop = true;
+        pages.last().append({m_continuationHeader.paint, QPointF(m_left, y)});
+        y += m_continuationHeader.height;
         if (next.kind == Kind::TableRow && tableHeader)
             put(*tableHeader, false);
         fresh = true;
@@ -30,6 +33,22 @@ QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
     auto leading = [&](const Block& block) {
         return block.cut && block.height > pageHeight ? block.leadHeight : block.height;
     };
+    // What must fit below the blocks on the page for block `i` to start there: the
+    // whole chain it keeps with when that fits on a new page, else the block and the
+    // next one alone.
+    auto needed = [&](qsizetype i) {
+        const Block& block = blocks.at(i);
+        const qreal space = atTop ? 0 : block.spaceBefore;
+        qreal chain = block.height;
+        for (qsizetype next = i; blocks.at(next).keepWithNext && next + 1 < blocks.size(); ++next)
+            chain += blocks.at(next + 1).spaceBefore + blocks.at(next + 1).height;
+        const qreal room = pageHeight - (block.kind == Kind::TableRow && tableHeader ? tableHeader->height : 0);
+        if (chain <= room)
+            return space + chain;
+        if (block.keepWithNext && i + 1 < blocks.size())
+            return space + leading(block) + blocks.at(i + 1).spaceBefore + leading(blocks.at(i + 1));
+        return space + leading(block);
+    };
 
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         Block block = blocks.at(i);
@@ -38,10 +57,7 @@ QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
         else if (block.kind == Kind::Plain)
             tableHeader = nullptr;
 
-        qreal needed = (atTop ? 0 : block.spaceBefore) + leading(block);
-        for (qsizetype next = i; blocks.at(next).keepWithNext && next + 1 < blocks.size(); ++next)
-            needed += blocks.at(next + 1).spaceBefore + leading(blocks.at(next + 1));
-        if (!fresh && y + needed > m_bottom)
+        if (!fresh && y + needed(i) > m_bottom)
             newPage(block);
         while (true) {
             const qreal room = m_bottom - y - (atTop ? 0 : block.spaceBefore);

@@ -7,6 +7,7 @@
 #include "features/prescriptions/document/PrescriptionStyle.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -22,10 +23,17 @@ namespace {
 
 constexpr qreal kLogoSpace = 16;
 constexpr qreal kColumnGap = 16;
-constexpr qreal kCreditGap = 12;
-constexpr qreal kContentToFooter = 16;
+// Vertical spaces are kept tight: a prescription of eight medicines, a diagnosis and
+// a note, with logo and signature, fits its page.
+constexpr qreal kSectionGap = 12;
+constexpr qreal kTitleGap = 2;
+constexpr qreal kCreditGap = 8;
+constexpr qreal kContentToFooter = 12;
 constexpr qreal kFooterRule = 1;
-constexpr qreal kFooterRuleGap = 8;
+constexpr qreal kFooterRuleGap = 6;
+constexpr qreal kSignatureGap = 4;
+// What the shaped text may take beyond the font's measure of it.
+constexpr qreal kElisionSlack = 8;
 
 QImage forBox(const QImage& image, const QSizeF& box) {
     if (image.isNull())
@@ -130,6 +138,10 @@ RowPlacement placeColumns(Column& first, Column& second, qreal width, qreal room
 
 bool hasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
+QString creationDate(const PrescriptionDocument::Input& input) {
+    return input.prescription.createdAt().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 } // namespace
 
 PrescriptionDocument::PrescriptionDocument(const Input& input)
@@ -142,22 +154,25 @@ PrescriptionDocument::PrescriptionDocument(const Input& input)
     blocks.append(sectionBlocks(input.labels.diagnosis, input.prescription.diagnosis().value_or(QString())));
 
     const DocumentText medicationsTitle(input.labels.medications, m_fonts.bold(14), accent, m_direction, m_start);
-    blocks.append({medicationsTitle.height(), 16,
+    blocks.append({medicationsTitle.height(), kSectionGap,
                    [medicationsTitle](QPainter& painter, const QPointF& at) { medicationsTitle.draw(painter, at); }, true});
     const Prescription::Medications medications = input.prescription.readMedications();
-    const auto table = std::make_shared<MedicationTable>(input.labels.tableColumns, medications.readable, m_fonts,
-                                                         m_direction, contentWidth);
+    const auto table = std::make_shared<MedicationTable>(input.labels.tableColumns, medications.readable,
+                                                         input.genericNames, m_fonts, m_direction, contentWidth);
     QList<PageFlow::Block> tableBlocks = table->blocks();
-    tableBlocks.first().spaceBefore = 8;
+    tableBlocks.first().spaceBefore = 6;
     blocks.append(tableBlocks);
     // A damaged line is not silently left out: the paper says how many are missing.
     if (!medications.complete()) {
         DocumentText note(input.labels.unreadableMedications(medications), m_fonts.bold(10), Qt::black, m_direction, m_start);
         note.breakLines(contentWidth);
-        blocks.append({note.height(), 6, [note](QPainter& painter, const QPointF& at) { note.draw(painter, at); }});
+        blocks.append({note.height(), 6, [note](QPainter& painter, const QPointF& at) { note.draw(painter, at); }, true});
     }
-
-    blocks.append(sectionBlocks(input.labels.notes, input.prescription.notes().value_or(QString())));
+    // The notes stand between the table's end and the signature, which keep together.
+    QList<PageFlow::Block> notes = sectionBlocks(input.labels.notes, input.prescription.notes().value_or(QString()));
+    for (PageFlow::Block& block : notes)
+        block.keepWithNext = true;
+    blocks.append(notes);
     blocks.append(signatureFooter(input));
 
     DocumentText credit(input.credit, m_fonts.regular(8), footerLine, Qt::LeftToRight, Qt::AlignHCenter);
@@ -166,7 +181,7 @@ PrescriptionDocument::PrescriptionDocument(const Input& input)
     m_credit = [credit](QPainter& painter, const QPointF& at) { credit.draw(painter, at); };
 
     const qreal flowBottom = pageSize.height() - margin - m_creditHeight - kCreditGap;
-    m_pages = PageFlow(margin, margin, flowBottom).place(blocks);
+    m_pages = PageFlow(margin, margin, flowBottom, continuationHeader(input)).place(blocks);
 }
 
 QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) const {
@@ -198,29 +213,32 @@ QList<PageFlow::Block> PrescriptionDocument::headerBlocks(const Input& input) co
         columns.append(middle);
     }
     return {ColumnRow::block(columns, {.width = contentWidth}),
-            {2, 8, [](QPainter& painter, const QPointF& at) { painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent); }}};
+            {2, 6, [](QPainter& painter, const QPointF& at) { painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent); }}};
+}
+
+DocumentText PrescriptionDocument::labelled(const QString& label, const QString& value, Qt::Alignment alignment) const {
+    return DocumentText({{label + QStringLiteral(": "), m_fonts.bold(10), patientLabel},
+                         {DocumentText::isolated(value), m_fonts.regular(10), Qt::black}},
+                        m_direction, alignment);
 }
 
 PageFlow::Block PrescriptionDocument::patientBlock(const Input& input) const {
     constexpr qreal kInset = 12;
+    constexpr qreal kInsetY = 8;
     constexpr qreal kRadius = 8;
-    constexpr qreal kBelowPair = 2;
+    constexpr qreal kBelowPair = 1;
     const Patient& patient = input.patient;
-    const auto pair = [&](const QString& label, const QString& value) {
-        return DocumentText({{label + QStringLiteral(": "), m_fonts.bold(10), patientLabel},
-                             {DocumentText::isolated(value), m_fonts.regular(10), Qt::black}},
-                            m_direction, m_start);
-    };
+    const auto pair = [this](const QString& label, const QString& value) { return labelled(label, value, m_start); };
     Column identity;
     identity.addText(pair(input.labels.patientName, patient.name()), 0, kBelowPair);
     if (hasText(patient.phone()))
         identity.addText(pair(input.labels.patientPhone, *patient.phone()), 0, kBelowPair);
     Column details;
     // The age the prescription was written with, also when it is printed years later.
-    if (const auto age = patient.ageLabel(input.prescription.createdAt().date()))
-        details.addText(pair(input.labels.patientAge, *age), 0, kBelowPair);
+    if (const auto age = patient.age(input.prescription.createdAt().date()))
+        details.addText(pair(input.labels.patientAge, input.labels.age(*age)), 0, kBelowPair);
     if (patient.gender())
-        details.addText(pair(input.labels.patientGender, *patient.gender()), 0, kBelowPair);
+        details.addText(pair(input.labels.patientGender, input.labels.gender(*patient.gender())), 0, kBelowPair);
     if (patient.bloodType())
         details.addText(pair(input.labels.patientBloodType, *patient.bloodType()), 0, kBelowPair);
 
@@ -228,27 +246,27 @@ PageFlow::Block PrescriptionDocument::patientBlock(const Input& input) const {
     const bool rightToLeft = m_direction == Qt::RightToLeft;
     const RowPlacement row =
         placeColumns(identity, details, inner, details.isEmpty() ? inner : inner - kColumnGap, rightToLeft);
-    const ColumnRow::Style style{.width = contentWidth, .paddingTop = kInset, .paddingBottom = kInset, .centred = true,
+    const ColumnRow::Style style{.width = contentWidth, .paddingTop = kInsetY, .paddingBottom = kInsetY, .centred = true,
                                  .frame = [](QPainter& painter, const QRectF& box) {
                                      QPainterPath outline;
                                      outline.addRoundedRect(box, kRadius, kRadius);
                                      painter.fillPath(outline, patientBox);
                                  }};
     return ColumnRow::block({identity.lines(kInset + row.firstLeft, rightToLeft), details.lines(kInset + row.secondLeft, rightToLeft)},
-                            style, 16);
+                            style, kSectionGap);
 }
 
 QList<PageFlow::Block> PrescriptionDocument::sectionBlocks(const QString& title, const QString& text) const {
     if (text.isEmpty())
         return {};
     const DocumentText heading(title, m_fonts.bold(14), accent, m_direction, m_start);
-    QList<PageFlow::Block> blocks{{heading.height(), 16,
+    QList<PageFlow::Block> blocks{{heading.height(), kSectionGap,
                                    [heading](QPainter& painter, const QPointF& at) { heading.draw(painter, at); }, true}};
     // Line by line, so that long text continues on the next page.
     DocumentText body(text, m_fonts.regular(11), Qt::black, m_direction, m_start);
     body.breakLines(contentWidth);
     for (int line = 0; line < body.lineCount(); ++line) {
-        blocks.append({body.lineHeight(line), line == 0 ? 4.0 : 0.0,
+        blocks.append({body.lineHeight(line), line == 0 ? kTitleGap : 0.0,
                        [body, line](QPainter& painter, const QPointF& at) { body.drawLine(painter, line, at); }});
     }
     return blocks;
@@ -261,12 +279,11 @@ PageFlow::Block PrescriptionDocument::signatureFooter(const Input& input) const 
     if (!input.doctorSpecialty.isEmpty())
         signature.addText(DocumentText(input.doctorSpecialty, m_fonts.regular(10), secondaryText, m_direction, m_start));
     if (!input.signature.isNull())
-        signature.addImage(input.signature, signatureBox, 8);
+        signature.addImage(input.signature, signatureBox, kSignatureGap);
     else
-        signature.addText(DocumentText(input.labels.signatureLine, m_fonts.regular(10), signatureLine, m_direction, m_start), 8);
+        signature.addText(DocumentText(input.labels.signatureLine, m_fonts.regular(10), signatureLine, m_direction, m_start), kSignatureGap);
     Column date;
-    date.addText(DocumentText(input.labels.date + QStringLiteral(": ")
-                                  + DocumentText::isolated(input.prescription.createdAt().date().toString(QStringLiteral("yyyy-MM-dd"))),
+    date.addText(DocumentText(input.labels.date + QStringLiteral(": ") + DocumentText::isolated(creationDate(input)),
                               m_fonts.regular(10), secondaryText, m_direction, m_end));
     const RowPlacement row = placeColumns(signature, date, contentWidth, contentWidth - kColumnGap, rightToLeft);
     const ColumnRow::Style style{.width = contentWidth, .paddingTop = kFooterRule + kFooterRuleGap, .centred = true,
@@ -277,6 +294,31 @@ PageFlow::Block PrescriptionDocument::signatureFooter(const Input& input) const 
         {signature.lines(row.firstLeft, rightToLeft), date.lines(row.secondLeft, rightToLeft)}, style, kContentToFooter);
     footer.atPageBottom = true;
     return footer;
+}
+
+PageFlow::Block PrescriptionDocument::continuationHeader(const Input& input) const {
+    constexpr qreal kRuleGap = 4;
+    constexpr qreal kBelow = 12;
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    Column date;
+    date.addText(labelled(input.labels.date, creationDate(input), m_end));
+    // One line: a name too long for what the date leaves is shortened.
+    const QString label = input.labels.patientName + QStringLiteral(": ");
+    const qreal room = contentWidth - kColumnGap - date.naturalWidth()
+        - QFontMetricsF(m_fonts.bold(10)).horizontalAdvance(label) - kElisionSlack;
+    QString name = input.patient.name();
+    name.replace(u'\n', u' ');
+    Column patient;
+    patient.addText(labelled(input.labels.patientName,
+                             QFontMetricsF(m_fonts.regular(10)).elidedText(name, Qt::ElideRight, room), m_start));
+    const RowPlacement row = placeColumns(patient, date, contentWidth, contentWidth - kColumnGap, rightToLeft);
+    PageFlow::Block header = ColumnRow::block(
+        {patient.lines(row.firstLeft, rightToLeft), date.lines(row.secondLeft, rightToLeft)},
+        {.width = contentWidth, .frame = [](QPainter& painter, const QRectF& box) {
+             painter.fillRect(QRectF(box.left(), box.bottom() + kRuleGap, box.width(), kFooterRule), footerLine);
+         }});
+    header.height += kRuleGap + kFooterRule + kBelow;
+    return header;
 }
 
 void PrescriptionDocument::paintPage(QPainter& painter, int index) const {

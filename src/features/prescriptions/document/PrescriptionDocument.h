@@ -7,8 +7,10 @@
 #include "features/prescriptions/document/PrescriptionLabels.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 
+class DocumentText;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -31,6 +33,7 @@ public:
         Patient patient;
         Prescription prescription;
         QString credit; // "Powered by <developer> - <phone>"
+        QHash<QString, QString> genericNames{}; // of the medications' names found in the catalog
     };
 
     explicit PrescriptionDocument(const Input& input);
@@ -50,10 +53,14 @@ public:
 private:
     QList<PageFlow::Block> headerBlocks(const Input& input) const;
     PageFlow::Block patientBlock(const Input& input) const;
+    // "Patient: " in the bold face of the patient box, then the value.
+    DocumentText labelled(const QString& label, const QString& value, Qt::Alignment alignment) const;
     // A titled text, left out when the text is empty.
     QList<PageFlow::Block> sectionBlocks(const QString& title, const QString& text) const;
     // At the bottom of the last page.
     PageFlow::Block signatureFooter(const Input& input) const;
+    // At the top of the later pages: whose prescription of which day they continue.
+    PageFlow::Block continuationHeader(const Input& input) const;
 
     Qt::LayoutDirection m_direction;
     Qt::Alignment m_start;

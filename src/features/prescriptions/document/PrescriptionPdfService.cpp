@@ -2,6 +2,7 @@
 
 #include "ui/BuildInfo.h"
 #include "core/AppError.h"
+#include "features/prescriptions/MedicineCatalog.h"
 #include "features/prescriptions/document/DocumentImage.h"
 #include "features/prescriptions/document/PrescriptionStyle.h"
 #include "features/prescriptions/document/SystemPrintService.h"
@@ -23,6 +24,30 @@ QImage loadImage(const QString& path, const QString& role, const QSizeF& box) {
         throw AppError(QStringLiteral("The %1 %2 is not a readable image (%3).")
                            .arg(role, QDir::toNativeSeparators(path), error.message()));
     }
+}
+
+// The generic of each medication named by a brand of the shipped catalog. Waits for
+// the catalog's one read; a catalog that cannot be read prints no generic rather than
+// no prescription.
+QHash<QString, QString> genericNames(const Prescription& prescription) {
+    QList<Medicine> catalog;
+    try {
+        catalog = MedicineCatalog::readInBackground(MedicineCatalog::shippedPath()).result();
+    } catch (const AppError&) {
+        return {};
+    }
+    QHash<QString, QString> generics;
+    for (const Medication& medication : prescription.medications()) {
+        const QString name = medication.name().trimmed();
+        for (const Medicine& medicine : catalog) {
+            if (medicine.brandName().compare(name, Qt::CaseInsensitive) == 0) {
+                if (medicine.genericName().compare(name, Qt::CaseInsensitive) != 0)
+                    generics.insert(medication.name(), medicine.genericName());
+                break;
+            }
+        }
+    }
+    return generics;
 }
 
 } // namespace
@@ -57,6 +82,7 @@ PrescriptionPdfService::Sources PrescriptionPdfService::sources(const Patient& p
 PrescriptionDocument PrescriptionPdfService::build(Sources sources) {
     sources.input.logo = loadImage(sources.logo, QStringLiteral("clinic logo"), PrescriptionStyle::logoBox);
     sources.input.signature = loadImage(sources.signature, QStringLiteral("signature image"), PrescriptionStyle::signatureBox);
+    sources.input.genericNames = genericNames(sources.input.prescription);
     return PrescriptionDocument(sources.input);
 }
 

@@ -64,6 +64,18 @@ QByteArray pdfOf(const Patient& who, const Prescription& what) {
     return PrescriptionPdfService::buildDocument(who, what).toPdf();
 }
 
+// The text of an English `page` without its continuation header (the patient's name,
+// shortened when long, and the date of 2025-03-05); none when a later page has no
+// such header, or the first page has one.
+std::optional<QString> withoutContinuationHeader(PdfReadBack& pdf, int page) {
+    const QString text = pdf.text(page);
+    static const QRegularExpression header(QStringLiteral("^Patient:.*?Date:2025-03-05"));
+    const QRegularExpressionMatch match = header.match(text);
+    if (match.hasMatch() != (page > 0))
+        return std::nullopt;
+    return page > 0 ? text.mid(match.capturedLength()) : text;
+}
+
 } // namespace
 
 class PrescriptionDocumentTest : public QObject {
@@ -158,7 +170,7 @@ private slots:
         QTest::newRow("everything")
             << patient({.phone = QStringLiteral("+1 555 0142"), .dateOfBirth = QStringLiteral("2000-06-01"),
                         .gender = QStringLiteral("أنثى"), .bloodType = QStringLiteral("AB-")})
-            << QStringList{"Phone:+15550142", "Age:24yrs", "Gender", "أنثى", "BloodType:AB"} << QStringList();
+            << QStringList{"Phone:+15550142", "Age:24yrs", "Gender:Female", "BloodType:AB"} << QStringList();
     }
     void patientBoxShowsThePairsThatHaveValues() {
         QFETCH(Patient, who);
@@ -197,7 +209,9 @@ private slots:
         QVERIFY2(pages >= 3, QByteArray::number(pages));
         QString all;
         for (int page = 0; page < pages; ++page) {
-            const QString text = pdf.text(page);
+            const std::optional<QString> body = withoutContinuationHeader(pdf, page);
+            QVERIFY2(body, qPrintable(pdf.text(page)));
+            const QString text = *body;
             all += text;
             QCOMPARE(pdf.pageSize(page).toSize(), QSize(595, 842));
             QVERIFY2(text.contains(QStringLiteral("%1/%2").arg(page + 1).arg(pages)), qPrintable(text));
@@ -275,8 +289,9 @@ private slots:
         QVERIFY2(pages > 1, QByteArray::number(pages));
         QString all;
         for (int page = 0; page < pages; ++page) {
-            const QString printed = pdf.text(page);
-            all += printed;
+            const std::optional<QString> printed = withoutContinuationHeader(pdf, page);
+            QVERIFY2(printed, qPrintable(pdf.text(page)));
+            all += *printed;
             const QRectF bounds = pdf.textBounds(page);
             QVERIFY2(QRectF(40, 40, 595 - 80, 842 - 80).adjusted(-1, -1, 1, 1).contains(bounds),
                      qPrintable(QStringLiteral("page %1: %2,%3 to %4,%5").arg(page + 1).arg(bounds.left()).arg(bounds.top())
@@ -299,10 +314,10 @@ private slots:
             QVERIFY2(all.count(other) == 1, qPrintable(other));
         // The notes end above the footer.
         for (int page = 0; page < pages; ++page) {
-            const auto date = pdf.where(page, QStringLiteral("Date:2025-03-05"));
+            const auto signature = pdf.where(page, QStringLiteral("Signature:"));
             const auto notes = pdf.where(page, QStringLiteral("Rest"));
-            if (date && notes)
-                QVERIFY(notes->bottom() < date->top());
+            if (signature && notes)
+                QVERIFY(notes->bottom() < signature->top());
         }
     }
 
@@ -331,6 +346,154 @@ private slots:
             const QString expected = QString(QString::fromLatin1(field) + text).remove(u' ');
             QVERIFY2(printed.contains(expected), qPrintable(expected + " in " + printed));
         }
+    }
+
+    // Eight medicines of one line (their generic under each) and a three-line note fit
+    // one page, logo and signature included. A longer prescription continues on later
+    // pages that start with the patient's name and the date; its signature is on the
+    // last page only, with the table's last row, never alone.
+    void signatureStaysWithTheTablesEnd_data() {
+        QTest::addColumn<int>("medicines");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<int>("noteLines");
+        QTest::addColumn<bool>("images");
+        QTest::addColumn<int>("pages"); // 0: as many as it takes
+        for (int medicines = 5; medicines <= 8; ++medicines) {
+            for (const bool images : {false, true}) {
+                const char* with = images ? ", logo and signature" : "";
+                QTest::addRow("%d one-line, 3-line note%s", medicines, with) << medicines << false << 3 << images << 1;
+                for (const int noteLines : {1, 3, 10})
+                    QTest::addRow("%d wrapped, %d-line note%s", medicines, noteLines, with)
+                        << medicines << true << noteLines << images << 0;
+            }
+        }
+    }
+    void signatureStaysWithTheTablesEnd() {
+        QFETCH(int, medicines);
+        QFETCH(bool, wrapped);
+        QFETCH(int, noteLines);
+        QFETCH(bool, images);
+        QFETCH(int, pages);
+        QTemporaryDir folder;
+        Settings settings{{QStringLiteral("locale"), QStringLiteral("en")}, {QStringLiteral("doctor_name"), QStringLiteral("DoctorName")}};
+        if (images) {
+            QImage image(400, 300, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            const QString path = folder.filePath(QStringLiteral("image.png"));
+            QVERIFY(image.save(path));
+            settings.insert(QStringLiteral("clinic_logo"), path);
+            settings.insert(QStringLiteral("doctor_signature"), path);
+        }
+        useSettings(settings);
+        const QStringList brands{"Panadol", "Augmentin", "Nexium", "Ventolin", "Zyrtec", "Brufen", "Otrivin", "Cataflam"};
+        QList<Medication> list;
+        for (int i = 0; i < medicines; ++i) {
+            list.append(Medication({.name = brands.at(i), .form = QStringLiteral("Tablet"), .dosage = QStringLiteral("1 tablet"),
+                                    .frequency = wrapped ? QStringLiteral("Three times daily after meals for the first week")
+                                                         : QStringLiteral("Twice daily"),
+                                    .duration = wrapped ? QStringLiteral("Seven days, then every other day") : QStringLiteral("5 days"),
+                                    .instructions = wrapped ? std::optional<QString>(QStringLiteral("After meals")) : std::nullopt}));
+        }
+        QStringList note;
+        for (int line = 1; line <= noteLines; ++line)
+            note.append(QStringLiteral("Line %1 of the note").arg(line));
+        Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+                                    .diagnosis = QStringLiteral("Acute bronchitis"), .medications = list,
+                                    .notes = note.join(u'\n'), .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
+        if (pages > 0)
+            QCOMPARE(pdf.pageCount(), pages);
+        const int last = pdf.pageCount() - 1;
+        for (int page = 0; page <= last; ++page) {
+            const std::optional<QString> body = withoutContinuationHeader(pdf, page);
+            QVERIFY2(body, qPrintable(pdf.text(page)));
+            // The doctor's name heads the first page and signs the last.
+            QCOMPARE(body->count(QStringLiteral("DoctorName")), int(page == 0) + int(page == last));
+            if (page > 0)
+                QVERIFY(pdf.where(page, QStringLiteral("Patient:"))->bottom() < 70);
+        }
+        QVERIFY2(pdf.text(last).contains(brands.at(medicines - 1)), qPrintable(pdf.text(last)));
+        QVERIFY(pdf.text(last).contains(QStringLiteral("Line%1ofthenote").arg(noteLines)));
+    }
+
+    // A word longer than its column breaks inside its own cell; the column labels and
+    // the other cells keep their words whole, each on one line.
+    void longWordBreaksInItsOwnCell_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("oneLine");
+        QTest::newRow("English") << "en" << QStringList{"Medicine", "Form", "Dosage", "Frequency", "Duration", "Twice daily", "7 days"};
+        QTest::newRow("Arabic") << "ar" << QStringList{"الدواء", "الشكل", "الجرعة", "التكرار", "المدة", "Twice daily", "7 days"};
+    }
+    void longWordBreaksInItsOwnCell() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, oneLine);
+        useSettings({{QStringLiteral("locale"), locale}});
+        const QString word = QStringLiteral("Amoxicillinclavulanate").repeated(8);
+        Prescription::Fields fields{.id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+                                    .medications = {Medication({.name = word, .form = QStringLiteral("Tablet"),
+                                                                .dosage = QStringLiteral("1"), .frequency = QStringLiteral("Twice daily"),
+                                                                .duration = QStringLiteral("7 days")})},
+                                    .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
+        QCOMPARE(pdf.pageCount(), 1);
+        const auto broken = pdf.where(0, word);
+        QVERIFY(broken);
+        QVERIFY2(broken->height() > 20 && broken->left() >= 39 && broken->right() <= 595 - 39,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(broken->x()).arg(broken->y()).arg(broken->width()).arg(broken->height())));
+        for (const QString& text : oneLine) {
+            const auto box = pdf.where(0, text);
+            QVERIFY2(box && box->height() < 16, qPrintable(text));
+        }
+    }
+
+    // Under a brand of the catalog its generic, so that the pharmacy can give another
+    // brand; then the instructions, in smaller text. A name the catalog does not know
+    // as a brand, a generic among them, gets nothing under it.
+    void genericAndInstructionsPrintUnderTheName() {
+        Prescription::Fields fields{
+            .id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
+            .medications = {Medication({.name = QStringLiteral("Panadol"), .form = QStringLiteral("Tablet"),
+                                        .instructions = QStringLiteral("After meals")}),
+                            Medication({.name = QStringLiteral("Homemade Remedy"), .form = QStringLiteral("Tablet")}),
+                            Medication({.name = QStringLiteral("Paracetamol"), .form = QStringLiteral("Tablet"),
+                                        .instructions = QString()})},
+            .createdAt = at("2025-03-05T15:07:00.000")};
+        PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("#MedicineFormDosageFrequencyDuration1PanadolParacetamolAftermealsTablet")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("2HomemadeRemedyTablet")));
+        QVERIFY(text.contains(QStringLiteral("3ParacetamolTablet")));
+        const auto name = pdf.where(0, QStringLiteral("Panadol"));
+        const auto generic = pdf.where(0, QStringLiteral("Paracetamol"));
+        const auto instructions = pdf.where(0, QStringLiteral("After meals"));
+        QVERIFY(name && generic && instructions);
+        QVERIFY(name->bottom() <= generic->top() && generic->bottom() <= instructions->top());
+        QVERIFY(instructions->height() < name->height());
+    }
+
+    // The age on the day of the prescription and the gender, in the document's language.
+    void ageAndGenderInTheDocumentsLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dateOfBirth");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("English, 8 months") << "en" << "2024-07-01" << "ذكر" << QStringList{"Age:8months", "Gender:Male"};
+        QTest::newRow("English, 12 days") << "en" << "2025-02-21" << "أنثى" << QStringList{"Age:12days", "Gender:Female"};
+        QTest::newRow("Arabic, 8 months") << "ar" << "2024-07-01" << "female" << QStringList{"شهور", "أنثى"};
+        QTest::newRow("Arabic, 24 years") << "ar" << "2000-06-01" << "Male" << QStringList{"سنة", "ذكر"};
+        QTest::newRow("other gender text kept") << "en" << "2000-06-01" << "X" << QStringList{"Age:24yrs", "Gender:X"};
+    }
+    void ageAndGenderInTheDocumentsLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, dateOfBirth);
+        QFETCH(QString, gender);
+        QFETCH(QStringList, printed);
+        useSettings({{QStringLiteral("locale"), locale}});
+        const QString text = PdfReadBack(pdfOf(patient({.dateOfBirth = dateOfBirth, .gender = gender}), prescription())).text(0);
+        for (const QString& expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+        QVERIFY(!text.contains(QStringLiteral("yrs")) || locale == QStringLiteral("en"));
     }
 
     void medicationWithOnlyANameKeepsItsEmptyCells() {
