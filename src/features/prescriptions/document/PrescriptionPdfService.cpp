@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 // No image for an empty path or one that names no file, as when the picture was
@@ -26,9 +28,10 @@ QImage loadImage(const QString& path, const QString& role, const QSizeF& box) {
     }
 }
 
-// The generic of each medication named by a brand of the shipped catalog. Waits for
-// the catalog's one read; a catalog that cannot be read prints no generic rather than
-// no prescription.
+// The generic of each medication named as an entry of the shipped catalog is named,
+// or by one of its other names ("بانادول"); none for a name that is the generic
+// itself. Waits for the catalog's one read; a catalog that cannot be read prints no
+// generic rather than no prescription.
 QHash<QString, QString> genericNames(const Prescription& prescription) {
     QList<Medicine> catalog;
     try {
@@ -39,9 +42,10 @@ QHash<QString, QString> genericNames(const Prescription& prescription) {
     QHash<QString, QString> generics;
     for (const Medication& medication : prescription.medications()) {
         const QString name = medication.name().trimmed();
+        const auto isNamed = [&name](const QString& text) { return text.compare(name, Qt::CaseInsensitive) == 0; };
         for (const Medicine& medicine : catalog) {
-            if (medicine.brandName().compare(name, Qt::CaseInsensitive) == 0) {
-                if (medicine.genericName().compare(name, Qt::CaseInsensitive) != 0)
+            if (isNamed(medicine.name()) || std::any_of(medicine.aliases().begin(), medicine.aliases().end(), isNamed)) {
+                if (!isNamed(medicine.genericName()))
                     generics.insert(medication.name(), medicine.genericName());
                 break;
             }

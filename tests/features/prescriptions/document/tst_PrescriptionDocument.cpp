@@ -447,8 +447,8 @@ private slots:
     }
 
     // Under a brand of the catalog its generic, so that the pharmacy can give another
-    // brand; then the instructions, in smaller text. A name the catalog does not know
-    // as a brand, a generic among them, gets nothing under it.
+    // brand (also when it is written by another name); then the instructions, in
+    // smaller text. A name the catalog does not know, or a generic, gets nothing under it.
     void genericAndInstructionsPrintUnderTheName() {
         Prescription::Fields fields{
             .id = QStringLiteral("rx"), .patientId = QStringLiteral("p1"),
@@ -456,7 +456,8 @@ private slots:
                                         .instructions = QStringLiteral("After meals")}),
                             Medication({.name = QStringLiteral("Homemade Remedy"), .form = QStringLiteral("Tablet")}),
                             Medication({.name = QStringLiteral("Paracetamol"), .form = QStringLiteral("Tablet"),
-                                        .instructions = QString()})},
+                                        .instructions = QString()}),
+                            Medication({.name = QStringLiteral("بانادول"), .form = QStringLiteral("Syrup")})},
             .createdAt = at("2025-03-05T15:07:00.000")};
         PdfReadBack pdf(pdfOf(patient(), Prescription(fields)));
         const QString text = pdf.text(0);
@@ -464,6 +465,7 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("2HomemadeRemedyTablet")));
         QVERIFY(text.contains(QStringLiteral("3ParacetamolTablet")));
+        QVERIFY(text.contains(QStringLiteral("4بانادولParacetamolSyrup")));
         const auto name = pdf.where(0, QStringLiteral("Panadol"));
         const auto generic = pdf.where(0, QStringLiteral("Paracetamol"));
         const auto instructions = pdf.where(0, QStringLiteral("After meals"));
