@@ -33,15 +33,22 @@ QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
     auto leading = [&](const Block& block) {
         return block.cut && block.height > pageHeight ? block.leadHeight : block.height;
     };
+    // The height of each block with the blocks it keeps with, from the last block up:
+    // a note of thousands of lines kept with the signature costs one pass.
+    QList<qreal> chains(blocks.size());
+    for (qsizetype i = blocks.size() - 1; i >= 0; --i) {
+        const Block& block = blocks.at(i);
+        chains[i] = block.height;
+        if (block.keepWithNext && i + 1 < blocks.size())
+            chains[i] += blocks.at(i + 1).spaceBefore + chains.at(i + 1);
+    }
     // What must fit below the blocks on the page for block `i` to start there: the
     // whole chain it keeps with when that fits on a new page, else the block and the
     // next one alone.
     auto needed = [&](qsizetype i) {
         const Block& block = blocks.at(i);
         const qreal space = atTop ? 0 : block.spaceBefore;
-        qreal chain = block.height;
-        for (qsizetype next = i; blocks.at(next).keepWithNext && next + 1 < blocks.size(); ++next)
-            chain += blocks.at(next + 1).spaceBefore + blocks.at(next + 1).height;
+        const qreal chain = chains.at(i);
         const qreal room = pageHeight - (block.kind == Kind::TableRow && tableHeader ? tableHeader->height : 0);
         if (chain <= room)
             return space + chain;
