@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QtConcurrent>
 
-#include <algorithm>
-
 namespace {
 
 // No image for an empty path or one that names no file, as when the picture was
@@ -28,28 +26,37 @@ QImage loadImage(const QString& path, const QString& role, const QSizeF& box) {
     }
 }
 
-// The generic of each medication named as an entry of the shipped catalog is named,
-// or by one of its other names ("بانادول"); none for a name that is the generic
-// itself. Waits for the catalog's one read; a catalog that cannot be read prints no
-// generic rather than no prescription.
+// The generic of every name and other name ("بانادول") of the shipped catalog, case
+// folded; the first entry of a name wins. Made once, on the first print: waits for
+// the catalog's one read. A catalog that cannot be read gives no generic rather than
+// no prescription.
+const QHash<QString, QString>& catalogGenerics() {
+    static const QHash<QString, QString> generics = [] {
+        QHash<QString, QString> byName;
+        try {
+            for (const Medicine& medicine : MedicineCatalog::readInBackground(MedicineCatalog::shippedPath()).result()) {
+                for (const QString& name : QStringList{medicine.name()} + medicine.aliases()) {
+                    const QString key = name.trimmed().toCaseFolded();
+                    if (!byName.contains(key))
+                        byName.insert(key, medicine.genericName());
+                }
+            }
+        } catch (const AppError&) {
+        }
+        return byName;
+    }();
+    return generics;
+}
+
+// The generic of each medication named as an entry of the catalog; none for a name
+// that is the generic itself.
 QHash<QString, QString> genericNames(const Prescription& prescription) {
-    QList<Medicine> catalog;
-    try {
-        catalog = MedicineCatalog::readInBackground(MedicineCatalog::shippedPath()).result();
-    } catch (const AppError&) {
-        return {};
-    }
+    const QHash<QString, QString>& catalog = catalogGenerics();
     QHash<QString, QString> generics;
     for (const Medication& medication : prescription.medications()) {
-        const QString name = medication.name().trimmed();
-        const auto isNamed = [&name](const QString& text) { return text.compare(name, Qt::CaseInsensitive) == 0; };
-        for (const Medicine& medicine : catalog) {
-            if (isNamed(medicine.name()) || std::any_of(medicine.aliases().begin(), medicine.aliases().end(), isNamed)) {
-                if (!isNamed(medicine.genericName()))
-                    generics.insert(medication.name(), medicine.genericName());
-                break;
-            }
-        }
+        const QString generic = catalog.value(medication.name().trimmed().toCaseFolded());
+        if (!generic.isEmpty() && generic.compare(medication.name().trimmed(), Qt::CaseInsensitive) != 0)
+            generics.insert(medication.name(), generic);
     }
     return generics;
 }
