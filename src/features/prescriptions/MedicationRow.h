@@ -19,6 +19,8 @@ struct MedicationRow {
     QStringList availableForms;
     // Set by a save that found a dosage, form, frequency or duration without a name.
     bool nameMissing = false;
+    // Why this medicine may harm the patient or repeats another row; empty when nothing does.
+    QString warning;
 
     // Nothing typed or chosen at all: such a row is left out when saving.
     bool isBlank() const;

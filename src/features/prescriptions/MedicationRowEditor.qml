@@ -23,6 +23,8 @@ Rectangle {
     required property string instructions
     required property var availableForms
     required property bool nameMissing
+    // A recorded allergy this medicine concerns, or the same medicine on another line.
+    required property string warning
 
     readonly property MedicationRowModel rows: prescriptionForm.rows
     readonly property var frequencyOptions: prescriptionForm.frequencyChoices(I18n.arabic)
@@ -46,8 +48,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: 14
     color: "transparent"
-    border.width: 1
-    border.color: editor.nameMissing ? Theme.warning : Theme.outline
+    border.width: editor.warning !== "" ? 2 : 1
+    border.color: editor.nameMissing || editor.warning !== "" ? Theme.warning : Theme.outline
     Keys.onReturnPressed: event => editor.keepEnter(event)
     Keys.onEnterPressed: event => editor.keepEnter(event)
     onYChanged: {
@@ -185,6 +187,14 @@ Rectangle {
             text: editor.instructions
             suggestions: editor.instructionOptions
             onEdited: text => editor.rows.setInstructions(editor.index, text)
+        }
+
+        FormNotice {
+            objectName: "rowWarning"
+            Layout.fillWidth: true
+            text: editor.warning
+            iconName: "warning_amber"
+            tint: Theme.warning
         }
     }
 }

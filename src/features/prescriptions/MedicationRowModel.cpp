@@ -100,6 +100,15 @@ bool MedicationRowModel::markRowsWithoutName() {
     return found;
 }
 
+void MedicationRowModel::setWarnings(const QStringList& warnings) {
+    for (qsizetype row = 0; row < m_rows.size() && row < warnings.size(); ++row) {
+        if (m_rows.at(row).warning != warnings.at(row)) {
+            m_rows[row].warning = warnings.at(row);
+            emit dataChanged(index(int(row)), index(int(row)), {WarningRole});
+        }
+    }
+}
+
 int MedicationRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
@@ -125,6 +134,8 @@ QVariant MedicationRowModel::data(const QModelIndex& index, int role) const {
         return row.availableForms;
     case NameMissingRole:
         return row.nameMissing;
+    case WarningRole:
+        return row.warning;
     default:
         return {};
     }
@@ -140,5 +151,6 @@ QHash<int, QByteArray> MedicationRowModel::roleNames() const {
         {InstructionsRole, "instructions"},
         {AvailableFormsRole, "availableForms"},
         {NameMissingRole, "nameMissing"},
+        {WarningRole, "warning"},
     };
 }

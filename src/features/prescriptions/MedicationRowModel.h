@@ -26,6 +26,7 @@ public:
         InstructionsRole,
         AvailableFormsRole,
         NameMissingRole,
+        WarningRole,
     };
 
     explicit MedicationRowModel(QObject* parent = nullptr);
@@ -53,6 +54,8 @@ public:
     // Marks the rows that cannot be saved for want of a name, and clears the others;
     // true when there is one.
     bool markRowsWithoutName();
+    // Shows `warnings`, one for each row in order (empty: none).
+    void setWarnings(const QStringList& warnings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,6 +1,8 @@
 #include "features/prescriptions/PrescriptionForm.h"
 
 #include "core/WhileAlive.h"
+#include "data/PatientSearch.h"
+#include "features/prescriptions/AllergyCheck.h"
 #include "features/prescriptions/MedicationPresets.h"
 #include "features/prescriptions/MedicineCatalog.h"
 #include "i18n/Language.h"
@@ -10,8 +12,17 @@ PrescriptionForm::PrescriptionForm(QObject* parent)
     : PrescriptionForm(DatabaseService::instance(), MedicineCatalog::shippedPath(), parent) {}
 
 PrescriptionForm::PrescriptionForm(DatabaseService& store, const QString& catalogPath, QObject* parent)
-    : SavingForm(parent), m_editor(store), m_rows(this) {
+    : SavingForm(parent), m_store(store), m_editor(store), m_rows(this) {
     takeMedicines(catalogPath);
+    connect(&m_rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles != QList<int>{MedicationRowModel::WarningRole})
+                    checkRows();
+            });
+    connect(&m_rows, &QAbstractItemModel::rowsInserted, this, &PrescriptionForm::checkRows);
+    connect(&m_rows, &QAbstractItemModel::rowsRemoved, this, &PrescriptionForm::checkRows);
+    connect(this, &PrescriptionForm::medicinesChanged, this, &PrescriptionForm::checkRows);
+    connect(this, &PrescriptionForm::allergiesChanged, this, &PrescriptionForm::checkRows);
 }
 
 QCoro::Task<> PrescriptionForm::takeMedicines(QString catalogPath) {
@@ -48,6 +59,60 @@ void PrescriptionForm::choosePatient(const QString& id, const QString& name, con
     if (!id.isEmpty())
         setPatientMissing(false);
     emit patientChanged();
+    if (!m_allergies.isEmpty()) {
+        m_allergies.clear();
+        emit allergiesChanged();
+    }
+    if (!id.isEmpty())
+        readAllergies(id);
+}
+
+QCoro::Task<> PrescriptionForm::readAllergies(QString patientId) {
+    try {
+        const std::optional<std::optional<Patient>> patient =
+            co_await whileAlive(this, m_store.patients().queryPatientById(patientId));
+        // Another patient may have been chosen meanwhile.
+        if (!patient || !*patient || patientId != m_patientId)
+            co_return;
+        m_allergies = (*patient)->allergies().value_or(QString()).trimmed();
+        emit allergiesChanged();
+    } catch (const std::exception&) {
+        // A patient that cannot be read has no allergies known; the save says why it fails.
+    }
+}
+
+QString PrescriptionForm::genericOf(const QString& name) const {
+    const QString folded = PatientSearch::fold(name.trimmed());
+    for (const Medicine& medicine : m_medicines) {
+        if (medicine.match(folded) == Medicine::Match::ExactName)
+            return medicine.genericName();
+    }
+    return {};
+}
+
+void PrescriptionForm::checkRows() {
+    const bool arabic = Language::isArabic();
+    QStringList warnings;
+    QStringList keys;
+    for (const MedicationRow& row : m_rows.rows()) {
+        const QString generic = genericOf(row.name);
+        QStringList reasons;
+        if (const std::optional<QString> allergy = AllergyCheck::shipped().warning(m_allergies, row.name, generic, arabic))
+            reasons.append(*allergy);
+        const QString key = AllergyCheck::medicineKey(row.name, generic);
+        if (!key.isEmpty() && keys.contains(key))
+            reasons.append(arabic ? QStringLiteral("الدواء نفسه في سطر آخر من هذه الوصفة")
+                                  : QStringLiteral("The same medicine is on another line of this prescription"));
+        keys.append(key);
+        warnings.append(reasons.join(QStringLiteral(" · ")));
+    }
+    m_rows.setWarnings(warnings);
+}
+
+void PrescriptionForm::saveDespiteWarnings() {
+    m_warningsAccepted = true;
+    save();
+    m_warningsAccepted = false;
 }
 
 void PrescriptionForm::setPatientMissing(bool missing) {
@@ -74,6 +139,16 @@ void PrescriptionForm::save() {
     }
     if (medications.isEmpty()) {
         MessageBars::instance().showWarning(QStringLiteral("يرجى إضافة دواء واحد على الأقل"));
+        return;
+    }
+    QStringList warned;
+    for (const MedicationRow& row : m_rows.rows()) {
+        if (!row.warning.isEmpty())
+            // The name kept apart, so that each line reads in the interface's direction.
+            warned.append(QChar(0x2068) + row.name.trimmed() + QChar(0x2069) + QStringLiteral(": ") + row.warning);
+    }
+    if (!warned.isEmpty() && !m_warningsAccepted) {
+        emit warningsToConfirm(warned.join(u'\n'));
         return;
     }
     store(m_editor.create({.patientId = m_patientId,

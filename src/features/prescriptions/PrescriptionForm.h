@@ -26,6 +26,8 @@ class PrescriptionForm : public SavingForm {
     Q_PROPERTY(QString diagnosis MEMBER m_diagnosis NOTIFY fieldsChanged)
     Q_PROPERTY(QString notes MEMBER m_notes NOTIFY fieldsChanged)
     Q_PROPERTY(MedicationRowModel* rows READ rows CONSTANT)
+    // The chosen patient's recorded allergies; empty while none are known.
+    Q_PROPERTY(QString allergies READ allergies NOTIFY allergiesChanged)
     // Set by a save without a patient; choosing one clears it.
     Q_PROPERTY(bool patientMissing READ patientMissing NOTIFY patientMissingChanged)
 
@@ -39,6 +41,7 @@ public:
     QString patientLabel() const { return m_patientLabel; }
     MedicationRowModel* rows() { return &m_rows; }
     bool patientMissing() const { return m_patientMissing; }
+    QString allergies() const { return m_allergies; }
     const QList<Medicine>& medicines() const { return m_medicines; }
 
     // The preset choices in the language asked for.
@@ -51,19 +54,32 @@ public:
     // Empty texts: no patient chosen.
     Q_INVOKABLE void choosePatient(const QString& id, const QString& name, const QString& label);
     Q_INVOKABLE void save();
+    // Saves although rows are warned of, once the user has said so.
+    Q_INVOKABLE void saveDespiteWarnings();
 
 signals:
     void patientChanged();
     void fieldsChanged();
     void patientMissingChanged();
     void medicinesChanged();
+    void allergiesChanged();
+    // A save found rows warned of: the user is asked once more (`warnings`, one a line).
+    void warningsToConfirm(const QString& warnings);
 
 private:
     void setPatientMissing(bool missing);
     // Reads the catalog off the interface thread; one that cannot be read offers
     // no suggestions.
     QCoro::Task<> takeMedicines(QString catalogPath);
+    // Reads the allergies recorded for the patient chosen; a patient that cannot be
+    // read has none known.
+    QCoro::Task<> readAllergies(QString patientId);
+    // The generic of the catalog medicine named `name`; empty when the catalog has none of that name.
+    QString genericOf(const QString& name) const;
+    // Each row's warning: a recorded allergy it concerns, or the same medicine as an earlier row.
+    void checkRows();
 
+    DatabaseService& m_store;
     PrescriptionEditor m_editor;
     QList<Medicine> m_medicines;
     QString m_patientId;
@@ -73,4 +89,6 @@ private:
     QString m_notes;
     MedicationRowModel m_rows;
     bool m_patientMissing = false;
+    QString m_allergies;
+    bool m_warningsAccepted = false;
 };

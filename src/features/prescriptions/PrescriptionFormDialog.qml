@@ -47,6 +47,22 @@ FormDialog {
         id: form
 
         onSaved: dialog.close()
+        onWarningsToConfirm: warnings => {
+            warningDialog.text = I18n.pick("هذه الوصفة فيها ما يستدعي الانتباه:\n", "This prescription needs a second look:\n")
+                + warnings + I18n.pick("\nهل تريد حفظها رغم ذلك؟", "\nSave it anyway?")
+            warningDialog.open()
+        }
+    }
+
+    // Asked once more when a row concerns a recorded allergy or repeats another.
+    ConfirmDialog {
+        id: warningDialog
+
+        objectName: "warningDialog"
+        title: I18n.pick("تحذير", "Warning")
+        confirmText: I18n.pick("حفظ رغم ذلك", "Save anyway")
+        confirmColor: Theme.warning
+        onConfirmed: form.saveDespiteWarnings()
     }
 
     PatientField {
@@ -57,6 +73,15 @@ FormDialog {
         patientLabel: form.patientLabel
         errorText: form.patientMissing ? "يرجى اختيار مريض" : ""
         onChosen: (id, name, label) => form.choosePatient(id, name, label)
+    }
+
+    FormNotice {
+        objectName: "allergyBand"
+        Layout.topMargin: 12
+        Layout.fillWidth: true
+        text: form.allergies === "" ? "" : I18n.pick("حساسية: ", "Allergies: ") + "\u2068" + form.allergies + "\u2069"
+        iconName: "warning_amber"
+        tint: Theme.warning
     }
 
     FormField {

@@ -75,6 +75,42 @@ private slots:
         QTRY_COMPARE(rowsOf(*m_page->prescriptions(), patientOf), QStringList{"سارة علي"});
     }
 
+    // The allergies of the patient chosen are shown, a medicine they concern is marked
+    // with the reason, so is a medicine written twice, and saving asks once more.
+    void allergiesAndRepeatsAreWarnedOfAndAskedAbout() {
+        const LocalTimestamp created = *LocalTimestamp::parse(QStringLiteral("2025-01-01T08:00:00"));
+        resultOf(m_clinic->database().patients().insertPatientRow(
+            Patient({.id = "p1", .name = "Sara", .allergies = " البنسلين ", .createdAt = created, .updatedAt = created})
+                .toRow()));
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        QTRY_COMPARE(form.medicines().size(), 1);
+        form.choosePatient("p1", "Sara", "Sara");
+        QTRY_COMPARE(form.allergies(), QStringLiteral("البنسلين"));
+        MedicationRowModel& rows = *form.rows();
+        const auto warningOf = [&rows](int row) { return rows.index(row).data(MedicationRowModel::WarningRole).toString(); };
+        rows.setName(0, QStringLiteral("Augmentin"));
+        QCOMPARE(warningOf(0), QStringLiteral("حساسية مسجلة: البنسلينات"));
+        rows.addRow();
+        rows.setName(1, QStringLiteral("Panadol"));
+        QCOMPARE(warningOf(1), QString());
+        rows.setName(1, QStringLiteral("amoxicillin"));
+        QCOMPARE(warningOf(1), QStringLiteral("حساسية مسجلة: البنسلينات · الدواء نفسه في سطر آخر من هذه الوصفة"));
+
+        QSignalSpy asked(&form, &PrescriptionForm::warningsToConfirm);
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().first().toString().startsWith(QStringLiteral("\u2068Augmentin\u2069: حساسية مسجلة: البنسلينات\n")));
+        form.saveDespiteWarnings();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(asked.size(), 1);
+
+        // Another patient without allergies: the marks go.
+        form.choosePatient("p2", "Omar", "Omar");
+        QCOMPARE(form.allergies(), QString());
+        QCOMPARE(warningOf(0), QString());
+    }
+
     void theEditorStoresWhatItIsGiven() {
         MessagesShown messages;
         const std::optional<QString> failure = resultOf(PrescriptionEditor(m_clinic->database())
