@@ -1,5 +1,7 @@
 #include "data/Clock.h"
 #include "features/patients/PatientEntry.h"
+#include "settings/AppServices.h"
+#include "settings/MemoryPreferenceStore.h"
 
 #include <QtTest>
 
@@ -56,6 +58,23 @@ private slots:
         const PatientEntry odd(patient({.name = "Huda", .dateOfBirth = "spring 1990"}));
         QCOMPARE(rowsOf(odd.personalDetails()), QStringList{"Date of Birth: spring 1990"});
         QVERIFY(!odd.hasPhone());
+    }
+
+    // A child's age reads in months in the language of the interface, in its row and
+    // in the details.
+    void childsAgeFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("English") << "en" << "8 months";
+        QTest::newRow("Arabic") << "ar" << "8 شهور";
+    }
+    void childsAgeFollowsTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, age);
+        AppServices::instance().open(std::make_unique<MemoryPreferenceStore>(QMap<QString, QString>{{"locale", locale}}));
+        const PatientEntry child(patient({.name = "Nour", .dateOfBirth = "2024-10-15"}));
+        QCOMPARE(child.ageLabel(), age);
+        QVERIFY(rowsOf(child.personalDetails()).contains("Age: " + age));
     }
 
     // The phone tells namesakes apart; it keeps its digit order inside the Arabic text.
