@@ -8,19 +8,19 @@ namespace {
 const QString kAppointments = QStringLiteral("appointments");
 constexpr auto kTable = DatabaseService::Table::Appointments;
 
-// A stretch of the book, earliest first, each appointment with its stored columns and
-// the patient's name read from the register where the patient is. The stretch's rows
-// are found in the date and time index alone (it gives the order; the rowid settles
-// ties), and only they are read and joined with their patients: a stretch far down
-// the book costs no more than the first.
-QString stretchSql(const QString& condition) {
+// A stretch of the book in `order` (ASC: earliest first), each appointment with its
+// stored columns and the patient's name read from the register where the patient is.
+// The stretch's rows are found in an index alone (the date and time index gives the
+// book's order; the rowid settles ties), and only they are read and joined with their
+// patients: a stretch far down the book costs no more than the first.
+QString stretchSql(const QString& condition, const QString& order = QStringLiteral("ASC")) {
     return QStringLiteral("SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
                           "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
                           "FROM (SELECT rowid AS stretch_row FROM appointments %1 "
-                          "ORDER BY date ASC, time ASC, rowid ASC LIMIT ? OFFSET ?) "
+                          "ORDER BY date %2, time %2, rowid %2 LIMIT ? OFFSET ?) "
                           "JOIN appointments a ON a.rowid = stretch_row LEFT JOIN patients p ON p.id = a.patient_id "
-                          "ORDER BY a.date ASC, a.time ASC, a.rowid ASC")
-        .arg(condition);
+                          "ORDER BY a.date %2, a.time %2, a.rowid %2")
+        .arg(condition, order);
 }
 
 } // namespace
@@ -39,6 +39,23 @@ QFuture<qsizetype> AppointmentRepository::countAppointments(const QString& date)
         return date.isEmpty() ? RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM appointments"))
                               : RowStatements::count(
                                     db, QStringLiteral("SELECT count(*) AS count FROM appointments WHERE date = ?"), {date});
+    });
+}
+
+QFuture<Records<Appointment>> AppointmentRepository::queryAppointmentsOfPatient(const QString& patientId,
+                                                                               ListWindow window) const {
+    return m_database.run([patientId, window](SQLite::Database& db) {
+        // The patient index finds the patient's rows; a few thousand at most are sorted.
+        return Records<Appointment>::fromRows(RowStatements::select(
+            db, stretchSql(QStringLiteral("WHERE patient_id = ?"), QStringLiteral("DESC")),
+            {patientId, window.limit, window.offset}));
+    });
+}
+
+QFuture<qsizetype> AppointmentRepository::countAppointmentsOfPatient(const QString& patientId) const {
+    return m_database.runYielding([patientId](SQLite::Database& db) -> qsizetype {
+        return RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM appointments WHERE patient_id = ?"),
+                                    {patientId});
     });
 }
 

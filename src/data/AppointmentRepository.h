@@ -24,6 +24,10 @@ public:
     QFuture<Records<Appointment>> queryAppointments(const QString& date = {}, ListWindow window = {}) const;
     // How many queryAppointments finds; a read that yields (DatabaseService::runYielding).
     QFuture<qsizetype> countAppointments(const QString& date = {}) const;
+    // One patient's, newest first (date, then time), the stretch `window` of them.
+    QFuture<Records<Appointment>> queryAppointmentsOfPatient(const QString& patientId, ListWindow window = {}) const;
+    // How many queryAppointmentsOfPatient finds; a read that yields.
+    QFuture<qsizetype> countAppointmentsOfPatient(const QString& patientId) const;
     QFuture<qint64> insertAppointmentRow(const Row& row) const;
     // Changes only the status; an unknown id changes nothing and is no error.
     QFuture<int> updateAppointmentStatus(const QString& id, const QString& status) const;

@@ -14,20 +14,39 @@ const QString kColumns = QStringLiteral(
     "r.notes, r.created_at ");
 const QString kWithPatient = QStringLiteral("LEFT JOIN patients p ON p.id = r.patient_id ");
 
+// A stretch newest first, of those `condition` keeps. The stretch's rows are found in
+// an index alone (the creation index gives the order), and only they are read and
+// joined with their patients: a stretch far down costs no more than the first.
+QString stretchSql(const QString& condition) {
+    return kColumns
+        + QStringLiteral("FROM (SELECT rowid AS stretch_row FROM prescriptions %1 "
+                         "ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?) "
+                         "JOIN prescriptions r ON r.rowid = stretch_row ")
+              .arg(condition)
+        + kWithPatient + QStringLiteral("ORDER BY r.created_at DESC, r.rowid DESC");
+}
+
 } // namespace
 
 QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions(ListWindow window) const {
     return m_database.run([window](SQLite::Database& db) {
-        // The stretch's rows are found in the creation index alone, and only they are
-        // read and joined with their patients: a stretch far down costs no more than the first.
+        return Records<Prescription>::fromRows(RowStatements::select(db, stretchSql({}), {window.limit, window.offset}));
+    });
+}
+
+QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptionsOfPatient(const QString& patientId,
+                                                                                  ListWindow window) const {
+    return m_database.run([patientId, window](SQLite::Database& db) {
+        // The patient index finds the patient's rows; a few thousand at most are sorted.
         return Records<Prescription>::fromRows(RowStatements::select(
-            db,
-            kColumns
-                + QStringLiteral("FROM (SELECT rowid AS stretch_row FROM prescriptions "
-                                 "ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?) "
-                                 "JOIN prescriptions r ON r.rowid = stretch_row ")
-                + kWithPatient + QStringLiteral("ORDER BY r.created_at DESC, r.rowid DESC"),
-            {window.limit, window.offset}));
+            db, stretchSql(QStringLiteral("WHERE patient_id = ?")), {patientId, window.limit, window.offset}));
+    });
+}
+
+QFuture<qsizetype> PrescriptionRepository::countPrescriptionsOfPatient(const QString& patientId) const {
+    return m_database.runYielding([patientId](SQLite::Database& db) -> qsizetype {
+        return RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM prescriptions WHERE patient_id = ?"),
+                                    {patientId});
     });
 }
 
@@ -49,6 +68,12 @@ QFuture<std::optional<Prescription>> PrescriptionRepository::queryPrescriptionBy
 
 QFuture<qint64> PrescriptionRepository::insertPrescriptionRow(const Row& row) const {
     return m_database.write(kTable, [row](SQLite::Database& db) { return RowStatements::insertRow(db, kPrescriptions, row); });
+}
+
+QFuture<int> PrescriptionRepository::updatePrescriptionRow(const QString& id, const Row& row) const {
+    return m_database.write(kTable, [id, row](SQLite::Database& db) {
+        return RowStatements::updateRowById(db, kPrescriptions, id, row);
+    });
 }
 
 QFuture<int> PrescriptionRepository::deletePrescriptionRow(const QString& id) const {

@@ -25,9 +25,15 @@ public:
     QFuture<Records<Prescription>> queryPrescriptions(ListWindow window = {}) const;
     // How many there are; a read that yields (DatabaseService::runYielding).
     QFuture<qsizetype> countPrescriptions() const;
+    // One patient's, newest first, the stretch `window` of them.
+    QFuture<Records<Prescription>> queryPrescriptionsOfPatient(const QString& patientId, ListWindow window = {}) const;
+    // How many queryPrescriptionsOfPatient finds; a read that yields.
+    QFuture<qsizetype> countPrescriptionsOfPatient(const QString& patientId) const;
     // None when no prescription has this id; throws when the stored row is not one.
     QFuture<std::optional<Prescription>> queryPrescriptionById(const QString& id) const;
     QFuture<qint64> insertPrescriptionRow(const Row& row) const;
+    // Sets every column of `row` on the prescription `id`; returns the rows changed.
+    QFuture<int> updatePrescriptionRow(const QString& id, const Row& row) const;
     QFuture<int> deletePrescriptionRow(const QString& id) const;
 
 private:

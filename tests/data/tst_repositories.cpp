@@ -208,6 +208,54 @@ private slots:
         QCOMPARE(resultOf(prescriptions.deletePrescriptionRow("nobody")), 0);
     }
 
+    // A patient's history, newest first, read a stretch at a time; another patient's
+    // rows, inserted in between and on the same days, never show.
+    void historyOfOnePatientByWindow() {
+        ClinicFixture clinic;
+        auto& appointments = clinic.database().appointments();
+        auto& prescriptions = clinic.database().prescriptions();
+        // Inserted out of order; a1 and a4 share day and time, so the later insert comes first.
+        for (const Row& row : {appointment("a1", "p1", "2025-03-01", "09:00"), appointment("other1", "p2", "2025-03-05", "09:00"),
+                               appointment("a2", "p1", "2025-03-05", "08:30"), appointment("a3", "p1", "2024-12-31", "17:00"),
+                               appointment("a4", "p1", "2025-03-01", "09:00"), appointment("a5", "p1", "2025-03-01", "16:45")})
+            resultOf(appointments.insertAppointmentRow(row));
+        for (const Row& row : {prescription("rx1", "p1", "2025-03-01T09:00:00.000"), prescription("other1", "p2", "2025-03-09T09:00:00.000"),
+                               prescription("rx2", "p1", "2025-03-07T10:00:00.000"), prescription("rx3", "p1", "2024-11-02T10:00:00.000"),
+                               prescription("rx4", "p1", "2025-03-07T10:00:00.000")})
+            resultOf(prescriptions.insertPrescriptionRow(row));
+
+        const QStringList appointmentOrder = {"a2", "a5", "a4", "a1", "a3"};
+        const QStringList prescriptionOrder = {"rx4", "rx2", "rx1", "rx3"};
+        for (const ListWindow window : {ListWindow{}, ListWindow{0, 2}, ListWindow{2, 2}, ListWindow{3, 50}, ListWindow{9, 50}}) {
+            QCOMPARE(idsOf(resultOf(appointments.queryAppointmentsOfPatient("p1", window))),
+                     appointmentOrder.mid(window.offset, window.limit));
+            QCOMPARE(idsOf(resultOf(prescriptions.queryPrescriptionsOfPatient("p1", window))),
+                     prescriptionOrder.mid(window.offset, window.limit));
+        }
+        QCOMPARE(resultOf(appointments.countAppointmentsOfPatient("p1")), 5);
+        QCOMPARE(resultOf(prescriptions.countPrescriptionsOfPatient("p1")), 4);
+        QCOMPARE(idsOf(resultOf(appointments.queryAppointmentsOfPatient("p2"))), QStringList{"other1"});
+        QCOMPARE(resultOf(appointments.countAppointmentsOfPatient("nobody")), 0);
+        QVERIFY(resultOf(prescriptions.queryPrescriptionsOfPatient("nobody")).list.isEmpty());
+    }
+
+    // An update rewrites the one row it names, every column as given.
+    void prescriptionUpdate() {
+        ClinicFixture clinic;
+        auto& prescriptions = clinic.database().prescriptions();
+        resultOf(prescriptions.insertPrescriptionRow(prescription("rx1", "p1", "2025-03-01T09:00:00.000")));
+        resultOf(prescriptions.insertPrescriptionRow(prescription("rx2", "p1", "2025-03-02T09:00:00.000")));
+        const QString untouched = clinic.dump("prescriptions").at(1);
+        const Prescription edited({.id = QStringLiteral("rx1"), .patientId = QStringLiteral("p1"),
+                                   .diagnosis = QStringLiteral("التهاب الحلق"),
+                                   .medications = {Medication({.name = QStringLiteral("Augmentin"), .dosage = QStringLiteral("1 g")})},
+                                   .notes = QStringLiteral("after meals"), .createdAt = at("2025-03-01T09:00:00.000")});
+        QCOMPARE(resultOf(prescriptions.updatePrescriptionRow("rx1", edited.toRow())), 1);
+        QCOMPARE(resultOf(prescriptions.queryPrescriptionById("rx1")), std::optional<Prescription>(edited));
+        QCOMPARE(clinic.dump("prescriptions").at(1), untouched);
+        QCOMPARE(resultOf(prescriptions.updatePrescriptionRow("nobody", edited.toRow())), 0);
+    }
+
     void emptyDatabaseStatistics() {
         ClinicFixture clinic;
         auto& statistics = clinic.database().statistics();
