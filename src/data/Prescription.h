@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// A written prescription (a row of table "prescriptions"); never edited. Its
+// A written prescription (a row of table "prescriptions"). Its
 // medications stay the compact JSON text they are stored as and are decoded when
 // asked for: a page lists every prescription but shows only a few cards, and a
 // decoded list takes several times the memory and time of its text.

@@ -87,6 +87,25 @@ void MedicationRowModel::chooseMedicine(int row, const QString& name, const QStr
     });
 }
 
+void MedicationRowModel::setMedications(const QList<Medication>& medications) {
+    beginResetModel();
+    m_rows.clear();
+    for (const Medication& medication : medications) {
+        m_rows.append(MedicationRow{
+            .name = medication.name(),
+            .form = medication.form().value_or(QString()),
+            .dosage = medication.dosage().value_or(QString()),
+            .instructions = medication.instructions().value_or(QString()),
+            .frequency = medication.frequency(),
+            .duration = medication.duration(),
+        });
+    }
+    if (m_rows.isEmpty())
+        m_rows.append(MedicationRow{});
+    endResetModel();
+    emit countChanged();
+}
+
 bool MedicationRowModel::markRowsWithoutName() {
     bool found = false;
     for (qsizetype row = 0; row < m_rows.size(); ++row) {

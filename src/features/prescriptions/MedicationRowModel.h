@@ -51,6 +51,9 @@ public:
     // before, or kept from the medicine chosen earlier) is cleared, so the form shown
     // and saved is always the chosen medicine's or one typed for it afterwards.
     Q_INVOKABLE void chooseMedicine(int row, const QString& name, const QStringList& forms);
+    // One row for each of `medications`, in place of every row (one empty row for none).
+    // Their names are typed ones: no catalog forms are offered until one is chosen.
+    void setMedications(const QList<Medication>& medications);
     // Marks the rows that cannot be saved for want of a name, and clears the others;
     // true when there is one.
     bool markRowsWithoutName();

@@ -21,6 +21,7 @@ PrescriptionForm::PrescriptionForm(DatabaseService& store, const QString& catalo
             });
     connect(&m_rows, &QAbstractItemModel::rowsInserted, this, &PrescriptionForm::checkRows);
     connect(&m_rows, &QAbstractItemModel::rowsRemoved, this, &PrescriptionForm::checkRows);
+    connect(&m_rows, &QAbstractItemModel::modelReset, this, &PrescriptionForm::checkRows);
     connect(this, &PrescriptionForm::medicinesChanged, this, &PrescriptionForm::checkRows);
     connect(this, &PrescriptionForm::allergiesChanged, this, &PrescriptionForm::checkRows);
 }
@@ -109,6 +110,24 @@ void PrescriptionForm::checkRows() {
     m_rows.setWarnings(warnings);
 }
 
+void PrescriptionForm::repeat(const PrescriptionEntry& prescription) {
+    const Prescription& record = prescription.prescription();
+    if (m_patientId != record.patientId()) {
+        const QString name = record.patientName().value_or(QString());
+        choosePatient(record.patientId(), name, name);
+    }
+    m_diagnosis = record.diagnosis().value_or(QString());
+    m_notes = record.notes().value_or(QString());
+    emit fieldsChanged();
+    m_rows.setMedications(record.medications());
+}
+
+void PrescriptionForm::edit(const PrescriptionEntry& prescription) {
+    repeat(prescription);
+    m_edited = prescription.prescription();
+    emit editingChanged();
+}
+
 void PrescriptionForm::saveDespiteWarnings() {
     m_warningsAccepted = true;
     save();
@@ -151,9 +170,10 @@ void PrescriptionForm::save() {
         emit warningsToConfirm(warned.join(u'\n'));
         return;
     }
-    store(m_editor.create({.patientId = m_patientId,
-                           .patientName = m_patientName,
-                           .diagnosis = m_diagnosis.trimmed(),
-                           .medications = std::move(medications),
-                           .notes = m_notes.trimmed()}));
+    PrescriptionEditor::Values values{.patientId = m_patientId,
+                                      .patientName = m_patientName,
+                                      .diagnosis = m_diagnosis.trimmed(),
+                                      .medications = std::move(medications),
+                                      .notes = m_notes.trimmed()};
+    store(m_edited ? m_editor.update(*m_edited, std::move(values)) : m_editor.create(std::move(values)));
 }

@@ -3,13 +3,15 @@
 #include "features/prescriptions/Medicine.h"
 #include "features/prescriptions/MedicationRowModel.h"
 #include "features/prescriptions/PrescriptionEditor.h"
+#include "features/prescriptions/PrescriptionEntry.h"
 #include "ui/common/SavingForm.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
 
-// The contents of the new-prescription form and its save rule. The catalog is read
+// The contents of the prescription form and its save rule. It writes a new
+// prescription, one like an earlier one (repeat), or edits one. The catalog is read
 // in the background and followed as it arrives: a form opened before it was read
 // still offers suggestions. Saving needs a patient; rows left completely empty are
 // dropped, a row with anything in it but a name stops the save (it would be lost
@@ -28,6 +30,8 @@ class PrescriptionForm : public SavingForm {
     Q_PROPERTY(MedicationRowModel* rows READ rows CONSTANT)
     // The chosen patient's recorded allergies; empty while none are known.
     Q_PROPERTY(QString allergies READ allergies NOTIFY allergiesChanged)
+    // Saving updates the prescription given to edit() rather than writing a new one.
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     // Set by a save without a patient; choosing one clears it.
     Q_PROPERTY(bool patientMissing READ patientMissing NOTIFY patientMissingChanged)
 
@@ -43,6 +47,7 @@ public:
     bool patientMissing() const { return m_patientMissing; }
     QString allergies() const { return m_allergies; }
     const QList<Medicine>& medicines() const { return m_medicines; }
+    bool editing() const { return m_edited.has_value(); }
 
     // The preset choices in the language asked for.
     Q_INVOKABLE QStringList frequencyChoices(bool arabic) const;
@@ -53,6 +58,12 @@ public:
 
     // Empty texts: no patient chosen.
     Q_INVOKABLE void choosePatient(const QString& id, const QString& name, const QString& label);
+    // The form holds `prescription`'s diagnosis, medications and notes, for its patient
+    // unless that patient is already chosen; the allergy check runs on them as on any.
+    // Saving writes them as a new prescription.
+    Q_INVOKABLE void repeat(const PrescriptionEntry& prescription);
+    // The same, and saving updates `prescription`.
+    Q_INVOKABLE void edit(const PrescriptionEntry& prescription);
     Q_INVOKABLE void save();
     // Saves although rows are warned of, once the user has said so.
     Q_INVOKABLE void saveDespiteWarnings();
@@ -63,6 +74,7 @@ signals:
     void patientMissingChanged();
     void medicinesChanged();
     void allergiesChanged();
+    void editingChanged();
     // A save found rows warned of: the user is asked once more (`warnings`, one a line).
     void warningsToConfirm(const QString& warnings);
 
@@ -91,4 +103,5 @@ private:
     bool m_patientMissing = false;
     QString m_allergies;
     bool m_warningsAccepted = false;
+    std::optional<Prescription> m_edited;
 };

@@ -17,6 +17,11 @@ namespace {
 
 Medication named(const QString& name) { return Medication({.name = name, .form = QString(), .dosage = QString()}); }
 
+// As the form writes a row with a name and `dosage` alone: the other texts empty.
+Medication written(const QString& name, const QString& dosage = QString()) {
+    return Medication({.name = name, .form = QString(), .dosage = dosage, .instructions = QString()});
+}
+
 Prescription prescriptionOf(const QModelIndex& row) {
     return row.data(PrescriptionListModel::PrescriptionRole).value<PrescriptionEntry>().prescription();
 }
@@ -205,6 +210,89 @@ private slots:
         QCOMPARE(stored.at(0).duration(), std::nullopt);
         QCOMPARE(stored.at(0).instructions(), std::optional<QString>(QStringLiteral("بعد الأكل")));
         QCOMPARE(stored.at(1).instructions(), std::optional<QString>("At bedtime"));
+    }
+
+    // A repeat is a new prescription with the same medications, diagnosis and notes for
+    // the same patient, checked again against the patient's allergies.
+    void repeatingWritesANewOneCheckedAgain() {
+        const LocalTimestamp created = *LocalTimestamp::parse(QStringLiteral("2025-01-01T08:00:00"));
+        resultOf(m_clinic->database().patients().insertPatientRow(
+            Patient({.id = "p1", .name = "Sara", .allergies = "Penicillin", .createdAt = created, .updatedAt = created}).toRow()));
+        const QList<Medication> medications{
+            Medication({.name = "Augmentin", .form = "Tablet 1g", .dosage = QStringLiteral("قرص واحد"),
+                        .frequency = "Twice daily", .duration = "7 days", .instructions = "After meals"}),
+            named("Panadol")};
+        QCOMPARE(resultOf(PrescriptionEditor(m_clinic->database())
+                              .create({.patientId = "p1", .patientName = "Sara", .diagnosis = "Otitis",
+                                       .medications = medications, .notes = "Review in a week"})),
+                 std::nullopt);
+        QTRY_COMPARE(m_page->count(), 1);
+        const Prescription first = prescriptionOf(m_page->prescriptions()->index(0));
+
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        form.repeat(PrescriptionEntry(first));
+        QVERIFY(!form.editing());
+        QCOMPARE(form.patientId(), QStringLiteral("p1"));
+        QCOMPARE(form.rows()->count(), 2);
+        QTRY_COMPARE(form.rows()->index(0).data(MedicationRowModel::WarningRole).toString(),
+                     QStringLiteral("حساسية مسجلة: البنسلينات"));
+        QSignalSpy asked(&form, &PrescriptionForm::warningsToConfirm);
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        QCOMPARE(asked.size(), 1);
+        form.saveDespiteWarnings();
+        QTRY_COMPARE(saved.size(), 1);
+        QTRY_COMPARE(m_page->count(), 2);
+        const Prescription repeated = prescriptionOf(m_page->prescriptions()->index(0));
+        QVERIFY(repeated.id() != first.id());
+        QVERIFY(repeated.createdAt() > first.createdAt());
+        QCOMPARE(repeated.patientId(), QStringLiteral("p1"));
+        QCOMPARE(repeated.diagnosis(), first.diagnosis());
+        QCOMPARE(repeated.notes(), first.notes());
+        QCOMPARE(repeated.medications(), (QList<Medication>{medications.first(), written("Panadol")}));
+        QCOMPARE(prescriptionOf(m_page->prescriptions()->index(1)), first);
+    }
+
+    // Editing rewrites the prescription it was given: its id and creation time stay,
+    // everything else is what the form holds. One deleted meanwhile is not "updated".
+    void editingKeepsIdAndCreationTime() {
+        QCOMPARE(resultOf(PrescriptionEditor(m_clinic->database())
+                              .create({.patientId = "p1", .patientName = "Ali", .diagnosis = "Flu",
+                                       .medications = {named("Panadol")}, .notes = "Rest"})),
+                 std::nullopt);
+        QTRY_COMPARE(m_page->count(), 1);
+        const Prescription stored = prescriptionOf(m_page->prescriptions()->index(0));
+
+        MessagesShown messages;
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        form.edit(PrescriptionEntry(stored));
+        QVERIFY(form.editing());
+        QCOMPARE(form.property("diagnosis").toString(), QStringLiteral("Flu"));
+        QCOMPARE(form.rows()->rows().first().name, QStringLiteral("Panadol"));
+        form.setProperty("diagnosis", QStringLiteral("  التهاب الجيوب  "));
+        form.setProperty("notes", QString());
+        form.rows()->setDosage(0, "500 mg");
+        form.rows()->addRow();
+        form.rows()->setName(1, "Brufen");
+        QSignalSpy saved(&form, &PrescriptionForm::saved);
+        form.save();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(messages.list, QStringList{"Success: Prescription updated successfully"});
+        const std::optional<Prescription> edited = resultOf(m_clinic->database().prescriptions().queryPrescriptionById(stored.id()));
+        QVERIFY(edited);
+        QCOMPARE(edited->createdAt(), stored.createdAt());
+        QCOMPARE(edited->patientId(), QStringLiteral("p1"));
+        QCOMPARE(edited->diagnosis(), std::optional<QString>(QStringLiteral("التهاب الجيوب")));
+        QCOMPARE(edited->notes(), std::optional<QString>(QString()));
+        QCOMPARE(edited->medications(),
+                 (QList<Medication>{written("Panadol", "500 mg"), written("Brufen")}));
+        QCOMPARE(m_clinic->dump("prescriptions").size(), 1);
+
+        resultOf(m_clinic->database().prescriptions().deletePrescriptionRow(stored.id()));
+        form.save();
+        QTRY_COMPARE(form.saveFailure(), QStringLiteral("Failed to update prescription: the prescription is no longer in the records"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(m_clinic->dump("prescriptions").size(), 0);
     }
 
     // The failure goes back to the form, which keeps every value; the bar stays quiet.
