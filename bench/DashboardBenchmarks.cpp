@@ -1,4 +1,4 @@
-// The dashboard and the reports page on the 100,000-patient data set:
+// The dashboard and the reports page on the data set:
 // - loadReport and loadDashboard from the call to the published state (the
 //   dashboard controller's `load` is what `loadDashboard` became), against the
 //   floor of their own statements through bare sqlite3_prepare/sqlite3_step (target:
@@ -20,6 +20,7 @@
 #include "settings/MemoryPreferenceStore.h"
 
 #include "BenchDataSet.h"
+#include "FigureLog.h"
 #include "RatioReporter.h"
 
 #include <QApplication>
@@ -43,36 +44,10 @@ const QDateTime kNow(QDate(2025, 6, 15), QTime(12, 0));
 constexpr int kReportYear = 2025;
 constexpr int kReportMonth = 3;
 
-// Runs `sql` with its arguments and touches every column of every row.
-std::int64_t bareQuery(const QString& sql, const QVariantList& arguments) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(BenchDataSet::bareConnection(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        qFatal("cannot prepare %s", qPrintable(sql));
-    int index = 1;
-    for (const QVariant& argument : arguments) {
-        if (argument.typeId() == QMetaType::QString) {
-            const QByteArray text = argument.toString().toUtf8();
-            sqlite3_bind_text(statement, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(statement, index++, argument.toLongLong());
-        }
-    }
-    std::int64_t touched = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int i = 0; i < columns; ++i) {
-            const unsigned char* text = sqlite3_column_text(statement, i);
-            touched += sqlite3_column_bytes(statement, i) + (text ? text[0] : 0);
-        }
-    }
-    sqlite3_finalize(statement);
-    return touched;
-}
-
 std::int64_t bareCounts(const QList<StatisticsRepository::Count>& statements) {
     std::int64_t sum = 0;
     for (const StatisticsRepository::Count& statement : statements)
-        sum += bareQuery(statement.sql, statement.arguments);
+        sum += BenchDataSet::readAll(statement.sql, statement.arguments);
     return sum;
 }
 
@@ -131,20 +106,19 @@ void BM_report_ours(benchmark::State& state) {
     }
 }
 
-// The store's list of today's appointments, each with its patient's current name.
-// The "as written" figure reads it too: its target is about the counters.
-const QString kTodaySql = QStringLiteral(
-    "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
-    "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
-    "FROM appointments a LEFT JOIN patients p ON p.id = a.patient_id "
-    "WHERE a.date = ? ORDER BY a.date ASC, a.time ASC");
+// The store's statement of today's appointments, each with its patient's current
+// name, as it ran it. The "as written" figure reads it too: its target is about the
+// counters.
+QString g_todaySql;
+
+std::int64_t readToday() { return BenchDataSet::readAll(g_todaySql); }
 
 void BM_dashboard_asWritten(benchmark::State& state) {
     const auto statements = dashboardAsWritten();
     for (auto _ : state) {
         std::int64_t sum = bareCounts(statements);
-        sum += bareQuery(StatisticsRepository::recentPatientsStatement(), {5});
-        sum += bareQuery(kTodaySql, {Clock::todayText()});
+        sum += BenchDataSet::readAll(StatisticsRepository::recentPatientsStatement(), {5});
+        sum += readToday();
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -153,8 +127,8 @@ void BM_dashboard_floor(benchmark::State& state) {
     const auto statements = StatisticsRepository::dashboardStatements(Clock::todayText(), Clock::monthStartText());
     for (auto _ : state) {
         std::int64_t sum = bareCounts(statements);
-        sum += bareQuery(StatisticsRepository::recentPatientsStatement(), {5});
-        sum += bareQuery(kTodaySql, {Clock::todayText()});
+        sum += BenchDataSet::readAll(StatisticsRepository::recentPatientsStatement(), {5});
+        sum += readToday();
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -190,6 +164,9 @@ constexpr double kAsWrittenTarget = 0.10;
 constexpr double kFirstFrameTarget = 1.2;
 
 bool reportTimes(int argc, char** argv) {
+    g_todaySql = BenchDataSet::statementsOf([] {
+                     BenchDataSet::database().statistics().todayAppointments().waitForFinished();
+                 }).value(0);
     for (const Figure& figure : kFigures) {
         const std::string name = figure.name;
         RatioReporter::configure(benchmark::RegisterBenchmark((name + " / as written").c_str(), figure.asWritten));
@@ -212,6 +189,8 @@ bool reportTimes(int argc, char** argv) {
         met = met && figureMet;
         std::printf("%-22s %10.2fms %8.2fms %8.2fms %8.2f %7.1f %12.3f %7.2f%s\n", figure.name, asWritten, floor, ours,
                     ours / floor, kFloorTarget, ours / asWritten, kAsWrittenTarget, figureMet ? "" : "  NOT MET");
+        FigureLog::note(name + ", against the floor", ours / floor, "x", 0, kFloorTarget);
+        FigureLog::note(name + ", against as written", ours / asWritten, "x", 0, kAsWrittenTarget);
     }
     std::printf("(wall: ");
     for (const Figure& figure : kFigures) {
@@ -294,6 +273,7 @@ bool reportFirstFrame() {
     std::printf("\nwindow opened on the dashboard, median of %d: first frame %lld ms on an empty clinic, %lld ms with "
                 "the data set: %.2f (target %.1f)%s\n",
                 kRuns, median(emptyFrames), median(dataFrames), ratio, kFirstFrameTarget, met ? "" : "  NOT MET");
+    FigureLog::note("first frame on the dashboard, data set against an empty clinic", ratio, "x", 0, kFirstFrameTarget);
     std::printf("dashboard showing its figures: %lld ms on an empty clinic, %lld ms with the data set\n",
                 median(emptyReady), median(dataReady));
     return met;

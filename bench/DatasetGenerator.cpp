@@ -1,12 +1,15 @@
 // Writes the benchmark data set into DOCUMENTS/Tessaloran/tessaloran.db: N patients
 // (100,000 unless --patients says otherwise), three appointments and one prescription
-// of 1 to 5 medications a patient, with Arabic and Latin names. The same size always
+// of 1 to 5 medications a patient, with Arabic and Latin names; three of the patients
+// have a name no other has (BenchDataSet::kRarePatientName). The same size always
 // gives the same file.
 #include "data/Appointment.h"
 #include "data/DatabaseService.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
 #include "data/TableInserter.h"
+
+#include "BenchDataSet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -97,6 +100,17 @@ const std::array<const char*, 4> kForms = {"tablet", "capsule", "syrup", "inject
 const std::array<const char*, 4> kFrequencies = {"once daily", "twice daily", "3 times daily", "مرة كل 8 ساعات"};
 const std::array<const char*, 4> kDiagnoses = {"Acute bronchitis", "التهاب الحلق", "Hypertension", "نزلة برد"};
 
+// Whether patient `index` of `count` is one of the three of the rare name, spread over
+// the register (fewer when there are fewer than six patients).
+bool hasRareName(int index, int count) {
+    constexpr int kRarePatients = 3;
+    for (int k = 0; k < kRarePatients; ++k) {
+        if (index == (2 * k + 1) * count / (2 * kRarePatients))
+            return true;
+    }
+    return false;
+}
+
 struct PatientRef {
     QString id;
     QString name;
@@ -111,8 +125,10 @@ QList<PatientRef> addPatients(SQLite::Database& db, Generator& random, int count
     patients.reserve(count);
     for (int i = 0; i < count; ++i) {
         const bool arabic = random.chance(50);
-        const QString name = arabic ? QString::fromUtf8(random.pick(kArabicFirst)) + u' ' + QString::fromUtf8(random.pick(kArabicLast))
-                                    : QString::fromUtf8(random.pick(kLatinFirst)) + u' ' + QString::fromUtf8(random.pick(kLatinLast));
+        const QString usual = arabic ? QString::fromUtf8(random.pick(kArabicFirst)) + u' ' + QString::fromUtf8(random.pick(kArabicLast))
+                                     : QString::fromUtf8(random.pick(kLatinFirst)) + u' ' + QString::fromUtf8(random.pick(kLatinLast));
+        // Picked all the same, so that every other value stays as it was.
+        const QString name = hasRareName(i, count) ? QString::fromLatin1(BenchDataSet::kRarePatientName) : usual;
         const QDate createdDay = random.dateBetween(first, last);
         const LocalTimestamp created = random.timestampOn(createdDay);
         const LocalTimestamp updated = random.chance(20) ? random.timestampOn(random.dateBetween(createdDay, last)) : created;

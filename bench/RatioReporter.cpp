@@ -2,13 +2,16 @@
 
 RatioReporter::RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
-void RatioReporter::configure(benchmark::internal::Benchmark* registered) {
+void RatioReporter::configure(benchmark::internal::Benchmark* registered, int runs) {
     registered->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MeasureProcessCPUTime()
-        ->MinTime(1.0)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
+    if (runs > 0)
+        registered->Iterations(runs);
+    else
+        registered->MinTime(1.0);
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -14,8 +14,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter();
 
-    // The settings every measured benchmark runs with.
-    static void configure(benchmark::internal::Benchmark* registered);
+    // The settings every measured benchmark runs with: repetitions of a second of runs,
+    // or of `runs` runs when that is not 0.
+    static void configure(benchmark::internal::Benchmark* registered, int runs = 0);
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
