@@ -25,6 +25,8 @@ QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
         return appointment->status();
     case StatusLabelRole:
         return ShownText::line(appointment->status().toUpper());
+    case NotesRole:
+        return ShownText::block(appointment->notes().value_or(QString()));
     default:
         return {};
     }
@@ -34,6 +36,6 @@ QHash<int, QByteArray> AppointmentListModel::roleNames() const {
     return {
         {PatientNameRole, "patientName"}, {IdRole, "appointmentId"},     {DateRole, "date"},
         {TimeLabelRole, "timeLabel"},     {DurationLabelRole, "durationLabel"}, {TypeRole, "type"},
-        {StatusRole, "status"},           {StatusLabelRole, "statusLabel"},
+        {StatusRole, "status"},           {StatusLabelRole, "statusLabel"},     {NotesRole, "notes"},
     };
 }

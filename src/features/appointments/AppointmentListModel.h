@@ -22,6 +22,7 @@ public:
         TypeRole,
         StatusRole,
         StatusLabelRole,
+        NotesRole,
     };
 
     using RecordListModel::RecordListModel;

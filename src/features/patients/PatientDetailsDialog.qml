@@ -4,16 +4,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Every filled-in field of one patient, read-only, under a gradient header with the
-// initials, the name and the phone. Labels are English in both languages; a click
-// outside closes it.
+// initials, the name and the phone, then the patient's chart (PatientHistory). The
+// field labels are English in both languages; a click outside closes it.
 ModalDialog {
     id: dialog
 
     required property patientEntry patient
 
     objectName: "patientDetails"
-    width: 520
-    maximumHeight: 600
+    width: 760
+    maximumHeight: 760
     padding: 0
     topPadding: 0
 
@@ -116,6 +116,14 @@ ModalDialog {
                 Layout.fillWidth: true
                 title: "Medical Information"
                 rows: dialog.patient.medicalDetails
+            }
+
+            Item { implicitHeight: 20 }
+
+            PatientHistory {
+                objectName: "patientHistory"
+                Layout.fillWidth: true
+                patient: dialog.patient
             }
         }
     }

@@ -3,7 +3,9 @@ list(APPEND LAYER_SOURCES
   features/patients/PatientEntry.h features/patients/PatientEntry.cpp
   features/patients/PatientListModel.h features/patients/PatientListModel.cpp
   features/patients/PatientsController.h features/patients/PatientsController.cpp
-  features/patients/PatientForm.h features/patients/PatientForm.cpp)
+  features/patients/PatientForm.h features/patients/PatientForm.cpp
+  features/patients/PatientHistoryList.h
+  features/patients/PatientChart.h features/patients/PatientChart.cpp)
 list(APPEND LAYER_QML_FILES
   features/patients/PatientsScreen.qml
   features/patients/PatientRow.qml
@@ -11,4 +13,8 @@ list(APPEND LAYER_QML_FILES
   features/patients/PatientFormDialog.qml
   features/patients/PatientSectionTitle.qml
   features/patients/PatientDetailsDialog.qml
-  features/patients/PatientDetailsSection.qml)
+  features/patients/PatientDetailsSection.qml
+  features/patients/PatientHistory.qml
+  features/patients/PatientHistoryTab.qml
+  features/patients/PatientAppointmentRow.qml
+  features/patients/PatientPrescriptionRow.qml)

@@ -91,14 +91,14 @@ void MedicationRowModel::setMedications(const QList<Medication>& medications) {
     beginResetModel();
     m_rows.clear();
     for (const Medication& medication : medications) {
-        m_rows.append(MedicationRow{
-            .name = medication.name(),
-            .form = medication.form().value_or(QString()),
-            .dosage = medication.dosage().value_or(QString()),
-            .instructions = medication.instructions().value_or(QString()),
-            .frequency = medication.frequency(),
-            .duration = medication.duration(),
-        });
+        MedicationRow row;
+        row.name = medication.name();
+        row.form = medication.form().value_or(QString());
+        row.dosage = medication.dosage().value_or(QString());
+        row.instructions = medication.instructions().value_or(QString());
+        row.frequency = medication.frequency();
+        row.duration = medication.duration();
+        m_rows.append(std::move(row));
     }
     if (m_rows.isEmpty())
         m_rows.append(MedicationRow{});

@@ -76,40 +76,8 @@ Rectangle {
                 }
             }
 
-            PrescriptionPrintAction {
-                id: printAction
-
+            PrescriptionPrintButton {
                 prescription: card.prescription
-            }
-
-            // A disabled button gets no hover; this item holds the tooltip that says why.
-            Item {
-                // Why Print is off; empty while it can print.
-                readonly property string reason: printAction.patientMissing
-                    ? I18n.pick("لا يمكن الطباعة: تم حذف المريض", "Cannot print: the patient was deleted") : ""
-
-                objectName: "printHolder"
-                implicitWidth: printButton.implicitWidth
-                implicitHeight: printButton.implicitHeight
-                ToolTip.visible: printHover.hovered && reason !== ""
-                ToolTip.text: reason
-                ToolTip.delay: 300
-
-                HoverHandler {
-                    id: printHover
-                }
-
-                ActionButton {
-                    id: printButton
-
-                    objectName: "printButton"
-                    anchors.fill: parent
-                    look: ActionButton.Text
-                    iconName: "print"
-                    text: I18n.pick("طباعة", "Print")
-                    enabled: !printAction.patientMissing && !printAction.busy
-                    onClicked: printAction.print()
-                }
             }
 
             ActionButton {

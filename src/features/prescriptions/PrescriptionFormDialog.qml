@@ -3,8 +3,8 @@ import Tessaloran.Features
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Writes a new prescription: the patient (searched as typed), the diagnosis, one or
-// more medications and notes. Modal, and not closed by a click outside; Save checks
+// Writes a new prescription, or edits one (form.edit): the patient (searched as
+// typed), the diagnosis, one or more medications and notes. Modal, and not closed by a click outside; Save checks
 // the input and closes once the prescription is stored; a save that fails says why
 // inside the form, which keeps every value.
 // Several of its texts are the same in both languages, as the clinic writes them.
@@ -31,11 +31,12 @@ FormDialog {
     objectName: "prescriptionForm"
     width: 700
     maximumHeight: 750
-    title: "وصفة طبية جديدة"
-    subtitle: "أنشئ وصفة طبية جديدة للمريض"
-    iconName: "receipt_long"
+    title: form.editing ? I18n.pick("تعديل الوصفة", "Edit Prescription") : "وصفة طبية جديدة"
+    subtitle: form.editing ? I18n.pick("عدّل الوصفة ثم احفظها", "Change the prescription and save it")
+                           : "أنشئ وصفة طبية جديدة للمريض"
+    iconName: form.editing ? "edit_note" : "receipt_long"
     saveIconName: "save"
-    saveText: "حفظ الوصفة"
+    saveText: form.editing ? I18n.pick("حفظ التعديلات", "Save Changes") : "حفظ الوصفة"
     cancelText: "إلغاء"
 
     failure: form.saveFailure

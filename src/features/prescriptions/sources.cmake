@@ -14,6 +14,7 @@ list(APPEND LAYER_SOURCES
 list(APPEND LAYER_QML_FILES
   features/prescriptions/PrescriptionsScreen.qml
   features/prescriptions/PrescriptionCard.qml
+  features/prescriptions/PrescriptionPrintButton.qml
   features/prescriptions/PrescriptionFormDialog.qml
   features/prescriptions/MedicationRowEditor.qml
   features/prescriptions/MedicineNameField.qml
