@@ -17,7 +17,8 @@ ColumnLayout {
         dialog.open()
     }
 
-    // Without a prescription a new one; with one, `editing` it or repeating it.
+    // Without a prescription a new one; with one, `editing` it or repeating it. Stored
+    // lines that cannot be read are not in the form: it says so before they are lost.
     function openPrescriptionForm(prescription, editing) {
         const dialog = prescriptionFormComponent.createObject(history)
         dialog.form.choosePatient(patient.id, patient.name, patient.nameAndPhone)
@@ -25,6 +26,9 @@ ColumnLayout {
             dialog.form.edit(prescription)
         else if (prescription)
             dialog.form.repeat(prescription)
+        const unreadable = prescription ? prescription.unreadableNote(I18n.arabic) : ""
+        if (unreadable !== "")
+            dialog.note = unreadable + I18n.pick("؛ الحفظ يكتب الأدوية المعروضة فقط", "; saving keeps only the medications shown")
         dialog.open()
     }
 

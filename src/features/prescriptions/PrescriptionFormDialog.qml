@@ -4,9 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Writes a new prescription, or edits one (form.edit): the patient (searched as
-// typed), the diagnosis, one or more medications and notes. Modal, and not closed by a click outside; Save checks
-// the input and closes once the prescription is stored; a save that fails says why
-// inside the form, which keeps every value.
+// typed), the diagnosis, one or more medications and notes. Modal, and not closed by
+// a click outside; Save checks the input and closes once the prescription is stored;
+// a save that fails says why inside the form, which keeps every value.
 // Several of its texts are the same in both languages, as the clinic writes them.
 FormDialog {
     id: dialog

@@ -139,4 +139,18 @@ TestCase {
         compare(editing.title, "Edit Prescription")
         compare(findChild(findChild(editing.contentItem, "diagnosisField"), "fieldInput").text, "Flu")
     }
+
+    // A stored line the form cannot hold is not dropped without a word.
+    function test_editing_a_prescription_with_an_unreadable_line_says_so() {
+        const ali = TestSupport.addPatient({ "name": "Ali" })
+        TestSupport.addPrescription({ "patient_id": ali, "patient_name": "Ali",
+                                      "medications": JSON.stringify([{ "name": "Panadol" }, 5]) })
+        const details = openDetails()
+        clickApart(findChild(details.contentItem, "prescriptionsTab"))
+        const prescriptions = historyList(details, "prescriptionHistory")
+        clickApart(findChild(prescriptions.itemAtIndex(0), "editButton"))
+        const form = openedIn(details.contentItem, "prescriptionForm")
+        compare(findChild(form.contentItem, "medicationRow0").name, "Panadol")
+        compare(form.note, "1 medication line could not be read; saving keeps only the medications shown")
+    }
 }
