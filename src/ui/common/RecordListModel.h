@@ -39,17 +39,23 @@ public:
     // at the end and the rest changed, never as a reset: a view then keeps the rows it
     // has built and only rebinds them, where a reset would destroy and rebuild every
     // visible row on the interface thread at each keystroke of a search. The list has
-    // `count` rows; a negative count keeps the rows shown until setCount says.
+    // `count` rows; a negative count keeps the rows shown, or as many as the pages
+    // read show, until setCount says.
     // `anotherQuery` (a new search or filter, not the same one read again after a
     // change) sends the views back to the list's start. Returns the new list's number.
     quint64 show(Pages pages, int count, bool anotherQuery) {
         ++m_list;
+        if (count < 0) {
+            count = m_count;
+            if (!pages.empty())
+                count = std::max(count, int(pages.rbegin()->first * pageSize + pages.rbegin()->second.size()));
+        }
         m_pages = std::move(pages);
         m_lastUse.clear();
         for (const auto& page : m_pages)
             m_lastUse[page.first] = ++m_uses;
         m_asked.clear();
-        setCount(count < 0 ? m_count : count, /*changeKept=*/true);
+        setCount(count, /*changeKept=*/true);
         if (anotherQuery)
             emit replaced();
         return m_list;

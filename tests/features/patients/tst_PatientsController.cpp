@@ -324,6 +324,31 @@ private slots:
         QCOMPARE(shown.list, messages);
     }
 
+    // The first screen is on show before the register is counted: a long list is never
+    // an empty one while its count is read.
+    void theFirstScreenShowsBeforeTheCount() {
+        // Its count answers when the test says.
+        struct HeldCount : PatientsController {
+            using PatientsController::PatientsController;
+            QFuture<qsizetype> queryCount() override {
+                held.start();
+                return held.future();
+            }
+            QPromise<qsizetype> held;
+        };
+        storePatients(m_clinic->database(), 120, {});
+        HeldCount controller(m_clinic->database());
+        resultOf(controller.load());
+        QVERIFY(controller.isCounting());
+        QCOMPARE(controller.count(), 50);
+        QCOMPARE(idOf(controller.patients()->index(0)), QStringLiteral("p0"));
+        QCOMPARE(idOf(controller.patients()->index(49)), QStringLiteral("p49"));
+        controller.held.addResult(120);
+        controller.held.finish();
+        QTRY_VERIFY(!controller.isCounting());
+        QCOMPARE(controller.count(), 120);
+    }
+
     // With no row readable at all the list is not empty but unreadable.
     void aListOfOnlyBadRowsIsAFailedRead() {
         resultOf(m_controller->load());
