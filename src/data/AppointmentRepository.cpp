@@ -3,6 +3,8 @@
 #include "data/DatabaseService.h"
 #include "data/RowStatements.h"
 
+#include <string>
+
 namespace {
 
 const QString kAppointments = QStringLiteral("appointments");
@@ -26,17 +28,21 @@ QString stretchSql(const QString& condition, const QString& order = QStringLiter
 } // namespace
 
 QFuture<Records<Appointment>> AppointmentRepository::queryAppointments(const QString& date, ListWindow window) const {
-    return m_database.run([date, window](SQLite::Database& db) {
+    return m_database.run([&service = m_database, date, window](SQLite::Database&) {
+        // Kept: a page is asked at every scroll and its statement costs about as much to prepare as to read.
+        static const std::string everyDay = stretchSql({}).toStdString();
+        static const std::string oneDay = stretchSql(QStringLiteral("WHERE date = ?")).toStdString();
         const QVariantList limits{window.limit, window.offset};
         return Records<Appointment>::fromRows(
-            date.isEmpty() ? RowStatements::select(db, stretchSql({}), limits)
-                           : RowStatements::select(db, stretchSql(QStringLiteral("WHERE date = ?")), QVariantList{date} + limits));
+            date.isEmpty() ? RowStatements::readRows(service.keptStatement(everyDay.c_str()), limits)
+                           : RowStatements::readRows(service.keptStatement(oneDay.c_str()), QVariantList{date} + limits));
     });
 }
 
 QFuture<qsizetype> AppointmentRepository::countAppointments(const QString& date) const {
     return m_database.runYielding([date](SQLite::Database& db) -> qsizetype {
-        return date.isEmpty() ? RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM appointments"))
+        return date.isEmpty() ? RowStatements::count(db, QStringLiteral("SELECT count FROM record_counts "
+                                                                         "WHERE name = 'appointments'"))
                               : RowStatements::count(
                                     db, QStringLiteral("SELECT count(*) AS count FROM appointments WHERE date = ?"), {date});
     });

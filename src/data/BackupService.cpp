@@ -247,6 +247,7 @@ void replaceTables(SQLite::Database& db, const RowSource& rowsOf) {
             }
         });
     }
+    DatabaseSchema::optimizeSearchIndex(db);
     transaction.commit();
 }
 

@@ -5,6 +5,8 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace DatabaseSchema {
 
@@ -101,6 +103,55 @@ void execAll(SQLite::Database& db, const char* const (&statements)[N]) {
         db.exec(statement);
 }
 
+// Version 4: the number of rows of each table is kept by triggers, so a whole list's
+// count is one read rather than a walk over a million index entries (which also
+// pushes the first screen's pages out of SQLite's cache). The search index is
+// merged into one segment, as after every restore.
+constexpr const char* kCountedTables[] = {"patients", "appointments", "prescriptions"};
+constexpr const char* kSearchIndexOptimize = "INSERT INTO patient_search(patient_search) VALUES ('optimize')";
+
+std::string countTrigger(const std::string& table, const char* event) {
+    const bool insert = std::string_view(event) == "INSERT";
+    return "CREATE TRIGGER " + table + "_counted_" + (insert ? "insert" : "delete") + " AFTER " + event + " ON " +
+           table + " BEGIN UPDATE record_counts SET count = count " + (insert ? "+" : "-") + " 1 WHERE name = '" +
+           table + "'; END";
+}
+
+void createCountTriggers(SQLite::Database& db) {
+    for (const char* table : kCountedTables) {
+        db.exec(countTrigger(table, "INSERT"));
+        db.exec(countTrigger(table, "DELETE"));
+    }
+}
+
+// "patients_out_of_order" counts the patients written with an earlier creation time
+// than a patient before them (a restore of a file in another order): while it is
+// zero, the register's newest-first order is its rowid order, which the search index
+// can walk and stop at the first screen.
+constexpr const char* kOutOfOrder[] = {
+    R"(CREATE TRIGGER patients_out_of_order_insert AFTER INSERT ON patients
+  WHEN new.created_at < (SELECT created_at FROM patients INDEXED BY idx_patients_created
+                         WHERE rowid <> new.rowid ORDER BY created_at DESC LIMIT 1)
+BEGIN UPDATE record_counts SET count = count + 1 WHERE name = 'patients_out_of_order'; END)",
+    R"(CREATE TRIGGER patients_out_of_order_update AFTER UPDATE OF created_at ON patients
+  WHEN new.created_at IS NOT old.created_at
+BEGIN UPDATE record_counts SET count = count + 1 WHERE name = 'patients_out_of_order'; END)",
+    R"(INSERT INTO record_counts(name, count)
+  SELECT 'patients_out_of_order', count(*) FROM (
+    SELECT created_at < max(created_at) OVER (ORDER BY rowid ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
+      AS early FROM patients) WHERE early)",
+};
+
+void addRecordCounts(SQLite::Database& db) {
+    db.exec("CREATE TABLE record_counts (name TEXT PRIMARY KEY, count INTEGER NOT NULL) WITHOUT ROWID");
+    for (const std::string table : kCountedTables)
+        db.exec("INSERT INTO record_counts(name, count) SELECT '" + table + "', count(*) FROM " + table);
+    createCountTriggers(db);
+    execAll(db, kOutOfOrder);
+    db.exec(kSearchIndexOptimize);
+}
+
+
 } // namespace
 
 void prepare(SQLite::Database& db) {
@@ -120,21 +171,32 @@ void prepare(SQLite::Database& db) {
         execAll(db, kVersion2);
     if (version >= 0 && version <= 2)
         execAll(db, kVersion3);
+    if (version >= 0 && version <= 3)
+        addRecordCounts(db);
     if (version != kVersion)
         db.exec("PRAGMA user_version = " + std::to_string(kVersion));
     transaction.commit();
 }
 
 void deleteAllRecords(SQLite::Database& db) {
-    db.exec("DELETE FROM appointments");
-    db.exec("DELETE FROM prescriptions");
-    // The search index is made anew, empty: its trigger would take the patients out
-    // of it one at a time, half a minute for a million.
+    // Without their delete triggers the tables are emptied whole rather than one row
+    // at a time (half a minute for a million patients), and the search index is made
+    // anew, empty; the counts start again at zero.
+    for (const std::string table : kCountedTables)
+        db.exec("DROP TRIGGER " + table + "_counted_delete");
     db.exec("DROP TRIGGER patient_search_delete");
     db.exec("DROP TABLE patient_search");
-    db.exec("DELETE FROM patients");
+    for (const std::string table : kCountedTables)
+        db.exec("DELETE FROM " + table);
+    db.exec("UPDATE record_counts SET count = 0");
     db.exec(kSearchIndex);
     db.exec(kSearchIndexDelete);
+    for (const std::string table : kCountedTables)
+        db.exec(countTrigger(table, "DELETE"));
+}
+
+void optimizeSearchIndex(SQLite::Database& db) {
+    db.exec(kSearchIndexOptimize);
 }
 
 } // namespace DatabaseSchema

@@ -68,15 +68,18 @@ void PatientRepository::prepareConnection(sqlite3* connection) {
 
 namespace {
 
-// A search that the index finds in at most this many patients is read from the index
-// and sorted. One found in more reads the register newest first, testing each patient,
-// and stops at the end of its stretch: the first screen then costs a few hundred rows.
-// A stretch further down is read newest first while that tests fewer patients than the
-// index finds (the matches read and sorted instead), roughly while
+// While the register's rowid order is its creation order (the usual case), a search
+// the index can serve walks the index's matches from the highest rowid down and stops
+// at the end of its stretch, however many patients match.
+// Otherwise a search that the index finds in at most this many patients is read from
+// the index and sorted. One found in more reads the register newest first, testing
+// each patient, and stops at the end of its stretch: the first screen then costs a few
+// hundred rows. A stretch further down is read newest first while that tests fewer
+// patients than the index finds (the matches read and sorted instead), roughly while
 // (end of the stretch) x (patients) < (matches)².
 constexpr qsizetype kFewMatches = 2000;
 
-enum class Plan { Everyone, FromIndex, NewestFirst };
+enum class Plan { Everyone, FromIndex, NewestFirst, IndexNewestFirst };
 
 struct SearchPlan {
     Plan plan = Plan::Everyone;
@@ -107,6 +110,10 @@ SearchPlan planFor(DatabaseService& service, const QString& search, ListWindow w
     SearchPlan plan{Plan::NewestFirst, PatientSearch(search).indexQuery()};
     if (!plan.index)
         return plan;
+    if (firstNumber(service.keptStatement("SELECT count FROM record_counts WHERE name = 'patients_out_of_order'")) == 0) {
+        plan.plan = Plan::IndexNewestFirst;
+        return plan;
+    }
     // Every match is read anyway when the stretch has no end.
     if (window.limit < 0) {
         plan.plan = Plan::FromIndex;
@@ -139,6 +146,10 @@ std::string pageSql(Plan plan, const std::string& columns) {
         // The index drives the read: the patients it finds, each tested as the search matches.
         return "SELECT " + columns + " FROM patient_search CROSS JOIN patients ON patients.rowid = patient_search.rowid "
                "WHERE patient_search MATCH ? AND patient_matches(patients.name, patients.phone, ?)" + newestFirst;
+    case Plan::IndexNewestFirst:
+        return "SELECT " + columns + " FROM patient_search CROSS JOIN patients ON patients.rowid = patient_search.rowid "
+               "WHERE patient_search MATCH ? AND patient_matches(patients.name, patients.phone, ?) "
+               "ORDER BY patient_search.rowid DESC LIMIT ? OFFSET ?";
     case Plan::NewestFirst:
         return "SELECT " + columns + " FROM patients INDEXED BY idx_patients_created "
                "WHERE patient_matches(patients.name, patients.phone, ?)" + newestFirst;
@@ -151,7 +162,7 @@ SQLite::Statement& pageStatement(DatabaseService& service, const QString& search
     const SearchPlan plan = planFor(service, search, window);
     SQLite::Statement& statement = service.keptStatement(pageSql(plan.plan, columns).c_str());
     int value = 0;
-    if (plan.plan == Plan::FromIndex)
+    if (plan.plan == Plan::FromIndex || plan.plan == Plan::IndexNewestFirst)
         statement.bind(++value, plan.index->text.toStdString());
     if (plan.plan != Plan::Everyone)
         statement.bind(++value, search.toStdString());
@@ -172,7 +183,7 @@ QFuture<qsizetype> PatientRepository::countPatients(const QString& search) const
     return m_database.runYielding([&service = m_database, search](SQLite::Database&) -> qsizetype {
         const std::optional<PatientSearch::IndexQuery> index =
             search.isEmpty() ? std::nullopt : PatientSearch(search).indexQuery();
-        const char* sql = search.isEmpty() ? "SELECT count(*) FROM patients"
+        const char* sql = search.isEmpty() ? "SELECT count FROM record_counts WHERE name = 'patients'"
                           : !index         ? "SELECT count(*) FROM patients WHERE patient_matches(name, phone, ?)"
                           : index->exact   ? "SELECT count(*) FROM patient_search WHERE patient_search MATCH ?"
                                            : "SELECT count(*) FROM patient_search CROSS JOIN patients "

@@ -3,6 +3,8 @@
 #include "data/DatabaseService.h"
 #include "data/RowStatements.h"
 
+#include <string>
+
 namespace {
 
 const QString kPrescriptions = QStringLiteral("prescriptions");
@@ -29,8 +31,11 @@ QString stretchSql(const QString& condition) {
 } // namespace
 
 QFuture<Records<Prescription>> PrescriptionRepository::queryPrescriptions(ListWindow window) const {
-    return m_database.run([window](SQLite::Database& db) {
-        return Records<Prescription>::fromRows(RowStatements::select(db, stretchSql({}), {window.limit, window.offset}));
+    return m_database.run([&service = m_database, window](SQLite::Database&) {
+        // Kept: a page is asked at every scroll and its statement costs about as much to prepare as to read.
+        static const std::string sql = stretchSql({}).toStdString();
+        return Records<Prescription>::fromRows(
+            RowStatements::readRows(service.keptStatement(sql.c_str()), {window.limit, window.offset}));
     });
 }
 
@@ -51,8 +56,8 @@ QFuture<qsizetype> PrescriptionRepository::countPrescriptionsOfPatient(const QSt
 }
 
 QFuture<qsizetype> PrescriptionRepository::countPrescriptions() const {
-    return m_database.runYielding([](SQLite::Database& db) -> qsizetype {
-        return RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM prescriptions"));
+    return m_database.run([](SQLite::Database& db) -> qsizetype {
+        return RowStatements::count(db, QStringLiteral("SELECT count FROM record_counts WHERE name = 'prescriptions'"));
     });
 }
 

@@ -113,6 +113,11 @@ QList<Row> readRows(SQLite::Statement& statement) {
     return rows;
 }
 
+QList<Row> readRows(SQLite::Statement& statement, const QVariantList& arguments) {
+    bindAll(statement, arguments);
+    return readRows(statement);
+}
+
 QList<Row> select(SQLite::Database& db, const QString& sql, const QVariantList& arguments) {
     SQLite::Statement statement(db, sql.toStdString());
     bindAll(statement, arguments);

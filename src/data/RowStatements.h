@@ -27,6 +27,8 @@ QStringList columnNames(SQLite::Database& db, const QString& table);
 
 // Every remaining row of an executed statement, columns in result order.
 QList<Row> readRows(SQLite::Statement& statement);
+// Every row of a prepared statement (a kept one) with `arguments` bound.
+QList<Row> readRows(SQLite::Statement& statement, const QVariantList& arguments);
 
 QList<Row> select(SQLite::Database& db, const QString& sql, const QVariantList& arguments = {});
 // "SELECT * FROM table", with " WHERE condition" when one is given.

@@ -32,7 +32,7 @@ QList<qint64> countAll(SQLite::Database& db, const QList<StatisticsRepository::C
 QList<StatisticsRepository::Count> StatisticsRepository::dashboardStatements(const QString& today,
                                                                            const QString& monthStart) {
     return {
-        {QStringLiteral("SELECT COUNT(*) as count FROM patients"), {}},
+        {QStringLiteral("SELECT count FROM record_counts WHERE name = 'patients'"), {}},
         appointmentCount(AppointmentCount::OnDate, today),
         {QStringLiteral("SELECT COUNT(*) as count FROM prescriptions WHERE created_at >= ?"), {monthStart}},
         appointmentCount(AppointmentCount::CreatedSince, monthStart),

@@ -2,6 +2,7 @@
 #include "ClinicFixture.h"
 #include "core/AppError.h"
 #include "data/Appointment.h"
+#include "data/DatabaseSchema.h"
 #include "data/Patient.h"
 #include "data/Prescription.h"
 #include "data/RowStatements.h"
@@ -9,6 +10,8 @@
 #include <QCoroFuture>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -70,6 +73,23 @@ QStringList dumpOf(const QString& file, const QString& table) {
     return lines;
 }
 
+// The counts of patients, appointments and prescriptions as kept, and as the tables hold them.
+QList<qint64> keptCountsOf(const QString& file) {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    QList<qint64> counts;
+    for (const char* table : {"patients", "appointments", "prescriptions"})
+        counts.append(db.execAndGet("SELECT count FROM record_counts WHERE name = '" + std::string(table) + "'").getInt64());
+    return counts;
+}
+
+QList<qint64> trueCountsOf(const QString& file) {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    QList<qint64> counts;
+    for (const char* table : {"patients", "appointments", "prescriptions"})
+        counts.append(db.execAndGet("SELECT count(*) FROM " + std::string(table)).getInt64());
+    return counts;
+}
+
 // The schema and rows of a clinic database written by version 1 of the program.
 const char* const kVersionOneFile = R"(
 CREATE TABLE patients (id TEXT PRIMARY KEY, name TEXT NOT NULL, phone TEXT, email TEXT, date_of_birth TEXT,
@@ -96,6 +116,36 @@ INSERT INTO appointments VALUES ('a1', 'p1', 'علي حسن', '2025-03-09', '10:
 INSERT INTO appointments (id, patient_id, date, time, created_at) VALUES ('a2', 'p2', '2025-03-20', '12:00',
   '2025-02-01T10:01:00.000');
 PRAGMA user_version = 1;
+)";
+
+// What version 2 added to it: the indexes of the statistics.
+const char* const kVersionTwoSteps = R"(
+CREATE INDEX idx_patients_created ON patients(created_at);
+CREATE INDEX idx_prescriptions_created ON prescriptions(created_at);
+CREATE INDEX idx_appointments_created ON appointments(created_at);
+CREATE INDEX idx_appointments_status_date ON appointments(status, date);
+PRAGMA user_version = 2;
+)";
+
+// What version 3 added then: the search index as the program's own functions filled it.
+const char* const kVersionThreeSteps = R"(
+CREATE VIRTUAL TABLE patient_search USING fts5(name, digits, phone, tokenize = 'trigram case_sensitive 1');
+CREATE TRIGGER patient_search_insert AFTER INSERT ON patients BEGIN
+  INSERT INTO patient_search(rowid, name, digits, phone)
+  VALUES (new.rowid, patient_fold(new.name), patient_digits(new.phone), patient_fold(new.phone));
+END;
+CREATE TRIGGER patient_search_update AFTER UPDATE OF name, phone ON patients BEGIN
+  UPDATE patient_search SET name = patient_fold(new.name), digits = patient_digits(new.phone),
+    phone = patient_fold(new.phone) WHERE rowid = new.rowid;
+END;
+CREATE TRIGGER patient_search_delete AFTER DELETE ON patients BEGIN
+  DELETE FROM patient_search WHERE rowid = old.rowid;
+END;
+INSERT INTO patient_search(rowid, name, digits, phone) VALUES (1, 'علي حسن', '0790000001', '0790000001');
+INSERT INTO patient_search(rowid, name, digits, phone) VALUES (2, 'sara', NULL, NULL);
+DROP INDEX idx_appointments_date;
+CREATE INDEX idx_appointments_date_time ON appointments(date, time);
+PRAGMA user_version = 3;
 )";
 
 // Makes the database file by hand before the service first opens it.
@@ -147,8 +197,13 @@ private slots:
                               "table patient_search_content", "table patient_search_docsize",
                               "table patient_search_config", "trigger patient_search_insert",
                               "trigger patient_search_update", "trigger patient_search_delete",
-                              "index idx_appointments_date_time"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
+                              "index idx_appointments_date_time", "table record_counts",
+                              "trigger patients_counted_insert",
+                              "trigger patients_counted_delete", "trigger appointments_counted_insert",
+                              "trigger appointments_counted_delete", "trigger prescriptions_counted_insert",
+                              "trigger prescriptions_counted_delete", "trigger patients_out_of_order_insert",
+                              "trigger patients_out_of_order_update"}));
+        QCOMPARE(userVersionOf(clinic.databasePath()), DatabaseSchema::kVersion);
         const QStringList columns = resultOf(clinic.database().run([](SQLite::Database& db) {
             QStringList found;
             SQLite::Statement statement(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
@@ -173,19 +228,16 @@ private slots:
         prepareFile(clinic, sql.toUtf8().constData());
         resultOf(clinic.database().run([](SQLite::Database&) {}));
         QCOMPARE(schemaOf(clinic.databasePath()), QStringList({"table notes"}));
-        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
+        QCOMPARE(userVersionOf(clinic.databasePath()), DatabaseSchema::kVersion);
     }
 
     // A clinic database as versions 1 and 2 of the program left it, with rows in every table.
     void olderFileGainsTheIndexesAndKeepsItsRows_data() {
         QTest::addColumn<QString>("sql");
         QTest::newRow("version 1") << QString::fromUtf8(kVersionOneFile);
-        QTest::newRow("version 2") << QString::fromUtf8(kVersionOneFile) + QStringLiteral(R"(
-CREATE INDEX idx_patients_created ON patients(created_at);
-CREATE INDEX idx_prescriptions_created ON prescriptions(created_at);
-CREATE INDEX idx_appointments_created ON appointments(created_at);
-CREATE INDEX idx_appointments_status_date ON appointments(status, date);
-PRAGMA user_version = 2;)");
+        QTest::newRow("version 2") << QString::fromUtf8(kVersionOneFile) + QString::fromUtf8(kVersionTwoSteps);
+        QTest::newRow("version 3") << QString::fromUtf8(kVersionOneFile) + QString::fromUtf8(kVersionTwoSteps) +
+                                          QString::fromUtf8(kVersionThreeSteps);
     }
     void olderFileGainsTheIndexesAndKeepsItsRows() {
         QFETCH(QString, sql);
@@ -197,7 +249,7 @@ PRAGMA user_version = 2;)");
             before.insert(table, dumpOf(clinic.databasePath(), table));
 
         QCOMPARE(patientCount(clinic.database()), 2);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
+        QCOMPARE(userVersionOf(clinic.databasePath()), DatabaseSchema::kVersion);
         const QStringList schema = schemaOf(clinic.databasePath());
         for (const char* index : {"index idx_patients_name", "index idx_patients_created", "index idx_prescriptions_created",
                                   "index idx_appointments_created", "index idx_appointments_status_date",
@@ -211,6 +263,12 @@ PRAGMA user_version = 2;)");
         QCOMPARE(found.at(0).id(), "p1");
         for (const QString& table : tables)
             QCOMPARE(dumpOf(clinic.databasePath(), table), before.value(table));
+        QCOMPARE(keptCountsOf(clinic.databasePath()), trueCountsOf(clinic.databasePath()));
+        // Sara was written after Ali with an earlier creation time.
+        QCOMPARE(SQLite::Database(clinic.databasePath().toStdString(), SQLite::OPEN_READONLY)
+                     .execAndGet("SELECT count FROM record_counts WHERE name = 'patients_out_of_order'")
+                     .getInt(),
+                 1);
         QCOMPARE(resultOf(clinic.database().statistics().monthlyReport(2025, 3)),
                  (MonthlyReport{.year = 2025, .month = 3, .newPatients = 1, .prescriptions = 1, .totalAppointments = 2,
                                 .completedAppointments = 1, .cancelledAppointments = 0}));
@@ -222,6 +280,7 @@ PRAGMA user_version = 2;)");
         QTest::addColumn<int>("version");
         QTest::newRow("version 1") << 1;
         QTest::newRow("version 2") << 2;
+        QTest::newRow("version 3") << 3;
     }
     void olderFileWithoutTheTablesIsReportedUnchanged() {
         QFETCH(int, version);
@@ -239,8 +298,8 @@ PRAGMA user_version = 2;)");
     // version 1 would let it write rows the newer program no longer understands.
     void newerFilesAreRefusedUnchanged_data() {
         QTest::addColumn<int>("version");
-        QTest::newRow("version 4") << 4;
-        QTest::newRow("version 7") << 7;
+        QTest::newRow("next version") << DatabaseSchema::kVersion + 1;
+        QTest::newRow("version 9") << 9;
     }
     void newerFilesAreRefusedUnchanged() {
         QFETCH(int, version);
@@ -253,8 +312,9 @@ PRAGMA user_version = 2;)");
         const QByteArray before = contentAt(clinic.databasePath());
         const QString expected = openFailure(
             clinic, QStringLiteral("it was made by a newer version of Tessaloran (schema version %1; this version "
-                                   "reads schema version 3)")
-                        .arg(version));
+                                   "reads schema version %2)")
+                        .arg(version)
+                        .arg(DatabaseSchema::kVersion));
         for (int attempt = 0; attempt < 2; ++attempt)
             QCOMPARE(failureOf([&] { patientCount(clinic.database()); }), expected);
         QCOMPARE(contentAt(clinic.databasePath()), before);
@@ -274,7 +334,7 @@ PRAGMA user_version = 2;)");
             db.exec("DROP TABLE patients");
         }
         QCOMPARE(patientCount(clinic.database()), 0);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
+        QCOMPARE(userVersionOf(clinic.databasePath()), DatabaseSchema::kVersion);
     }
 
     void unusableFilesAreReportedNotReplaced_data() {
@@ -294,7 +354,7 @@ PRAGMA user_version = 2;)");
             {
                 SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
                 db.exec("PRAGMA page_size = 4096; CREATE TABLE patients (x); INSERT INTO patients VALUES ('Ali'); "
-                        "PRAGMA user_version = 3");
+                        "PRAGMA user_version = " + std::to_string(DatabaseSchema::kVersion));
             }
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -485,7 +545,42 @@ PRAGMA user_version = 2;)");
         // Patients added after it are found.
         resultOf(database.patients().insertPatientRow(patientRow("p2", "Sara")));
         QCOMPARE(resultOf(database.patients().queryPatients("sara")).list.size(), 1);
-        QCOMPARE(userVersionOf(clinic.databasePath()), 3);
+        QCOMPARE(userVersionOf(clinic.databasePath()), DatabaseSchema::kVersion);
+    }
+
+    // The kept counts are what the lists and the dashboard show as totals: they
+    // follow every insert and delete, the removal of a patient with its records,
+    // deleting everything and a restore.
+    void keptCountsFollowEveryChange() {
+        ClinicFixture clinic;
+        DatabaseService& database = clinic.database();
+        const auto countsAgree = [&](const char* step) {
+            QVERIFY2(keptCountsOf(clinic.databasePath()) == trueCountsOf(clinic.databasePath()), step);
+        };
+        for (const QString id : {"p1", "p2", "p3"}) {
+            resultOf(database.patients().insertPatientRow(patientRow(id, "Ali " + id)));
+            resultOf(database.appointments().insertAppointmentRow(appointmentRow("a-" + id, id)));
+            resultOf(database.prescriptions().insertPrescriptionRow(prescriptionRow("rx-" + id, id)));
+        }
+        countsAgree("after inserts");
+        QCOMPARE(keptCountsOf(clinic.databasePath()), QList<qint64>({3, 3, 3}));
+        resultOf(database.appointments().deleteAppointmentRow("a-p1"));
+        resultOf(database.prescriptions().deletePrescriptionRow("rx-p2"));
+        resultOf(database.patients().deletePatientWithRecords("p3"));
+        countsAgree("after deletes");
+        QCOMPARE(keptCountsOf(clinic.databasePath()), QList<qint64>({2, 1, 1}));
+        QCOMPARE(resultOf(database.patients().countPatients({})), 2);
+        QCOMPARE(resultOf(database.appointments().countAppointments({})), 1);
+        QCOMPARE(resultOf(database.prescriptions().countPrescriptions()), 1);
+
+        const QJsonObject backup = QJsonDocument::fromJson(resultOf(database.backup().exportAllTables()).toJson()).object();
+        resultOf(database.clearAllData());
+        countsAgree("after deleting everything");
+        QCOMPARE(keptCountsOf(clinic.databasePath()), QList<qint64>({0, 0, 0}));
+        resultOf(database.patients().insertPatientRow(patientRow("p4", "Sara")));
+        resultOf(database.backup().replaceAllTables(backup));
+        countsAgree("after a restore");
+        QCOMPARE(keptCountsOf(clinic.databasePath()), QList<qint64>({2, 1, 1}));
     }
 
     void failuresCarrySqliteText_data() {

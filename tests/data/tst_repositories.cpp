@@ -101,18 +101,26 @@ private slots:
     // Searches of every kind over a register large enough that common words are read
     // newest first and rare ones from the index, with patients added by another
     // program in between: each stretch and count is what testing every patient finds.
+    // In a register written in creation order the index's own order serves; in one
+    // where creation times go back (a restored file in another order) it cannot.
+    void searchStretchesAndCounts_data() {
+        QTest::addColumn<int>("timesRepeatAfter"); // milliseconds
+        QTest::newRow("in creation order") << 1000;
+        QTest::newRow("creation times go back") << 400;
+    }
     void searchStretchesAndCounts() {
+        QFETCH(int, timesRepeatAfter);
         ClinicFixture clinic;
         DatabaseService& database = clinic.database();
         const QStringList names = {"Ali Hassan", "Natalia Saleh", "محمد علي", "أحمد إبراهيم", "Sara Khoury", "Omar"};
-        const auto addPatients = [&names](SQLite::Database& db, int first, int count) {
+        const auto addPatients = [&names, timesRepeatAfter](SQLite::Database& db, int first, int count) {
             SQLite::Transaction transaction(db);
             TableInserter inserter(db, QStringLiteral("patients"));
             for (int i = first; i < first + count; ++i) {
                 // Every 997th is the only "Zainab"; times repeat, so ties are settled too.
                 const QString name = i % 997 == 5 ? QStringLiteral("Zainab Fahmy") : names.at(i % names.size());
                 inserter.insert(patient(QStringLiteral("p%1").arg(i), name, QStringLiteral("079 %1").arg(i, 6, 10, QChar(u'0')),
-                                        QStringLiteral("2025-01-01T08:00:00.%1").arg(i / 3 % 1000, 3, 10, QChar(u'0'))));
+                                        QStringLiteral("2025-01-01T08:00:00.%1").arg(i / 3 % timesRepeatAfter, 3, 10, QChar(u'0'))));
             }
             transaction.commit();
         };
@@ -141,7 +149,9 @@ private slots:
             }
         }
         // Newest first, ties settled by the later insert.
-        QCOMPARE(idsOf(resultOf(database.patients().queryPatients({}, ListWindow{0, 3}))), QStringList({"p2699", "p2698", "p2697"}));
+        if (timesRepeatAfter == 1000)
+            QCOMPARE(idsOf(resultOf(database.patients().queryPatients({}, ListWindow{0, 3}))),
+                     QStringList({"p2699", "p2698", "p2697"}));
     }
 
     void patientByIdUpdateAndDelete() {
