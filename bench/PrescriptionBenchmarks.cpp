@@ -4,7 +4,7 @@
 // the PDF without images.
 #include "data/Patient.h"
 #include "data/Prescription.h"
-#include "features/prescriptions/document/PrescriptionFonts.h"
+#include "features/document/DocumentFonts.h"
 #include "features/prescriptions/document/PrescriptionLabels.h"
 #include "features/prescriptions/document/PrescriptionPdfService.h"
 #include "settings/AppServices.h"
@@ -92,7 +92,7 @@ QByteArray ours(const Sample& sample) {
 QByteArray floorPdf(const Sample& sample, bool images) {
     const AppServices& settings = AppServices::instance();
     const PrescriptionLabels labels = PrescriptionLabels::current();
-    const PrescriptionFonts fonts = PrescriptionFonts::resolve();
+    const DocumentFonts fonts = DocumentFonts::resolve();
     QStringList texts{settings.doctorName(), settings.doctorSpecialty(), labels.headerPhone + ": " + settings.clinicPhone(),
                       settings.clinicName(), settings.clinicAddress(),
                       labels.patientName + ": " + sample.patient.name(), labels.patientPhone + ": " + *sample.patient.phone(),

@@ -4,6 +4,7 @@
 #include "app/PrescriptionExportCommand.h"
 #include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
+#include "app/ScheduleExportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
 #include "app/StartUp.h"
@@ -78,6 +79,14 @@ const QList<CommandOption>& options() {
          .run = [](const Input& input) { return PrescriptionExportCommand::run(input.value, input.output); },
          .outputName = QStringLiteral("FILE.pdf"),
          .outputExample = QStringLiteral("prescription.pdf")},
+        {.name = QStringLiteral("export-schedule"),
+         .valueName = QStringLiteral("yyyy-MM-dd"),
+         .help = QStringLiteral("Write the schedule of the day yyyy-MM-dd, its appointments in time order, as the "
+                                "PDF file FILE.pdf and exit."),
+         .application = Application::Gui,
+         .run = [](const Input& input) { return ScheduleExportCommand::run(input.value, input.output); },
+         .outputName = QStringLiteral("FILE.pdf"),
+         .outputExample = QStringLiteral("schedule.pdf")},
         {.name = QStringLiteral("backup"),
          .help = QStringLiteral(
              "Write a backup of all records and settings to Documents/Tessaloran/backups, print its "

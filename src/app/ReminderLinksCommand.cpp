@@ -9,7 +9,6 @@
 #include "settings/IniPreferenceStore.h"
 
 #include <QCoroFuture>
-#include <QDate>
 #include <QTextStream>
 
 
@@ -60,11 +59,7 @@ QCoro::Task<DayOfReminders> remindersOf(QString day) {
 
 int run(const QString& day) {
     QTextStream errors(stderr);
-    // Stored days are "yyyy-MM-dd" exactly; another spelling of a day would find nothing.
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || date.toString(QStringLiteral("yyyy-MM-dd")) != day)
-        throw UsageError::wrongValue(QStringLiteral("reminder-links"),
-                                     QStringLiteral("a day as yyyy-MM-dd, for example 2025-03-10"), day);
+    UsageError::dayOf(QStringLiteral("reminder-links"), day);
     try {
         AppServices::instance().open(std::make_unique<IniPreferenceStore>());
         if (const QString notice = StartUp::setAsideSettingsNotice(); !notice.isEmpty())

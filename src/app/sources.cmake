@@ -11,5 +11,7 @@ list(APPEND LAYER_SOURCES
   app/BackupCommand.h app/BackupCommand.cpp
   app/ReportCommand.h app/ReportCommand.cpp
   app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp
-  app/PrescriptionExportCommand.h app/PrescriptionExportCommand.cpp)
+  app/PdfExport.h app/PdfExport.cpp
+  app/PrescriptionExportCommand.h app/PrescriptionExportCommand.cpp
+  app/ScheduleExportCommand.h app/ScheduleExportCommand.cpp)
 list(APPEND LAYER_QML_FILES app/Main.qml)

@@ -32,7 +32,8 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
         for (const char* option : {"--help", "--version", "--self-test", "--screenshot <PAGE>", "--locale <CODE>",
                                    "--theme <MODE>", "--export-prescription <ID>", "--backup", "--restore <FILE>",
-                                   "--report <yyyy-MM>", "--reminder-links <yyyy-MM-dd>", "FILE.png", "FILE.pdf"})
+                                   "--report <yyyy-MM>", "--reminder-links <yyyy-MM-dd>", "--export-schedule <yyyy-MM-dd>",
+                                   "FILE.png", "FILE.pdf"})
             QVERIFY2(outcome.output.contains(option), option);
         QVERIFY2(QString::fromUtf8(outcome.output)
                      .simplified()
@@ -53,7 +54,8 @@ private slots:
 
         const QList<std::pair<const char*, const char*>> valueNames = {
             {"screenshot", "PAGE"}, {"locale", "CODE"},   {"theme", "MODE"},          {"export-prescription", "ID"},
-            {"restore", "FILE"},    {"report", "yyyy-MM"}, {"reminder-links", "yyyy-MM-dd"}};
+            {"restore", "FILE"},    {"report", "yyyy-MM"}, {"reminder-links", "yyyy-MM-dd"},
+            {"export-schedule", "yyyy-MM-dd"}};
         for (const auto& [option, valueName] : valueNames) {
             QTest::addRow("--%s without its value", option)
                 << QStringList{QStringLiteral("--") + option}
@@ -81,6 +83,9 @@ private slots:
         QTest::newRow("--export-prescription without its file")
             << QStringList{"--export-prescription", "rx1"}
             << "--export-prescription needs exactly one output file, for example prescription.pdf";
+        QTest::newRow("--export-schedule without its file")
+            << QStringList{"--export-schedule", "2025-03-10"}
+            << "--export-schedule needs exactly one output file, for example schedule.pdf";
 
         QTest::newRow("unknown page") << QStringList{"--screenshot", "kitchen", "x.png"}
                                       << "--screenshot needs a page (dashboard, patients, prescriptions, appointments, "
@@ -97,6 +102,9 @@ private slots:
         QTest::newRow("a day that does not exist")
             << QStringList{"--reminder-links", "2025-02-30"}
             << "--reminder-links needs a day as yyyy-MM-dd, for example 2025-03-10: \"2025-02-30\" is not one";
+        QTest::newRow("a day without its zero")
+            << QStringList{"--export-schedule", "2025-3-10", "day.pdf"}
+            << "--export-schedule needs a day as yyyy-MM-dd, for example 2025-03-10: \"2025-3-10\" is not one";
 
         QTest::newRow("a month given twice")
             << QStringList{"--report=2025-03", "--report", "2025-04"} << "--report is given more than once";

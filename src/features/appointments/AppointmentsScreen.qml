@@ -88,6 +88,12 @@ ScreenPage {
                 onClicked: book.loadAll()
             }
 
+            // The day the date button names, also while "All" is shown.
+            PrintDayButton {
+                Layout.leftMargin: 8
+                day: book.selectedDate
+            }
+
             ActionButton {
                 objectName: "newAppointment"
                 Layout.leftMargin: 12

@@ -5,7 +5,7 @@
 #include "features/prescriptions/MedicineCatalog.h"
 #include "features/prescriptions/document/DocumentImage.h"
 #include "features/prescriptions/document/PrescriptionStyle.h"
-#include "features/prescriptions/document/SystemPrintService.h"
+#include "features/document/SystemPrintService.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
 
@@ -19,7 +19,7 @@ namespace {
 // moved away; a file that is there but unusable is a failure the user must see.
 QImage loadImage(const QString& path, const QString& role, const QSizeF& box) {
     try {
-        return DocumentImage::read(path, PrescriptionStyle::imagePixels(box));
+        return DocumentImage::read(path, DocumentStyle::imagePixels(box));
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("The %1 %2 is not a readable image (%3).")
                            .arg(role, QDir::toNativeSeparators(path), error.message()));
@@ -76,7 +76,7 @@ PrescriptionPdfService::Sources PrescriptionPdfService::sources(const Patient& p
     return {.input = {
                 .direction = Language::direction(),
                 .labels = PrescriptionLabels::current(),
-                .fonts = PrescriptionFonts::resolve(),
+                .fonts = DocumentFonts::resolve(),
                 .clinicName = settings.clinicName(),
                 .clinicAddress = settings.clinicAddress(),
                 .clinicPhone = settings.clinicPhone(),

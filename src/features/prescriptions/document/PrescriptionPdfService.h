@@ -3,7 +3,7 @@
 #include "data/Patient.h"
 #include "data/Prescription.h"
 #include "features/prescriptions/document/PrescriptionDocument.h"
-#include "features/prescriptions/document/PrintService.h"
+#include "features/document/PrintService.h"
 
 #include <QCoroTask>
 

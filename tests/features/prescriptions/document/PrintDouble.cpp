@@ -1,6 +1,6 @@
 #include "PrintDouble.h"
 
-#include "RecordingPrintService.h"
+#include "features/document/RecordingPrintService.h"
 
 #include "data/Clock.h"
 #include "data/DatabaseService.h"

@@ -1,5 +1,4 @@
 tessaloran_add_test(tst_prescription_document SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionDocument.cpp)
-tessaloran_add_test(tst_pdf_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PdfFile.cpp)
 tessaloran_add_test(tst_prescription_export_command
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PrescriptionExportCommand.cpp)
 

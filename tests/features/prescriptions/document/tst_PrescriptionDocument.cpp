@@ -1,5 +1,5 @@
-#include "PdfReadBack.h"
-#include "RecordingPrintService.h"
+#include "features/document/PdfReadBack.h"
+#include "features/document/RecordingPrintService.h"
 
 #include "core/AppError.h"
 #include "core/BlockingWait.h"

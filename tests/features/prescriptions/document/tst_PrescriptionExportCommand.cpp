@@ -1,4 +1,4 @@
-#include "PdfReadBack.h"
+#include "features/document/PdfReadBack.h"
 #include "app/ProgramRun.h"
 #include "data/AsyncWait.h"
 

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-class PrescriptionDocument;
+class PagedDocument;
 
 // Hands a finished document to the system's printing: the platform seam between
-// the prescription and the print dialog, replaced by a recording double in tests.
+// the documents and the print dialog, replaced by a recording double in tests.
 class PrintService {
 public:
     virtual ~PrintService() = default;
 
     // Completes when the document is printed or the user cancelled the dialog;
     // throws AppError with the reason when the job fails.
-    virtual QCoro::Task<> print(std::shared_ptr<const PrescriptionDocument> document) = 0;
+    virtual QCoro::Task<> print(std::shared_ptr<const PagedDocument> document) = 0;
 };

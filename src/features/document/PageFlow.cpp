@@ -1,4 +1,4 @@
-#include "features/prescriptions/document/PageFlow.h"
+#include "features/document/PageFlow.h"
 
 QList<PageFlow::Page> PageFlow::place(const QList<Block>& blocks) const {
     QList<Page> pages(1);

@@ -1,4 +1,4 @@
-#include "features/prescriptions/document/PrescriptionFonts.h"
+#include "features/document/DocumentFonts.h"
 
 #include "core/AppError.h"
 
@@ -32,12 +32,12 @@ QFont embeddedFace(const QString& file, const QString& faceName, QFont::Weight w
 
 } // namespace
 
-PrescriptionFonts PrescriptionFonts::resolve() {
-    return PrescriptionFonts(embeddedFace(QStringLiteral("Cairo_400Regular.ttf"), QStringLiteral("Cairo-Regular"), QFont::Normal),
+DocumentFonts DocumentFonts::resolve() {
+    return DocumentFonts(embeddedFace(QStringLiteral("Cairo_400Regular.ttf"), QStringLiteral("Cairo-Regular"), QFont::Normal),
                              embeddedFace(QStringLiteral("Cairo_700Bold.ttf"), QStringLiteral("Cairo-Bold"), QFont::Bold));
 }
 
-QFont PrescriptionFonts::sized(QFont font, int pixelSize) {
+QFont DocumentFonts::sized(QFont font, int pixelSize) {
     font.setPixelSize(pixelSize);
     return font;
 }

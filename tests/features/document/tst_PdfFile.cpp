@@ -1,5 +1,5 @@
 #include "core/AppError.h"
-#include "features/prescriptions/document/PdfFile.h"
+#include "features/document/PdfFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "features/prescriptions/document/DocumentText.h"
+#include "features/document/DocumentText.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/prescriptions/document/PrintService.h"
+#include "features/document/PrintService.h"
 
 // The system print dialog, A4 preselected and the job named "Document". The dialog
 // opens without blocking the interface.
 class SystemPrintService : public PrintService {
 public:
-    QCoro::Task<> print(std::shared_ptr<const PrescriptionDocument> document) override;
+    QCoro::Task<> print(std::shared_ptr<const PagedDocument> document) override;
 };

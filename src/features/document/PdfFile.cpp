@@ -1,4 +1,4 @@
-#include "features/prescriptions/document/PdfFile.h"
+#include "features/document/PdfFile.h"
 
 #include "core/AppError.h"
 

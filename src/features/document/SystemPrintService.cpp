@@ -1,8 +1,8 @@
-#include "features/prescriptions/document/SystemPrintService.h"
+#include "features/document/SystemPrintService.h"
 
 #include "core/AppError.h"
-#include "features/prescriptions/document/PdfFile.h"
-#include "features/prescriptions/document/PrescriptionDocument.h"
+#include "features/document/PdfFile.h"
+#include "features/document/PagedDocument.h"
 
 #include <QCoroSignal>
 #include <QPrintDialog>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-QCoro::Task<> SystemPrintService::print(std::shared_ptr<const PrescriptionDocument> document) {
+QCoro::Task<> SystemPrintService::print(std::shared_ptr<const PagedDocument> document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Document"));
     printer.setPageSize(QPageSize(QPageSize::A4));

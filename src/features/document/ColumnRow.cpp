@@ -1,6 +1,6 @@
-#include "features/prescriptions/document/ColumnRow.h"
+#include "features/document/ColumnRow.h"
 
-#include "features/prescriptions/document/DocumentText.h"
+#include "features/document/DocumentText.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@ class QPainter;
 class QPointF;
 class QTextLayout;
 
-// One paragraph of the printed prescription: shaped (Arabic letters joined, runs
+// One paragraph of a printed document: shaped (Arabic letters joined, runs
 // ordered by the paragraph's direction) and broken into lines at a width, in the
 // point units of the page. Copies share the layout.
 class DocumentText {

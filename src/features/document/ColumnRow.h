@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/prescriptions/document/PageFlow.h"
+#include "features/document/PageFlow.h"
 
 #include <QList>
 #include <QRectF>

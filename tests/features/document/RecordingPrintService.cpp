@@ -1,9 +1,9 @@
 #include "RecordingPrintService.h"
 
 #include "core/AppError.h"
-#include "features/prescriptions/document/PrescriptionDocument.h"
+#include "features/document/PagedDocument.h"
 
-QCoro::Task<> RecordingPrintService::print(std::shared_ptr<const PrescriptionDocument> document) {
+QCoro::Task<> RecordingPrintService::print(std::shared_ptr<const PagedDocument> document) {
     if (!m_failure.isEmpty())
         throw AppError(m_failure);
     if (!m_cancel)

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// Where a PDF is written (an exported prescription, a print to a file): a regular
+// Where a PDF is written (an exported document, a print to a file): a regular
 // file, replaced whole, or a new path. Anything else is refused: a device or a pipe
 // would be replaced by an ordinary file, or hold the writer for ever.
 class PdfFile {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/prescriptions/document/PrintService.h"
+#include "features/document/PrintService.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,7 +10,7 @@
 // cancels as a user would, or fails as a printer would.
 class RecordingPrintService : public PrintService {
 public:
-    QCoro::Task<> print(std::shared_ptr<const PrescriptionDocument> document) override;
+    QCoro::Task<> print(std::shared_ptr<const PagedDocument> document) override;
 
     // A non-empty text makes every print fail with it.
     void failWith(const QString& reason) { m_failure = reason; }

@@ -1,0 +1,1 @@
+tessaloran_add_test(tst_schedule_document SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ScheduleDocument.cpp)
