@@ -123,14 +123,19 @@ QList<PatientRef> addPatients(SQLite::Database& db, Generator& random, int count
     TableInserter inserter(db, QStringLiteral("patients"));
     QList<PatientRef> patients;
     patients.reserve(count);
+    constexpr qint64 kDayMillis = 86400000;
+    const qint64 spanMillis = (first.daysTo(last) + 1) * kDayMillis;
     for (int i = 0; i < count; ++i) {
         const bool arabic = random.chance(50);
         const QString usual = arabic ? QString::fromUtf8(random.pick(kArabicFirst)) + u' ' + QString::fromUtf8(random.pick(kArabicLast))
                                      : QString::fromUtf8(random.pick(kLatinFirst)) + u' ' + QString::fromUtf8(random.pick(kLatinLast));
         // Picked all the same, so that every other value stays as it was.
         const QString name = hasRareName(i, count) ? QString::fromLatin1(BenchDataSet::kRarePatientName) : usual;
-        const QDate createdDay = random.dateBetween(first, last);
-        const LocalTimestamp created = random.timestampOn(createdDay);
+        // Registered one after another over the years, as a clinic's register grows:
+        // its rowid order is its creation order.
+        const qint64 createdAt = qint64(i) * spanMillis / count;
+        const QDate createdDay = first.addDays(createdAt / kDayMillis);
+        const LocalTimestamp created(createdDay, createdAt % kDayMillis * 1000);
         const LocalTimestamp updated = random.chance(20) ? random.timestampOn(random.dateBetween(createdDay, last)) : created;
         const Patient patient({
             .id = random.id(),

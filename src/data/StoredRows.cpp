@@ -8,6 +8,9 @@ namespace {
 // A column with more different texts than this holds mostly unique values (ids,
 // phone numbers, times); looking each up would cost more than it shares.
 constexpr qsizetype kMostSharedTexts = 1024;
+// A list's page (50 rows) shares too little to pay for the lookups: texts are shared
+// from this row on, in the long reads (a busy day, a whole table).
+constexpr qsizetype kRowsBeforeSharing = 64;
 
 } // namespace
 
@@ -21,7 +24,7 @@ void StoredRows::appendReal(double value) {
 
 void StoredRows::appendText(const char* utf8, int size) {
     ColumnTexts& column = m_columnTexts[m_cells.size() % m_columnTexts.size()];
-    if (!column.varied) {
+    if (!column.varied && m_cells.size() >= kRowsBeforeSharing * qsizetype(m_columnTexts.size())) {
         const auto known = column.indexes.constFind(QByteArray::fromRawData(utf8, size));
         if (known != column.indexes.constEnd()) {
             m_cells.append({known.value(), Type::Text});

@@ -12,8 +12,8 @@
 // numbers as they are, text decoded once into the QString every reader shares.
 // A record made from the rows keeps those same strings, so a long list costs at
 // most one string per text value and no copy, and a value becomes a QVariant only
-// when it is asked for as one. A text that repeats in its column (a gender, a
-// blood type, a common name) is decoded once and shared by every row that has it.
+// when it is asked for as one. In a long read, a text that repeats in its column (a
+// gender, a blood type, a common name) is decoded once and shared by every row that has it.
 class StoredRows {
 public:
     explicit StoredRows(int columnCount);
