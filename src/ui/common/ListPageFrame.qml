@@ -69,6 +69,9 @@ Item {
             clip: true
             spacing: frame.spacing
             boundsBehavior: Flickable.StopAtBounds
+            // A jump down a long list shows rows already built for others rather than
+            // building a screenful at once.
+            reuseItems: true
             model: controller.model
             delegate: frame.delegate
 
