@@ -3,10 +3,11 @@ import Tessaloran.Ui
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The time field of the forms: a labelled box that shows its "HH:mm" value as the
-// interface shows times ("2:30 PM") and opens the time picker on a click, Enter,
-// Space or Alt+Down. The picker opens on the field's time (the current minute when
-// it holds none) and writes "HH:mm" back through `edited`.
+// The time field of the forms: a labelled one-line field that takes a typed time
+// ("14:30", "2:30 PM", "٢:٣٠ م") and shows it, once left, as the interface shows
+// times ("2:30 PM"); Enter, Space on an empty field, Alt+Down or its clock button
+// open the time picker, which opens on the field's time (the current minute when it
+// holds none) and writes its time back through `edited`. As high as the date field.
 //   TimeField { label: ...; text: form.time; errorText: ...; onEdited: text => form.time = text }
 ColumnLayout {
     id: field
@@ -28,14 +29,12 @@ ColumnLayout {
 
     TimePickerModel {
         id: shown
-
-        text: field.text
     }
 
     TimePickerDialog {
         id: picker
 
-        onPicked: field.edited(time.text)
+        onPicked: field.edited(time.label)
     }
 
     PlainLabel {
@@ -47,57 +46,70 @@ ColumnLayout {
         font.weight: 600
     }
 
-    AbstractButton {
-        id: box
-
-        objectName: "timeButton"
+    Rectangle {
         Layout.fillWidth: true
-        implicitHeight: 48
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
-        onClicked: field.openPicker()
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
-                    || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))) {
-                field.openPicker()
-                event.accepted = true
+        implicitHeight: input.implicitHeight
+        radius: 12
+        color: Theme.inputFill
+        border.width: input.activeFocus ? 2 : 1
+        border.color: field.errorText !== "" ? Theme.danger : input.activeFocus ? Theme.primary : Theme.outline
+
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: field.iconName
+            size: 20
+            color: input.activeFocus ? Theme.primary : Theme.secondaryText
+        }
+
+        TextField {
+            id: input
+
+            objectName: "timeInput"
+            anchors.fill: parent
+            // A clock reads left to right in Arabic too; aligned by the interface's direction.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            text: field.text
+            placeholderText: "14:30"
+            placeholderTextColor: Theme.faintText
+            horizontalAlignment: I18n.arabic ? TextInput.AlignRight : TextInput.AlignLeft
+            leftPadding: I18n.arabic ? 50 : 46
+            rightPadding: I18n.arabic ? 46 : 50
+            topPadding: 13
+            bottomPadding: 13
+            color: Theme.mainText
+            font.pixelSize: 14
+            selectByMouse: true
+            background: null
+            onTextEdited: field.edited(text)
+            // Shown as the interface shows times once the field is left.
+            onEditingFinished: {
+                const label = shown.labelOf(text)
+                if (label !== "" && label !== text)
+                    field.edited(label)
+            }
+
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                        || (event.key === Qt.Key_Space && text === "")
+                        || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))) {
+                    field.openPicker()
+                    event.accepted = true
+                }
             }
         }
 
-        background: Rectangle {
-            radius: 12
-            color: Theme.inputFill
-            border.width: box.activeFocus ? 2 : 1
-            border.color: field.errorText !== "" ? Theme.danger : box.activeFocus ? Theme.primary : Theme.outline
-        }
-
-        contentItem: Item {
-            Icon {
-                anchors.left: parent.left
-                anchors.leftMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                name: field.iconName
-                size: 20
-                color: box.activeFocus ? Theme.primary : Theme.secondaryText
-            }
-
-            PlainLabel {
-                objectName: "timeText"
-                anchors.fill: parent
-                anchors.leftMargin: I18n.arabic ? 50 : 46
-                anchors.rightMargin: I18n.arabic ? 46 : 50
-                LayoutMirroring.enabled: false
-                text: shown.label
-                horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                color: Theme.mainText
-                font.pixelSize: 14
-            }
-
-            Icon {
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
+        ToolButton {
+            objectName: "openTimePicker"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            // The keyboard opens the picker from the text; one Tab stop per field.
+            focusPolicy: Qt.NoFocus
+            onClicked: field.openPicker()
+            contentItem: Icon {
                 name: "access_time"
                 size: 20
                 color: Theme.secondaryText

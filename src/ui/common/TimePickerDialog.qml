@@ -6,8 +6,8 @@ import QtQuick.Layouts
 // A time picker: hour, minute and AM/PM, each between an up and a down arrow, under
 // the chosen time as the interface shows it. A clock reads left to right in Arabic
 // too, so the columns are never mirrored. Keyboard: Left and Right (or Tab) move
-// between the columns, Up and Down step the value, Page Up/Down step the minute by
-// ten, Enter confirms, Escape cancels. OK emits `picked` (read time.text, "HH:mm");
+// between the columns, Up and Down step the value (the minute by five), Page Up/Down
+// step the minute by fifteen, Enter confirms, Escape cancels. OK emits `picked` (read time.text, "HH:mm");
 // Cancel, Escape and a click outside pick nothing.
 //   TimePickerDialog { id: picker; onPicked: use(time.text) }   ...   picker.openAt("14:30")
 ModalDialog {
@@ -94,9 +94,9 @@ ModalDialog {
             else if (event.key === Qt.Key_Right && at < order.length - 1)
                 order[at + 1].forceActiveFocus()
             else if (event.key === Qt.Key_PageUp)
-                timeModel.stepMinute(10)
+                timeModel.stepMinute(15)
             else if (event.key === Qt.Key_PageDown)
-                timeModel.stepMinute(-10)
+                timeModel.stepMinute(-15)
             else
                 return
             event.accepted = true
@@ -132,7 +132,7 @@ ModalDialog {
                 objectName: "minuteColumn"
                 name: "minute"
                 text: timeModel.minuteText
-                onStepped: steps => timeModel.stepMinute(steps)
+                onStepped: steps => timeModel.stepMinute(steps * 5)
             }
 
             TimePickerColumn {

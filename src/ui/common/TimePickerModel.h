@@ -9,7 +9,8 @@
 
 // The time behind the time picker and the time field: hour and minute of a 24-hour
 // value stored as "HH:mm", shown on the 12-hour clock of the interface ("2:30 PM",
-// Latin digits in both languages). Steps wrap around, as on a clock.
+// Latin digits in both languages). Steps wrap around, as on a clock; a step of a
+// multiple of five minutes from a minute between two lands on the next multiple of five.
 class TimePickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +30,11 @@ class TimePickerModel : public QObject {
 public:
     using QObject::QObject;
 
-    // "H:mm" or "HH:mm" in Latin or Arabic-Indic digits, surrounding spaces allowed.
+    // "H:mm" or "HH:mm" in Latin or Arabic-Indic digits, on the 24-hour clock or with
+    // AM/PM ("ص"/"م" in Arabic) after it on the 12-hour one; spaces around allowed.
     static std::optional<QTime> read(const QString& text);
+    // The label of a time `text` holds; empty when it holds none.
+    Q_INVOKABLE static QString labelOf(const QString& text);
 
     QString text() const { return m_time ? m_time->toString(QStringLiteral("HH:mm")) : QString(); }
     void setText(const QString& text);

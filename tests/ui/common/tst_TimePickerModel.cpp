@@ -20,6 +20,15 @@ private slots:
         QTest::newRow("minute past the hour") << "10:60" << "";
         QTest::newRow("no colon") << "1430" << "";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("afternoon on the 12-hour clock") << "2:30 PM" << "14:30";
+        QTest::newRow("lower case, no space") << "2:30pm" << "14:30";
+        QTest::newRow("midnight on the 12-hour clock") << "12:05 AM" << "00:05";
+        QTest::newRow("noon on the 12-hour clock") << "12:00 p.m." << "12:00";
+        QTest::newRow("Arabic evening") << "٢:٣٠ م" << "14:30";
+        QTest::newRow("Arabic morning") << "٩:٠٥ ص" << "09:05";
+        QTest::newRow("24-hour time with PM") << "14:30 PM" << "";
+        QTest::newRow("hour zero with AM") << "0:30 AM" << "";
+        QTest::newRow("a word after the time") << "2:30 soon" << "";
     }
 
     void readsTimesInEitherDigits() {
@@ -71,6 +80,17 @@ private slots:
         model.stepHour(1);
         model.stepMinute(5);
         QCOMPARE(model.text(), QStringLiteral("09:05"));
+        // A typed minute between the marks is kept; a step of five goes to the next mark.
+        model.start(QStringLiteral("9:07 AM"));
+        QCOMPARE(model.text(), QStringLiteral("09:07"));
+        model.stepMinute(5);
+        QCOMPARE(model.text(), QStringLiteral("09:10"));
+        model.start(QStringLiteral("09:07"));
+        model.stepMinute(-5);
+        QCOMPARE(model.text(), QStringLiteral("09:05"));
+        model.start(QStringLiteral("09:58"));
+        model.stepMinute(5);
+        QCOMPARE(model.text(), QStringLiteral("09:00"));
     }
 
     void startsOnTheCurrentMinuteWhenTheFieldHoldsNoTime_data() {
