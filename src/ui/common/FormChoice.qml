@@ -53,7 +53,12 @@ ColumnLayout {
         font.pixelSize: 14
         // Enter picks from the open list; with the list closed it saves the form.
         FormKeys.passesEnter: !popup.visible
-        onActivated: index => choice.picked(index - 1)
+        // The box then shows what the form holds, which is not always the row picked
+        // ("None" can stand for a default): the binding that a pick broke comes back.
+        onActivated: index => {
+            choice.picked(index - 1)
+            currentIndex = Qt.binding(() => choice.currentIndex + 1)
+        }
 
         contentItem: PlainLabel {
             LayoutMirroring.enabled: false

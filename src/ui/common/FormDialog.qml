@@ -17,6 +17,7 @@ import QtQuick.Layouts
 //   open drop-down, a date field opening its picker) accepts the key, anything else
 //   lets it reach the form; multi-line fields use FormKeys.multiLine (FormField does);
 // - Escape cancels, like the close button and Cancel.
+// A form that sets `hasChanges` asks "Discard changes?" before any of them closes it.
 ModalDialog {
     id: dialog
 
@@ -33,11 +34,35 @@ ModalDialog {
     property string failure
     // While a save is under way the save button rests.
     property bool saving: false
+    // True while the form holds values it would lose on closing.
+    property bool hasChanges: false
     default property alias fields: fieldColumn.data
+
+    readonly property ConfirmDialog discardQuestion: ConfirmDialog {
+        // Not an item's child: it takes the form's window overlay.
+        parent: dialog.parent
+        objectName: "discardDialog"
+        title: I18n.pick("تجاهل التغييرات؟", "Discard changes?")
+        text: I18n.pick("لن تُحفظ التغييرات التي أجريتها في هذا النموذج.", "The changes made in this form will not be saved.")
+        cancelText: I18n.pick("متابعة التعديل", "Keep Editing")
+        confirmText: I18n.pick("تجاهل", "Discard")
+        confirmColor: Theme.danger
+        onConfirmed: dialog.reject()
+    }
 
     signal saveRequested
 
+    // Cancel, the close button and Escape.
+    function cancel() {
+        if (hasChanges)
+            discardQuestion.open()
+        else
+            reject()
+    }
+
     dismissible: false
+    // With changes, Escape is the form's own (below), so that it can ask first.
+    closePolicy: hasChanges ? Popup.NoAutoClose : Popup.CloseOnEscape
     width: 600
     padding: 0
     topPadding: 0
@@ -51,6 +76,12 @@ ModalDialog {
     header: Item {
         implicitHeight: headerRow.implicitHeight + 40
         clip: true
+
+        Shortcut {
+            sequences: [StandardKey.Cancel]
+            enabled: dialog.hasChanges && dialog.opened
+            onActivated: dialog.cancel()
+        }
 
         // Rounded at the top like the dialog, square where it meets the fields.
         Rectangle {
@@ -116,7 +147,7 @@ ModalDialog {
 
                 objectName: "formClose"
                 Layout.alignment: Qt.AlignTop
-                onClicked: dialog.reject()
+                onClicked: dialog.cancel()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 contentItem: Icon {
@@ -199,7 +230,7 @@ ModalDialog {
                     objectName: "formCancel"
                     look: ActionButton.Text
                     text: dialog.cancelText
-                    onClicked: dialog.reject()
+                    onClicked: dialog.cancel()
                 }
 
                 ActionButton {

@@ -8,7 +8,8 @@ import QtQuick.Layouts
 // each as the name with the phone in brackets. A click, Down or typing opens the
 // list; Up and Down move in it, Enter or a click chooses, Escape closes it (a second
 // Escape cancels the form). Typing again forgets the chosen patient. The register is
-// never read whole; a read that fails shows its text under the field.
+// never read whole; a read that fails shows its text under the field (above the
+// form's own message) and is tried again when the list is opened.
 //   PatientField { label: ...; patientId: form.patientId; patientLabel: form.patientLabel
 //                  errorText: form.patientMissing ? ... : ""
 //                  onChosen: (id, name, label) => form.choosePatient(id, name, label) }
@@ -41,6 +42,7 @@ ColumnLayout {
     }
 
     function openList() {
+        suggestionModel.retry()
         if (!popup.visible)
             popup.show()
     }
@@ -204,8 +206,8 @@ ColumnLayout {
         objectName: "patientError"
         Layout.fillWidth: true
         visible: text !== ""
-        // The form's own message first; a read that fails says why.
-        text: field.errorText !== "" ? field.errorText : suggestionModel.error
+        // Why the register could not be read stays in sight beside the form's own message.
+        text: [suggestionModel.error, field.errorText].filter(line => line !== "").join("\n")
         wrapMode: Text.Wrap
         color: Theme.danger
         font.pixelSize: 12

@@ -38,6 +38,11 @@ void PatientSuggestions::setLimit(int limit) {
         search(m_searchText);
 }
 
+void PatientSuggestions::retry() {
+    if (!m_error.isEmpty() && !m_loading)
+        search(m_searchText);
+}
+
 void PatientSuggestions::componentComplete() {
     m_complete = true;
     search(m_searchText);

@@ -57,6 +57,8 @@ public:
 
     // Completes when the answer for `text` is shown, or was overtaken by a later search.
     QCoro::Task<> search(QString text);
+    // Searches the current text again after a read that failed; nothing otherwise.
+    Q_INVOKABLE void retry();
 
     Q_INVOKABLE QString idAt(int row) const;
     Q_INVOKABLE QString nameAt(int row) const;
