@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One of today's appointments: a bar in the status colour, the patient and below it
-// the time and the type, and a chip with the status at the end. Not clickable.
+// the time and the type, and a chip with the status at the end; its notes show on
+// hover. Not clickable.
 RowLayout {
     id: row
 
@@ -40,9 +41,30 @@ RowLayout {
             objectName: "appointmentTimeAndType"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
-            text: "\u2068" + row.appointment.timeLabel + "\u2069 · " + row.appointment.type
+            // Both values isolated and the line set in the interface's direction: an Arabic
+            // type no longer makes an English line start with it.
+            text: (I18n.arabic ? "\u200F" : "\u200E") + "\u2068" + row.appointment.timeLabel + "\u2069 · \u2068"
+                  + row.appointment.type + "\u2069"
             elide: Text.ElideRight
             color: Theme.secondaryText
+            font.pixelSize: 13
+        }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    ToolTip {
+        objectName: "notesToolTip"
+        visible: hover.hovered && row.appointment.notes !== ""
+        delay: 400
+        width: Math.min(implicitWidth, 420)
+        contentItem: PlainLabel {
+            text: row.appointment.notes
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.mainText
             font.pixelSize: 13
         }
     }

@@ -20,6 +20,8 @@ class TodayAppointmentEntry {
     Q_PROPERTY(QString status READ status CONSTANT)
     // The status key upper-cased: SCHEDULED, NO_SHOW...
     Q_PROPERTY(QString statusText READ statusText CONSTANT)
+    // Empty when none.
+    Q_PROPERTY(QString notes READ notes CONSTANT)
 
 public:
     TodayAppointmentEntry() = default;
@@ -30,6 +32,7 @@ public:
     QString type() const;
     QString status() const { return m_appointment.status(); }
     QString statusText() const { return ShownText::line(m_appointment.status().toUpper()); }
+    QString notes() const { return ShownText::block(m_appointment.notes().value_or(QString()).trimmed()); }
 
     bool operator==(const TodayAppointmentEntry&) const = default;
 

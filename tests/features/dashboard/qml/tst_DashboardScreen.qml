@@ -151,7 +151,8 @@ TestCase {
         compare(findChild(row, "statusChipText").text, "NO_SHOW")
         compare(findChild(row, "statusChipText").color, Theme.warning)
         compare(findChild(row, "statusBar").color, Theme.warning)
-        compare(findChild(row, "appointmentTimeAndType").text, "\u20682:30 PM\u2069 · كشف")
+        // The time first in English, whatever the type's script.
+        compare(findChild(row, "appointmentTimeAndType").text, "\u200E\u20682:30 PM\u2069 · \u2068كشف\u2069")
     }
 
     function test_an_appointment_booked_through_new_appointment_counts_when_the_dialog_closes() {
