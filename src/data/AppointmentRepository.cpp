@@ -65,8 +65,70 @@ QFuture<qsizetype> AppointmentRepository::countAppointmentsOfPatient(const QStri
     });
 }
 
+QFuture<Records<Appointment>> AppointmentRepository::queryAppointmentsFrom(const QString& fromDate,
+                                                                          ListWindow window) const {
+    return m_database.run([fromDate, window](SQLite::Database& db) {
+        return Records<Appointment>::fromRows(
+            RowStatements::select(db, stretchSql(QStringLiteral("WHERE date >= ?")), {fromDate, window.limit, window.offset}));
+    });
+}
+
+QFuture<qsizetype> AppointmentRepository::countAppointmentsFrom(const QString& fromDate) const {
+    return m_database.runYielding([fromDate](SQLite::Database& db) -> qsizetype {
+        return RowStatements::count(db, QStringLiteral("SELECT count(*) AS count FROM appointments WHERE date >= ?"),
+                                    {fromDate});
+    });
+}
+
+QFuture<Records<Appointment>> AppointmentRepository::queryOverlapping(const QString& date, const QString& time,
+                                                                      int durationMinutes, const QString& exceptId) const {
+    const QDate day = QDate::fromString(date, Qt::ISODate);
+    const QString before = day.addDays(-1).toString(Qt::ISODate);
+    const QString after = day.addDays(1).toString(Qt::ISODate);
+    const QTime start = QTime::fromString(time, QStringLiteral("HH:mm"));
+    const int startMinute = start.hour() * 60 + start.minute();
+    return m_database.run([=](SQLite::Database& db) {
+        // Minutes from the start of `date`: the three days' rows come from the date index,
+        // and only the scheduled ones that meet the span are read whole.
+        static const QString sql = QStringLiteral(
+            "WITH booked AS (SELECT rowid AS booked_row, "
+            "(CASE date WHEN ?1 THEN -1440 WHEN ?3 THEN 1440 ELSE 0 END) "
+            "+ CAST(substr(time, 1, instr(time, ':') - 1) AS INTEGER) * 60 "
+            "+ CAST(substr(time, instr(time, ':') + 1) AS INTEGER) AS start_minute, "
+            "COALESCE(duration_minutes, 30) AS length "
+            "FROM appointments WHERE date IN (?1, ?2, ?3) AND COALESCE(status, 'scheduled') = 'scheduled' AND id <> ?4) "
+            "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
+            "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
+            "FROM booked JOIN appointments a ON a.rowid = booked_row LEFT JOIN patients p ON p.id = a.patient_id "
+            "WHERE start_minute < ?6 AND start_minute + length > ?5 ORDER BY start_minute, a.rowid");
+        return Records<Appointment>::fromRows(RowStatements::select(
+            db, sql, {before, date, after, exceptId, startMinute, startMinute + durationMinutes}));
+    });
+}
+
+QFuture<std::optional<AppointmentRepository::Place>> AppointmentRepository::placeOfAppointment(const QString& id) const {
+    return m_database.run([id](SQLite::Database& db) -> std::optional<Place> {
+        // Counted in the date and time index, in the order of the day's list.
+        const QList<Row> rows = RowStatements::select(
+            db,
+            QStringLiteral("SELECT x.date, (SELECT count(*) FROM appointments a WHERE a.date = x.date "
+                           "AND (a.time, a.rowid) < (x.time, x.rowid)) AS row_index FROM appointments x WHERE x.id = ?"),
+            {id});
+        if (rows.isEmpty())
+            return std::nullopt;
+        return Place{.date = rows.constFirst().value(QStringLiteral("date")).toString(),
+                     .row = rows.constFirst().value(QStringLiteral("row_index")).toInt()};
+    });
+}
+
 QFuture<qint64> AppointmentRepository::insertAppointmentRow(const Row& row) const {
     return m_database.write(kTable, [row](SQLite::Database& db) { return RowStatements::insertRow(db, kAppointments, row); });
+}
+
+QFuture<int> AppointmentRepository::updateAppointmentRow(const QString& id, const Row& row) const {
+    return m_database.write(kTable, [id, row](SQLite::Database& db) {
+        return RowStatements::updateRowById(db, kAppointments, id, row);
+    });
 }
 
 QFuture<int> AppointmentRepository::updateAppointmentStatus(const QString& id, const QString& status) const {

@@ -4,9 +4,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One appointment of the book: the time tile in the status colour, the patient's
-// name with the date and the type badge, the status chip, and the menu that marks
-// the outcome, sends the WhatsApp reminder or deletes the appointment. Every entry
-// is offered whatever the status.
+// name with the date and the type badge, the notes in two lines (the whole text on
+// hover, or while the menu button has the keyboard), the status chip, and the menu
+// that edits the appointment, marks the outcome (or takes it back to scheduled),
+// sends the WhatsApp reminder or asks to delete it.
 Rectangle {
     id: card
 
@@ -19,10 +20,13 @@ Rectangle {
     required property string type
     required property string status
     required property string statusLabel
+    required property string notes
+    required property appointmentEntry entry
     property int entranceDelay: 0
 
     readonly property color statusColor: Theme.statusColor(status)
 
+    signal editRequested
     signal statusChangeRequested(string status)
     signal reminderRequested
     signal deleteRequested
@@ -139,6 +143,40 @@ Rectangle {
                     }
                 }
             }
+
+            PlainLabel {
+                id: notesText
+
+                objectName: "notesText"
+                Layout.fillWidth: true
+                visible: card.notes !== ""
+                text: card.notes
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: Theme.secondaryText
+                font.pixelSize: 13
+
+                HoverHandler {
+                    id: notesHover
+                }
+
+                ToolTip {
+                    objectName: "notesToolTip"
+                    visible: notesText.visible && (notesHover.hovered || menuButton.activeFocus)
+                             && !menu.visible
+                    delay: notesHover.hovered ? 400 : 0
+                    width: Math.min(implicitWidth, 420)
+                    contentItem: PlainLabel {
+                        text: card.notes
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                        color: Theme.mainText
+                        font.pixelSize: 13
+                    }
+                }
+            }
         }
 
         // A status word from a restored file can be long: the chip keeps the menu on the card.
@@ -193,6 +231,22 @@ Rectangle {
                 y: menuButton.height
 
                 AppointmentMenuEntry {
+                    objectName: "editAppointment"
+                    iconName: "edit"
+                    iconColor: Theme.primary
+                    text: I18n.pick("تعديل", "Edit")
+                    onTriggered: card.editRequested()
+                }
+                AppointmentMenuDivider {}
+                AppointmentMenuEntry {
+                    objectName: "markScheduled"
+                    visible: card.status !== "scheduled"
+                    iconName: "event_repeat"
+                    iconColor: Theme.primary
+                    text: I18n.pick("تمييز كمجدول", "Mark as scheduled")
+                    onTriggered: card.statusChangeRequested("scheduled")
+                }
+                AppointmentMenuEntry {
                     objectName: "markCompleted"
                     iconName: "check_circle"
                     iconColor: Theme.success
@@ -213,7 +267,7 @@ Rectangle {
                     text: I18n.pick("لم يحضر", "No Show")
                     onTriggered: card.statusChangeRequested("no_show")
                 }
-                MenuSeparator { implicitHeight: 16 }
+                AppointmentMenuDivider {}
                 AppointmentMenuEntry {
                     objectName: "sendReminder"
                     iconName: "chat"
@@ -221,7 +275,7 @@ Rectangle {
                     text: I18n.pick("تذكير واتسآب", "WhatsApp Reminder")
                     onTriggered: card.reminderRequested()
                 }
-                MenuSeparator { implicitHeight: 16 }
+                AppointmentMenuDivider {}
                 AppointmentMenuEntry {
                     objectName: "deleteAppointment"
                     iconName: "delete_outline"

@@ -3,24 +3,39 @@ import Tessaloran.Features
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Books an appointment: patient (searched as typed), date, time, type, duration and
-// notes. Modal, and not closed by a click outside; Save checks the fields and closes
-// once the booking is stored; a booking that fails says why inside the form, which
-// keeps every value.
-//   AppointmentFormDialog { onClosed: destroy() }
+// Books an appointment, or edits one (form.edit): patient (searched as typed), date,
+// time (typed or picked), type, duration and notes. Modal, and not closed by a click
+// outside; with changes, closing asks first. Save checks the fields and closes once
+// the appointment is stored; a time that overlaps a scheduled appointment is named in
+// an amber note first, and a second save books anyway. A save that fails says why
+// inside the form, which keeps every value.
+//   AppointmentFormDialog { onAppointmentSaved: id => ...; onClosed: destroy() }
 FormDialog {
     id: dialog
 
     readonly property AppointmentForm form: form
 
+    // Once stored, before the dialog closes.
+    signal appointmentSaved(string id)
+
     objectName: "appointmentForm"
-    title: I18n.pick("تحديد موعد", "Schedule Appointment")
-    subtitle: I18n.pick("اختر المريض والوقت", "Choose the patient and the time")
-    iconName: "event"
-    saveIconName: "event_available"
-    saveText: I18n.pick("تحديد موعد", "Schedule Appointment")
+    title: form.editing ? I18n.pick("تعديل الموعد", "Edit Appointment") : I18n.pick("تحديد موعد", "Schedule Appointment")
+    subtitle: form.editing ? I18n.pick("غيّر المريض أو الموعد أو تفاصيله", "Change the patient, the time or the details")
+                           : I18n.pick("اختر المريض والوقت", "Choose the patient and the time")
+    iconName: form.editing ? "edit_calendar" : "event"
+    saveIconName: form.editing ? "save" : "event_available"
+    saveText: form.overlapping ? I18n.pick("حجز على أي حال", "Book Anyway")
+            : form.editing ? I18n.pick("حفظ التعديلات", "Save Changes")
+            : I18n.pick("تحديد موعد", "Schedule Appointment")
+    note: form.overlapping
+          ? I18n.pick("هذا الوقت يتداخل مع موعد ", "This time overlaps the appointment of ")
+            + "\u2068" + form.overlapPatient + "\u2069" + I18n.pick(" الساعة ", " at ")
+            + "\u2068" + form.overlapTime + "\u2069"
+            + I18n.pick(". هل تحجزه على أي حال؟", ". Book it anyway?")
+          : ""
     width: 560
     maximumHeight: 700
+    hasChanges: form.hasChanges
 
     failure: form.saveFailure
     saving: form.saving
@@ -30,7 +45,10 @@ FormDialog {
     AppointmentForm {
         id: form
 
-        onSaved: dialog.close()
+        onSaved: {
+            dialog.appointmentSaved(form.savedId)
+            dialog.close()
+        }
     }
 
     PatientField {
@@ -60,7 +78,8 @@ FormDialog {
             lastDate: form.lastDate
             defaultDate: form.firstDate
             refused: form.dateInvalid
-            errorText: form.dateMissing && form.date === "" ? I18n.pick("مطلوب", "Required") : ""
+            errorText: form.dateInPast ? I18n.pick("هذا اليوم قد مضى", "This day is in the past")
+                     : form.dateMissing && form.date === "" ? I18n.pick("مطلوب", "Required") : ""
             onEdited: text => form.date = text
         }
 
@@ -71,7 +90,8 @@ FormDialog {
             Layout.alignment: Qt.AlignTop
             label: I18n.pick("الوقت", "Time") + " *"
             text: form.time
-            errorText: form.timeMissing ? I18n.pick("مطلوب", "Required") : ""
+            errorText: form.timeMissing ? I18n.pick("مطلوب", "Required")
+                     : form.timeInvalid ? I18n.pick("وقت غير صالح، مثل 14:30 أو 2:30 PM", "Not a time: type 14:30 or 2:30 PM") : ""
             onEdited: text => form.time = text
         }
     }

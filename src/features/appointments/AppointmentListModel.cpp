@@ -1,5 +1,6 @@
 #include "features/appointments/AppointmentListModel.h"
 
+#include "features/appointments/AppointmentEntry.h"
 #include "ui/common/ShownText.h"
 
 QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
@@ -27,6 +28,8 @@ QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
         return ShownText::line(appointment->status().toUpper());
     case NotesRole:
         return ShownText::block(appointment->notes().value_or(QString()));
+    case EntryRole:
+        return QVariant::fromValue(AppointmentEntry(*appointment));
     default:
         return {};
     }
@@ -37,5 +40,6 @@ QHash<int, QByteArray> AppointmentListModel::roleNames() const {
         {PatientNameRole, "patientName"}, {IdRole, "appointmentId"},     {DateRole, "date"},
         {TimeLabelRole, "timeLabel"},     {DurationLabelRole, "durationLabel"}, {TypeRole, "type"},
         {StatusRole, "status"},           {StatusLabelRole, "statusLabel"},     {NotesRole, "notes"},
+        {EntryRole, "entry"},
     };
 }

@@ -23,6 +23,8 @@ public:
         StatusRole,
         StatusLabelRole,
         NotesRole,
+        // The AppointmentEntry, for the form and the delete confirmation.
+        EntryRole,
     };
 
     using RecordListModel::RecordListModel;

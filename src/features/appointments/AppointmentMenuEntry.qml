@@ -3,7 +3,8 @@ import Tessaloran.Features
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// An entry of the appointment card's menu: a coloured icon before its label.
+// An entry of the appointment card's menu: a coloured icon before its label. A
+// hidden entry takes no room in the menu.
 MenuItem {
     id: entry
 
@@ -11,6 +12,7 @@ MenuItem {
     property color iconColor
 
     implicitHeight: 48
+    height: visible ? implicitHeight : 0
 
     contentItem: RowLayout {
         spacing: 8

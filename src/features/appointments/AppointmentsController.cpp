@@ -19,60 +19,110 @@ AppointmentsController::AppointmentsController(QObject* parent)
 AppointmentsController::AppointmentsController(DatabaseService& store, QObject* parent)
     : RecordList(store, DatabaseService::Table::Appointments | DatabaseService::Table::Patients,
                  QStringLiteral("appointment"), parent),
-      m_selectedDate(Clock::todayText()) {}
+      m_selectedDate(Clock::todayText()) {
+    connect(this, &ListController::countChanged, this, &AppointmentsController::showPendingRow);
+}
 
 QDate AppointmentsController::lastDate() { return Clock::now().date().addYears(kBookableYears); }
 
-void AppointmentsController::setFilter(const QString& day, bool all) {
-    if (day == m_selectedDate && all == m_showingAll)
+QString AppointmentsController::bookingDay() const {
+    const QDate day = selectedDay();
+    return m_filter == Day && day >= Clock::now().date() && day <= lastDate() ? m_selectedDate : QString();
+}
+
+void AppointmentsController::setFilter(const QString& day, Filter filter) {
+    if (day == m_selectedDate && filter == m_filter)
         return;
     m_selectedDate = day;
-    m_showingAll = all;
+    m_filter = filter;
+    m_pendingRow = -1;
     queryChanged();
     emit filterChanged();
 }
 
 QCoro::Task<> AppointmentsController::showDay(QString day) {
-    setFilter(day, false);
+    setFilter(day, Day);
     return load();
 }
 
 QCoro::Task<> AppointmentsController::showAll() {
-    setFilter(m_selectedDate, true);
+    setFilter(m_selectedDate, All);
     return load();
 }
 
+QCoro::Task<> AppointmentsController::showUpcoming() {
+    setFilter(m_selectedDate, Upcoming);
+    return load();
+}
+
+void AppointmentsController::stepDay(int days) {
+    const QDate day = selectedDay().isValid() ? selectedDay() : Clock::now().date();
+    showDay(day.addDays(days).toString(Qt::ISODate));
+}
+
+void AppointmentsController::loadToday() { showDay(Clock::todayText()); }
+
 QFuture<Records<Appointment>> AppointmentsController::query(ListWindow window) {
-    return store().appointments().queryAppointments(m_showingAll ? QString() : m_selectedDate, window);
+    switch (m_filter) {
+    case Day:
+        return store().appointments().queryAppointments(m_selectedDate, window);
+    case Upcoming:
+        return store().appointments().queryAppointmentsFrom(Clock::todayText(), window);
+    case All:
+        break;
+    }
+    return store().appointments().queryAppointments(QString(), window);
 }
 
 QFuture<qsizetype> AppointmentsController::queryCount() {
-    return store().appointments().countAppointments(m_showingAll ? QString() : m_selectedDate);
+    switch (m_filter) {
+    case Day:
+        return store().appointments().countAppointments(m_selectedDate);
+    case Upcoming:
+        return store().appointments().countAppointmentsFrom(Clock::todayText());
+    case All:
+        break;
+    }
+    return store().appointments().countAppointments(QString());
 }
 
-QCoro::Task<> AppointmentsController::changeThenShowDay(QFuture<int> writing, QString successText,
-                                                        QString failurePrefix) {
-    // Set before the store announces the change, so that the reload it brings reads the day.
-    const bool all = m_showingAll;
-    setFilter(m_selectedDate, false);
+QCoro::Task<> AppointmentsController::showAppointment(QString id) {
     try {
-        if (co_await whileAlive(this, writing))
-            tellSuccess(successText);
+        const std::optional<std::optional<AppointmentRepository::Place>> place =
+            co_await whileAlive(this, store().appointments().placeOfAppointment(id));
+        if (!place || !*place)
+            co_return;
+        setFilter((*place)->date, Day);
+        m_pendingRow = (*place)->row;
+        if (co_await whileAlive(this, load()))
+            showPendingRow();
     } catch (const std::exception& error) {
-        // Nothing changed: nothing is read again, and the list on show stays what it was.
-        setFilter(m_selectedDate, all);
-        tellFailure(failurePrefix + failureText(error));
+        tellFailure(failureText(error));
     }
 }
 
+void AppointmentsController::showPendingRow() {
+    // A long day is counted after its first page is shown; the row waits for the count.
+    if (m_pendingRow < 0 || isLoading() || m_pendingRow >= count())
+        return;
+    emit rowToShow(std::exchange(m_pendingRow, -1));
+}
+
 QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QString status) {
-    return changeThenShowDay(store().appointments().updateAppointmentStatus(id, status), QStringLiteral("Status updated"),
-                             QStringLiteral("Failed to update status: "));
+    try {
+        if (!co_await whileAlive(this, store().appointments().updateAppointmentStatus(id, status)))
+            co_return;
+    } catch (const std::exception& error) {
+        tellFailure(QStringLiteral("Failed to update status: ") + failureText(error));
+        co_return;
+    }
+    tellSuccess(QStringLiteral("Status updated"));
+    co_await showAppointment(id);
 }
 
 QCoro::Task<> AppointmentsController::deleteAppointment(QString id) {
-    return changeThenShowDay(store().appointments().deleteAppointmentRow(id), QStringLiteral("Appointment deleted"),
-                             QStringLiteral("Failed to delete appointment: "));
+    return change(store().appointments().deleteAppointmentRow(id), QStringLiteral("Appointment deleted"),
+                  QStringLiteral("Failed to delete appointment: "));
 }
 
 void AppointmentsController::remind(int row, const QString& id) {

@@ -8,9 +8,11 @@
 #include <QQmlEngine>
 
 // The appointment book of the appointments page: every appointment (on open, and
-// after "All"), or one day's, earliest first, read again whenever the book changes.
-// The remembered day starts as today; the day button shows it whether or not "All"
-// is on show. Status changes, deletes and reminders are the page's own operations.
+// after "All"), one day's, or today's and the later days' ("Upcoming"), earliest
+// first, read again whenever the book changes. The remembered day starts as today.
+// After a booking, an edit or a status change the book shows that appointment's day
+// and asks the view to bring it into sight (`rowToShow`). Status changes, deletes
+// and reminders are the page's own operations.
 class AppointmentsController : public RecordList<AppointmentListModel> {
     Q_OBJECT
     QML_ELEMENT
@@ -18,21 +20,28 @@ class AppointmentsController : public RecordList<AppointmentListModel> {
     Q_PROPERTY(QString selectedDate READ selectedDate NOTIFY filterChanged)
     // The remembered day as a date, where the day picker opens.
     Q_PROPERTY(QDate selectedDay READ selectedDay NOTIFY filterChanged)
-    // True while every appointment is on show rather than the remembered day's.
-    Q_PROPERTY(bool showingAll READ showingAll NOTIFY filterChanged)
+    Q_PROPERTY(Filter filter READ filter NOTIFY filterChanged)
+    // The remembered day, when it is on show and can still be booked: where a new
+    // appointment's form starts; empty otherwise.
+    Q_PROPERTY(QString bookingDay READ bookingDay NOTIFY filterChanged)
     Q_PROPERTY(AppointmentListModel* appointments READ appointments CONSTANT)
     // The day filter reaches back to restored records; both pickers reach five years ahead.
     Q_PROPERTY(QDate firstFilterDate READ firstFilterDate CONSTANT)
     Q_PROPERTY(QDate lastDate READ lastDate CONSTANT)
 
 public:
+    // What the book shows: the remembered day, every day, or from today on.
+    enum Filter { Day, All, Upcoming };
+    Q_ENUM(Filter)
+
     // On the application's store.
     explicit AppointmentsController(QObject* parent = nullptr);
     explicit AppointmentsController(DatabaseService& store, QObject* parent = nullptr);
 
     QString selectedDate() const { return m_selectedDate; }
     QDate selectedDay() const { return QDate::fromString(m_selectedDate, Qt::ISODate); }
-    bool showingAll() const { return m_showingAll; }
+    Filter filter() const { return m_filter; }
+    QString bookingDay() const;
     AppointmentListModel* appointments() { return &records(); }
     static QDate firstFilterDate() { return QDate(2000, 1, 1); }
     static QDate lastDate();
@@ -40,14 +49,25 @@ public:
     // Each completes when its list is published.
     QCoro::Task<> showDay(QString day);
     QCoro::Task<> showAll();
+    QCoro::Task<> showUpcoming();
+    // Shows the day of appointment `id` and, once its row is in the list, emits
+    // `rowToShow` with it; nothing when it is gone.
+    QCoro::Task<> showAppointment(QString id);
+    // Says so, then shows the appointment's day with it in sight.
     QCoro::Task<> changeAppointmentStatus(QString id, QString status);
+    // Says so; the list on show is read again without it.
     QCoro::Task<> deleteAppointment(QString id);
     // Opens the WhatsApp reminder of `appointment`; when nothing opens, says why on an
     // amber bar (a red one when the patient cannot be read).
     QCoro::Task<> sendAppointmentReminder(Appointment appointment);
 
     Q_INVOKABLE void loadAll() { showAll(); }
+    Q_INVOKABLE void loadUpcoming() { showUpcoming(); }
     Q_INVOKABLE void loadDay(const QString& day) { showDay(day); }
+    // The day `days` after the remembered one (before it when negative).
+    Q_INVOKABLE void stepDay(int days);
+    Q_INVOKABLE void loadToday();
+    Q_INVOKABLE void reveal(const QString& id) { showAppointment(id); }
     Q_INVOKABLE void changeStatus(const QString& id, const QString& status) { changeAppointmentStatus(id, status); }
     Q_INVOKABLE void remove(const QString& id) { deleteAppointment(id); }
     // The appointment shown at `row`, when it is still the one with `id`.
@@ -55,17 +75,19 @@ public:
 
 signals:
     void filterChanged();
+    // The view brings `row` of the list into sight.
+    void rowToShow(int row);
 
 protected:
     QFuture<Records<Appointment>> query(ListWindow window) override;
     QFuture<qsizetype> queryCount() override;
 
 private:
-    void setFilter(const QString& day, bool all);
-    // The page's own change: after it the remembered day's list is shown, also when
-    // every day was on show. A change that fails says why and leaves the list as it was.
-    QCoro::Task<> changeThenShowDay(QFuture<int> writing, QString successText, QString failurePrefix);
+    void setFilter(const QString& day, Filter filter);
+    // Emits rowToShow for the awaited row once the list holds it.
+    void showPendingRow();
 
     QString m_selectedDate;
-    bool m_showingAll = true;
+    Filter m_filter = All;
+    int m_pendingRow = -1;
 };

@@ -60,7 +60,7 @@ private slots:
 
     void aNewControllerRemembersTodayAndListsEveryDay() {
         QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-07"));
-        QVERIFY(m_controller->showingAll());
+        QCOMPARE(m_controller->filter(), AppointmentsController::All);
         QVERIFY(!m_controller->isLoading());
         QVERIFY(!m_controller->hasLoaded());
         resultOf(m_controller->load());
@@ -83,41 +83,100 @@ private slots:
         QCOMPARE(list.list, shown);
         QCOMPARE(m_controller->selectedDate(), day);
         QCOMPARE(m_controller->selectedDay(), QDate::fromString(day, Qt::ISODate));
-        QVERIFY(!m_controller->showingAll());
+        QCOMPARE(m_controller->filter(), AppointmentsController::Day);
         // "All" lists every day again and keeps the day remembered.
         resultOf(m_controller->showAll());
         QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
         QCOMPARE(m_controller->selectedDate(), day);
     }
 
-    // The page's own changes say so, then show the remembered day's list, also when
-    // every day was on show.
-    void changesShowTheRememberedDayAfterThem_data() {
+    // A status change says so, then shows the appointment's day with its row in sight,
+    // whatever was on show; a delete leaves the list on show, without the appointment.
+    void changesShowWhereTheyHappened_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("status change") << "status" << "Status updated" << QStringList{"a3"};
-        QTest::newRow("delete") << "delete" << "Appointment deleted" << QStringList{};
-        QTest::newRow("delete an id that is gone") << "delete gone" << "Appointment deleted" << QStringList{"a3"};
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<int>("rowShown");
+        QTest::newRow("status") << "status a2" << "Status updated" << QStringList{"a1", "a2"}
+                                << int(AppointmentsController::Day) << "2025-03-07" << 1;
+        QTest::newRow("status taken back to scheduled") << "scheduled a3" << "Status updated" << QStringList{"a3"}
+                                                        << int(AppointmentsController::Day) << "2025-03-08" << 0;
+        QTest::newRow("delete") << "delete a3" << "Appointment deleted" << QStringList{"a1", "a2"}
+                                << int(AppointmentsController::All) << "2025-03-10" << -1;
+        QTest::newRow("delete an id that is gone") << "delete gone" << "Appointment deleted"
+                                                   << QStringList{"a1", "a2", "a3"} << int(AppointmentsController::All)
+                                                   << "2025-03-10" << -1;
     }
-    void changesShowTheRememberedDayAfterThem() {
+    void changesShowWhereTheyHappened() {
         QFETCH(QString, operation);
         QFETCH(QString, message);
         QFETCH(QStringList, ids);
-        resultOf(m_controller->showDay(QStringLiteral("2025-03-08")));
+        QFETCH(int, filter);
+        QFETCH(QString, day);
+        QFETCH(int, rowShown);
+        const QString id = operation.section(u' ', 1);
+        if (operation.startsWith("scheduled"))
+            resultOf(m_clinic->database().appointments().updateAppointmentStatus(id, "cancelled"));
+        resultOf(m_controller->showDay(QStringLiteral("2025-03-10")));
         resultOf(m_controller->showAll());
         MessagesShown messages;
-        if (operation == "status")
-            resultOf(m_controller->changeAppointmentStatus("a3", "completed"));
+        QSignalSpy shown(m_controller.get(), &AppointmentsController::rowToShow);
+        if (operation.startsWith("delete"))
+            resultOf(m_controller->deleteAppointment(id));
         else
-            resultOf(m_controller->deleteAppointment(operation == "delete" ? "a3" : "gone"));
+            resultOf(m_controller->changeAppointmentStatus(id, operation.startsWith("status") ? "completed" : "scheduled"));
         QCOMPARE(messages.list, QStringList{"Success: " + message});
         QTRY_COMPARE(this->ids(), ids);
         QTRY_VERIFY(!m_controller->isLoading());
-        QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-08"));
-        QVERIFY(!m_controller->showingAll());
-        if (operation == "status")
-            QCOMPARE(m_controller->appointments()->appointmentAt(0)->status(), QStringLiteral("completed"));
+        QCOMPARE(int(m_controller->filter()), filter);
+        QCOMPARE(m_controller->selectedDate(), day);
+        QCOMPARE(shown.count(), rowShown < 0 ? 0 : 1);
+        if (rowShown >= 0) {
+            QCOMPARE(shown.first().first().toInt(), rowShown);
+            QCOMPARE(m_controller->appointments()->appointmentAt(rowShown)->id(), id);
+        }
+        if (rowShown >= 0)
+            QCOMPARE(m_controller->appointments()->appointmentAt(rowShown)->status(),
+                     operation.startsWith("status") ? QStringLiteral("completed") : QStringLiteral("scheduled"));
+    }
+
+    // A long day is shown a page at a time and counted after: the row asked for comes
+    // into sight once the list holds it.
+    void aRowFarDownALongDayIsShownOnceCounted() {
+        auto& appointments = m_clinic->database().appointments();
+        for (int i = 0; i < 130; ++i)
+            resultOf(appointments.insertAppointmentRow(
+                stored(QStringLiteral("b%1").arg(i, 3, 10, QLatin1Char('0')), "2025-03-09",
+                       QStringLiteral("%1:%2").arg(8 + i / 12, 2, 10, QLatin1Char('0')).arg(i % 12 * 5, 2, 10, QLatin1Char('0')))
+                    .toRow()));
+        resultOf(m_controller->showAll());
+        QSignalSpy shown(m_controller.get(), &AppointmentsController::rowToShow);
+        resultOf(m_controller->showAppointment(QStringLiteral("b120")));
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().first().toInt(), 120);
+        QCOMPARE(m_controller->count(), 130);
+        QCOMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-09"));
+    }
+
+    // Today and the later days in time order, a page at a time; the day steps and
+    // "Today" move the remembered day and show it.
+    void upcomingAndTheDaySteps() {
+        resultOf(m_clinic->database().appointments().insertAppointmentRow(stored("a0", "2025-03-06", "23:00").toRow()));
+        resultOf(m_controller->showUpcoming());
+        QCOMPARE(m_controller->filter(), AppointmentsController::Upcoming);
+        QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
+        m_controller->stepDay(1);
+        QTRY_COMPARE(m_controller->selectedDate(), QStringLiteral("2025-03-08"));
+        QTRY_COMPARE(ids(), QStringList({"a3"}));
+        m_controller->stepDay(-2);
+        QTRY_COMPARE(ids(), QStringList({"a0"}));
+        QCOMPARE(m_controller->bookingDay(), QString());
+        m_controller->loadToday();
+        QTRY_COMPARE(ids(), QStringList({"a1", "a2"}));
+        QCOMPARE(m_controller->filter(), AppointmentsController::Day);
+        QCOMPARE(m_controller->bookingDay(), QStringLiteral("2025-03-07"));
     }
 
     // A failure is said; nothing was written, so nothing is read again and the list,
@@ -142,7 +201,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(messages.list, QStringList{"Failure: " + message});
         QVERIFY(list.list.isEmpty());
-        QVERIFY(m_controller->showingAll());
+        QCOMPARE(m_controller->filter(), AppointmentsController::All);
         QCOMPARE(ids(), QStringList({"a1", "a2", "a3"}));
         // The next reload still reads every day.
         resultOf(m_controller->load());
@@ -196,7 +255,7 @@ private slots:
         });
         QCOMPARE(readAgain, reloaded);
         QCOMPARE(rowsOf(*m_controller->appointments(), idAndNameOf), cards);
-        QVERIFY(m_controller->showingAll());
+        QCOMPARE(m_controller->filter(), AppointmentsController::All);
     }
 
     void aClosedControllerPublishesNothingWhileItsChangeStands() {

@@ -72,6 +72,11 @@ TestCase {
         return list.itemAtIndex(i)
     }
 
+    function typeText(text) {
+        for (const character of text)
+            keyClick(character)
+    }
+
     function openMenu(card) {
         mouseClick(findChild(card, "cardMenuButton"))
         const menu = findChild(card, "cardMenu")
@@ -180,7 +185,8 @@ TestCase {
         const card = cardAt(listOf(page), 0)
         compare(findChild(card, "statusText").text, data.status.toUpperCase())
         const menu = openMenu(card)
-        for (const entry of ["markCompleted", "markCancelled", "markNoShow", "sendReminder", "deleteAppointment"]) {
+        for (const entry of ["editAppointment", "markCompleted", "markCancelled", "markNoShow", "sendReminder",
+                             "deleteAppointment"]) {
             const item = findChild(menu, entry)
             verify(item !== null && item.visible && item.enabled, entry)
         }
@@ -199,14 +205,167 @@ TestCase {
         tryVerify(() => !menu.visible)
     }
 
-    function test_delete_removes_at_once_and_the_bar_follows() {
+    // One stray click must not lose a booking: Delete names the patient, the day and
+    // the time and waits for the answer.
+    function test_delete_asks_first_naming_the_appointment() {
         addAppointments()
         const page = openPage()
-        const menu = openMenu(cardAt(listOf(page), 0))
-        mouseClick(findChild(menu, "deleteAppointment"))
+        const dialog = findChild(page, "deleteDialog")
+        for (const answer of ["confirmCancel", "confirmAccept"]) {
+            const menu = openMenu(cardAt(listOf(page), 1))
+            mouseClick(findChild(menu, "deleteAppointment"))
+            tryVerify(() => dialog.opened)
+            const question = findChild(dialog, "confirmText").text
+            verify(question.indexOf("Mona Khalid") >= 0 && question.indexOf("2025-03-07") >= 0
+                   && question.indexOf("2:30 PM") >= 0, question)
+            mouseClick(findChild(dialog, answer))
+            tryVerify(() => !dialog.visible)
+        }
         tryCompare(MessageBars, "text", "Appointment deleted")
-        tryCompare(listOf(page), "count", 1)
         compare(TestSupport.recordCounts().appointments, 2)
+        // The list on show (every day) stays, without the deleted one.
+        tryCompare(listOf(page), "count", 2)
+        compare(page.controller.filter, AppointmentsController.All)
+    }
+
+    // A mistaken outcome is taken back; the page shows the appointment's day with it.
+    function test_an_outcome_is_taken_back_to_scheduled() {
+        TestSupport.addAppointment({ "patient_id": aliId, "date": "2025-03-09", "time": "09:00", "status": "cancelled" })
+        const page = openPage()
+        let menu = openMenu(cardAt(listOf(page), 0))
+        verify(findChild(menu, "markScheduled").visible)
+        mouseClick(findChild(menu, "markScheduled"))
+        tryCompare(MessageBars, "text", "Status updated")
+        tryCompare(findChild(page, "dateButton"), "text", "2025-03-09")
+        const card = cardAt(listOf(page), 0)
+        tryCompare(findChild(card, "statusText"), "text", "SCHEDULED")
+        menu = openMenu(card)
+        verify(!findChild(menu, "markScheduled").visible)
+        menu.close()
+    }
+
+    // The filters: the day steps and "Today" show a day, "All" and "Upcoming" theirs;
+    // the active one is filled.
+    function test_the_filters_mark_the_active_one() {
+        addAppointments()
+        TestSupport.addAppointment({ "patient_id": aliId, "date": "2025-03-01", "time": "09:00" })
+        const page = openPage()
+        compare(listOf(page).count, 4)
+        const filled = name => findChild(page, name).look === ActionButton.Filled
+        verify(filled("allButton") && !filled("dateButton") && !filled("upcomingButton"))
+        mouseClick(findChild(page, "upcomingButton"))
+        tryCompare(listOf(page), "count", 3)
+        verify(filled("upcomingButton") && !filled("allButton"))
+        mouseClick(findChild(page, "nextDay"))
+        tryCompare(findChild(page, "dateButton"), "text", "2025-03-08")
+        tryCompare(listOf(page), "count", 1)
+        verify(filled("dateButton") && !filled("upcomingButton"))
+        mouseClick(findChild(page, "previousDay"))
+        mouseClick(findChild(page, "previousDay"))
+        tryCompare(findChild(page, "dateButton"), "text", "2025-03-06")
+        mouseClick(findChild(page, "todayButton"))
+        tryCompare(findChild(page, "dateButton"), "text", "2025-03-07")
+        tryCompare(listOf(page), "count", 2)
+    }
+
+    function openForm(page, opener) {
+        mouseClick(opener)
+        let form = null
+        tryVerify(() => {
+            form = findChild(page, "appointmentForm")
+            return form !== null && form.opened
+        })
+        return form
+    }
+
+    // Edit opens the form on the appointment's values; moved to the next day, the page
+    // follows it there, with its notes on the card.
+    function test_an_appointment_is_edited_and_the_book_follows_it() {
+        TestSupport.addAppointment({ "patient_id": monaId, "patient_name": "Mona Khalid", "date": "2025-03-07",
+                                     "time": "14:30", "duration_minutes": 45, "notes": "bring the x-ray", "status": "no_show" })
+        const page = openPage()
+        const card = cardAt(listOf(page), 0)
+        compare(findChild(card, "notesText").text, "bring the x-ray")
+        const menu = openMenu(card)
+        const form = openForm(page, findChild(menu, "editAppointment"))
+        compare(findChild(form.header, "formTitle").text, "Edit Appointment")
+        verify(findChild(findChild(form.contentItem, "patientField"), "patientInput").text.indexOf("Mona Khalid") >= 0)
+        compare(findChild(findChild(form.contentItem, "timeField"), "timeInput").text, "2:30 PM")
+        compare(findChild(findChild(form.contentItem, "durationChoice"), "choiceBox").displayText, "45 min")
+        const date = findChild(findChild(form.contentItem, "dateField"), "fieldInput")
+        date.selectAll()
+        date.forceActiveFocus()
+        typeText("2025-03-08")
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => !form || !form.opened)
+        tryCompare(MessageBars, "text", "Appointment updated")
+        tryCompare(findChild(page, "dateButton"), "text", "2025-03-08")
+        const moved = cardAt(listOf(page), 0)
+        compare(findChild(moved, "patientName").text, "Mona Khalid")
+        compare(findChild(moved, "statusText").text, "NO_SHOW")
+        compare(TestSupport.recordCounts().appointments, 1)
+    }
+
+    // A time in the way of a scheduled appointment is named in amber and the button
+    // becomes "Book Anyway"; the second save books. A typed time is shown as the
+    // interface shows times.
+    function test_an_overlap_is_named_and_booked_anyway() {
+        TestSupport.addAppointment({ "patient_id": aliId, "patient_name": "Ali Hassan", "date": "2025-03-07",
+                                     "time": "14:00", "duration_minutes": 60 })
+        const page = openPage()
+        listOf(page)
+        page.controller.loadDay("2025-03-07")
+        const form = openForm(page, findChild(page, "newAppointment"))
+        const patientField = findChild(form.contentItem, "patientField")
+        mouseClick(findChild(patientField, "patientInput"))
+        typeText("mona")
+        tryVerify(() => patientField.suggestions.count === 1 && !patientField.suggestions.loading)
+        keyClick(Qt.Key_Return)
+        const time = findChild(findChild(form.contentItem, "timeField"), "timeInput")
+        time.selectAll()
+        time.forceActiveFocus()
+        typeText("2:30 pm")
+        keyClick(Qt.Key_Tab)
+        tryCompare(time, "text", "2:30 PM")
+        const save = findChild(form.footer, "formSave")
+        mouseClick(save)
+        const note = findChild(form.footer, "formNote")
+        tryVerify(() => note.visible)
+        const noteText = findChild(note, "noticeText").text
+        verify(noteText.indexOf("Ali Hassan") >= 0 && noteText.indexOf("2:00 PM") >= 0, noteText)
+        compare(save.text, "Book Anyway")
+        compare(TestSupport.recordCounts().appointments, 1)
+        mouseClick(save)
+        tryVerify(() => !form || !form.opened)
+        tryCompare(listOf(page), "count", 2)
+        compare(TestSupport.recordCounts().appointments, 2)
+    }
+
+    // A form with changes asks before closing; Escape on an untouched form closes it.
+    // The "None" duration shows the 30 minutes it stands for.
+    function test_a_form_with_changes_asks_before_closing() {
+        const page = openPage()
+        let form = openForm(page, findChild(page, "newAppointment"))
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !findChild(page, "appointmentForm"))
+        form = openForm(page, findChild(page, "newAppointment"))
+        const duration = findChild(findChild(form.contentItem, "durationChoice"), "choiceBox")
+        duration.activated(0)
+        compare(duration.displayText, "30 min")
+        duration.activated(4)
+        compare(duration.displayText, "60 min")
+        keyClick(Qt.Key_Escape)
+        const question = form.discardQuestion
+        tryVerify(() => question.opened)
+        compare(question.title, "Discard changes?")
+        mouseClick(findChild(question, "confirmCancel"))
+        tryVerify(() => !question.visible)
+        verify(form.opened)
+        mouseClick(findChild(form.header, "formClose"))
+        tryVerify(() => question.opened)
+        mouseClick(findChild(question, "confirmAccept"))
+        tryVerify(() => !findChild(page, "appointmentForm"))
+        compare(TestSupport.recordCounts().appointments, 0)
     }
 
     function test_a_reminder_opens_the_chat_or_says_why_not_data() {
@@ -258,7 +417,7 @@ TestCase {
         tryCompare(MessageBars, "text", "Appointment scheduled")
         const card = cardAt(listOf(page), 0)
         compare(findChild(card, "patientName").text, "Mona Khalid")
-        compare(findChild(card, "timeLabel").text, "10:00 AM")
+        compare(findChild(card, "timeLabel").text, "10:15 AM")
         compare(findChild(card, "durationLabel").text, "30m")
     }
 
@@ -275,6 +434,14 @@ TestCase {
         const patientField = findChild(form.contentItem, "patientField")
         const error = findChild(patientField, "patientError")
         tryVerify(() => error.visible && error.text.indexOf("locked") >= 0, 10000)
+        // Save adds its own message and the cause stays in sight.
+        mouseClick(findChild(form.footer, "formSave"))
+        tryVerify(() => error.text.indexOf("Select a patient") >= 0 && error.text.indexOf("locked") >= 0)
+        // Opening the list once the register can be read tries again.
+        TestSupport.unlockClinicDatabase()
+        mouseClick(findChild(patientField, "openPatientList"))
+        tryVerify(() => patientField.suggestions.count === 2 && !patientField.suggestions.loading, 10000)
+        tryCompare(error, "text", "Select a patient")
         mouseClick(findChild(form.footer, "formCancel"))
         tryVerify(() => !findChild(page, "appointmentForm"))
     }
