@@ -17,6 +17,25 @@ constexpr qreal kHeaderRadius = 6;
 
 qreal sum(const QList<qreal>& values) { return std::accumulate(values.begin(), values.end(), qreal(0)); }
 
+// Each column at its `natural` width cut at one common level, at least at its
+// `floor`: the widths at the highest level whose sum stays within `width`.
+QList<qreal> levelled(const QList<qreal>& natural, const QList<qreal>& floor, qreal width) {
+    QList<qreal> widths(natural.size());
+    const auto widthsAt = [&](qreal level) {
+        for (qsizetype column = 0; column < natural.size(); ++column)
+            widths[column] = qMax(floor.at(column), qMin(natural.at(column), level));
+        return sum(widths);
+    };
+    qreal low = 0;
+    qreal high = width;
+    for (int step = 0; step < 40; ++step) {
+        const qreal level = (low + high) / 2;
+        (widthsAt(level) > width ? high : low) = level;
+    }
+    widthsAt(low);
+    return widths;
+}
+
 } // namespace
 
 DocumentTable::DocumentTable(const QStringList& columnLabels, QList<Row> rows, const DocumentFonts& fonts,
@@ -38,14 +57,14 @@ DocumentTable::DocumentTable(const QStringList& columnLabels, QList<Row> rows, c
 
 QList<qreal> DocumentTable::fittedWidths(Row& header, QList<Row>& rows, qreal width, Fit fit) {
     const qsizetype columns = header.size();
-    // Each column's widest paragraph, or with `words` its widest word, in `rows`.
-    const auto widest = [columns](const QList<Row*>& rows, bool words) {
+    // Each column's widest paragraph in `rows`; in the columns `words` marks, its widest word.
+    const auto widest = [columns](const QList<Row*>& rows, const QList<bool>& words) {
         QList<qreal> widths(columns, 0);
         for (Row* row : rows) {
             for (qsizetype column = 0; column < columns; ++column) {
                 for (DocumentText& paragraph : (*row)[column])
-                    widths[column] = qMax(widths.at(column),
-                                          (words ? paragraph.widestWord() : paragraph.naturalWidth()) + 2 * kPaddingX);
+                    widths[column] = qMax(widths.at(column), (words.at(column) ? paragraph.widestWord() : paragraph.naturalWidth())
+                                                                 + 2 * kPaddingX);
             }
         }
         return widths;
@@ -53,18 +72,25 @@ QList<qreal> DocumentTable::fittedWidths(Row& header, QList<Row>& rows, qreal wi
     QList<Row*> all{&header};
     for (Row& row : rows)
         all.append(&row);
-    QList<qreal> natural = widest(all, false);
+    QList<qreal> natural = widest(all, QList<bool>(columns, false));
     const qreal naturalSum = sum(natural);
     if (naturalSum <= width) { // room to spare: every column grows in proportion
         for (qreal& column : natural)
             column *= width / naturalSum;
         return natural;
     }
-    // Words are measured only here: most tables fit without.
-    const QList<qreal> least = widest(all, true);
+    // Words are measured only here, and only in the columns that may wrap: most tables
+    // fit without. Those that stay whole at a shared level do not wrap.
+    QList<bool> wraps(columns, true);
+    if (fit == Fit::LongestWraps) {
+        const QList<qreal> whole = levelled(natural, QList<qreal>(columns, 0), width);
+        for (qsizetype column = 0; column < columns; ++column)
+            wraps[column] = whole.at(column) < natural.at(column);
+    }
+    const QList<qreal> least = widest(all, wraps);
     const qreal leastSum = sum(least);
-    QList<qreal> widths(columns);
     if (leastSum <= width && fit == Fit::Proportional) { // each column keeps its widest word; the rest goes where the text is longest
+        QList<qreal> widths(columns);
         for (qsizetype column = 0; column < columns; ++column)
             widths[column] = least.at(column)
                 + (width - leastSum) * (natural.at(column) - least.at(column)) / (naturalSum - leastSum);
@@ -73,25 +99,15 @@ QList<qreal> DocumentTable::fittedWidths(Row& header, QList<Row>& rows, qreal wi
     // Every column gets its natural width up to a common level, and keeps at least its
     // widest word; when the words do not fit, its label whole and its words that fit a
     // fair share, and a longer word breaks inside its own cell.
-    const QList<qreal> labels = widest({&header}, true);
+    const QList<qreal> labels = widest({&header}, QList<bool>(columns, true));
     QList<qreal> floor(columns);
     for (qsizetype column = 0; column < columns; ++column)
         floor[column] = leastSum <= width
             ? least.at(column)
             : qMax(labels.at(column), least.at(column) <= width / columns ? least.at(column) : 0);
-    const auto widthsAt = [&](qreal level) {
-        for (qsizetype column = 0; column < columns; ++column)
-            widths[column] = qMax(floor.at(column), qMin(natural.at(column), level));
-        return sum(widths);
-    };
-    qreal low = 0;
-    qreal high = width;
-    for (int step = 0; step < 40; ++step) {
-        const qreal level = (low + high) / 2;
-        (widthsAt(level) > width ? high : low) = level;
-    }
+    QList<qreal> widths = levelled(natural, floor, width);
     // The level's last fraction, or labels wider than the page, shared out in proportion.
-    const qreal total = widthsAt(low);
+    const qreal total = sum(widths);
     for (qreal& column : widths)
         column *= width / total;
     return widths;

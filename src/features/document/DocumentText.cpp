@@ -112,8 +112,7 @@ qreal DocumentText::layOut(qreal width, int wrap) {
 qreal DocumentText::widestWord() {
     if (!m_widestWord) {
         m_widestWord = layOut(0, QTextOption::WordWrap);
-        m_unbroken = false;
-        breakLines(m_width);
+        m_unbroken = false; // breakLines lays the lines out again
     }
     return *m_widestWord;
 }

@@ -35,7 +35,8 @@ public:
 
     // The width of the paragraph on one line (its widest line when it holds line breaks).
     qreal naturalWidth() const { return m_naturalWidth; }
-    // The widest word: below it, lines break inside words. Measured when asked.
+    // The widest word: below it, lines break inside words. Measured when asked, on the
+    // lines themselves: breakLines must follow before they are drawn.
     qreal widestWord();
 
     // Lays the paragraph out in lines no wider than `width`; a paragraph that fits
