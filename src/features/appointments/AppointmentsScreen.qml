@@ -120,7 +120,6 @@ ScreenPage {
             ActionButton {
                 objectName: "dateButton"
                 look: book.filter === AppointmentsController.Day ? ActionButton.Filled : ActionButton.Outlined
-                accent: Theme.primary
                 iconName: "calendar_today"
                 text: book.selectedDate !== "" ? book.selectedDate : I18n.pick("اختر تاريخاً", "Select date")
                 Accessible.checked: book.filter === AppointmentsController.Day
@@ -151,7 +150,6 @@ ScreenPage {
             ActionButton {
                 objectName: "allButton"
                 look: book.filter === AppointmentsController.All ? ActionButton.Filled : ActionButton.Outlined
-                accent: Theme.primary
                 text: I18n.pick("الكل", "All")
                 Accessible.checked: book.filter === AppointmentsController.All
                 onClicked: book.loadAll()
@@ -161,17 +159,10 @@ ScreenPage {
                 objectName: "upcomingButton"
                 Layout.leftMargin: 4
                 look: book.filter === AppointmentsController.Upcoming ? ActionButton.Filled : ActionButton.Outlined
-                accent: Theme.primary
                 iconName: "upcoming"
                 text: I18n.pick("القادمة", "Upcoming")
                 Accessible.checked: book.filter === AppointmentsController.Upcoming
                 onClicked: book.loadUpcoming()
-            }
-
-            // The day the date button names, also while "All" is shown.
-            PrintDayButton {
-                Layout.leftMargin: 8
-                day: book.selectedDate
             }
         }
 
