@@ -6,6 +6,7 @@
 #include "data/Prescription.h"
 #include "features/appointments/schedule/SchedulePdfService.h"
 #include "features/document/DocumentFonts.h"
+#include "features/document/PagedDocument.h"
 #include "features/prescriptions/document/PrescriptionLabels.h"
 #include "features/prescriptions/document/PrescriptionPdfService.h"
 #include "settings/AppServices.h"
@@ -13,7 +14,6 @@
 
 #include "RatioReporter.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -100,28 +100,22 @@ const QString kCredit = QStringLiteral("Powered by Tessaloran Studio - +1 555 55
 // `first` draws (images) first. No measuring, wrapping or table.
 QByteArray drawnWithoutLayout(const QStringList& texts, const std::function<void(QPainter&)>& first) {
     const DocumentFonts fonts = DocumentFonts::resolve();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setResolution(1200);
-    QPainter painter(&writer);
-    painter.scale(1200 / 72.0, 1200 / 72.0);
-    if (first)
-        first(painter);
-    qreal y = 60;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (y > 800) {
-            writer.newPage();
-            y = 60;
+    return PagedDocument::writePdf([&](QPdfWriter& writer) {
+        QPainter painter(&writer);
+        painter.scale(1200 / 72.0, 1200 / 72.0);
+        if (first)
+            first(painter);
+        qreal y = 60;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (y > 800) {
+                writer.newPage();
+                y = 60;
+            }
+            painter.setFont(i % 2 ? fonts.regular(10) : fonts.bold(10));
+            painter.drawText(QPointF(60, y), texts.at(i));
+            y += 14;
         }
-        painter.setFont(i % 2 ? fonts.regular(10) : fonts.bold(10));
-        painter.drawText(QPointF(60, y), texts.at(i));
-        y += 14;
-    }
-    painter.end();
-    return bytes;
+    });
 }
 
 // Every text of the document, drawn line under line, page after page, in the same

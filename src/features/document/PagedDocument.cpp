@@ -108,6 +108,10 @@ void PagedDocument::print(QPagedPaintDevice& device) const {
 }
 
 QByteArray PagedDocument::toPdf() const {
+    return writePdf([this](QPdfWriter& writer) { print(writer); });
+}
+
+QByteArray PagedDocument::writePdf(const std::function<void(QPdfWriter&)>& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -115,7 +119,7 @@ QByteArray PagedDocument::toPdf() const {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(1200);
-        print(writer);
+        draw(writer);
     }
     return bytes;
 }

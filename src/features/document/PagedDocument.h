@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 // A printed document: A4 pages laid out once in points, each with the credit line at
 // its foot (and its number when there are several), then painted the same way onto
@@ -26,6 +29,9 @@ public:
 
     // The document as an A4 PDF file.
     QByteArray toPdf() const;
+
+    // The PDF file of what `draw` paints on the writer toPdf uses: A4 without margins, 1200 dpi.
+    static QByteArray writePdf(const std::function<void(QPdfWriter&)>& draw);
 
 protected:
     PagedDocument(const DocumentFonts& fonts, Qt::LayoutDirection direction);

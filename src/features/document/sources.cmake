@@ -11,4 +11,5 @@ list(APPEND LAYER_SOURCES
   features/document/PagedDocument.h features/document/PagedDocument.cpp
   features/document/PrintService.h
   features/document/PdfFile.h features/document/PdfFile.cpp
+  features/document/PrintFailure.h features/document/PrintFailure.cpp
   features/document/SystemPrintService.h features/document/SystemPrintService.cpp)

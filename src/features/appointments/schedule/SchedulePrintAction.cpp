@@ -1,10 +1,8 @@
 #include "features/appointments/schedule/SchedulePrintAction.h"
 
-#include "core/AppError.h"
 #include "core/WhileAlive.h"
 #include "features/appointments/schedule/SchedulePdfService.h"
-#include "i18n/Language.h"
-#include "ui/common/MessageBars.h"
+#include "features/document/PrintFailure.h"
 
 #include <QDate>
 
@@ -32,8 +30,7 @@ QCoro::Task<> SchedulePrintAction::printDay() {
         if (!co_await whileAlive(this, SchedulePdfService::instance().printDay(dayOf(m_day))))
             co_return;
     } catch (const std::exception& error) {
-        MessageBars::instance().showFailure(
-            failureText(error, Language::pickText(QStringLiteral("فشل الطباعة:"), QStringLiteral("Print failed:"))));
+        PrintFailure::show(error);
     }
     setBusy(false);
 }

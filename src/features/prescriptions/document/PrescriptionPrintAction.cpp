@@ -1,11 +1,9 @@
 #include "features/prescriptions/document/PrescriptionPrintAction.h"
 
-#include "core/AppError.h"
 #include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
+#include "features/document/PrintFailure.h"
 #include "features/prescriptions/document/PrescriptionPdfService.h"
-#include "i18n/Language.h"
-#include "ui/common/MessageBars.h"
 
 #include <QCoroFuture>
 
@@ -48,8 +46,7 @@ QCoro::Task<> PrescriptionPrintAction::printPrescription() {
         if (!co_await whileAlive(this, PrescriptionPdfService::instance().printPrescription(**found, prescription)))
             co_return;
     } catch (const std::exception& error) {
-        MessageBars::instance().showFailure(
-            failureText(error, Language::pickText(QStringLiteral("فشل الطباعة:"), QStringLiteral("Print failed:"))));
+        PrintFailure::show(error);
     }
     setState(m_patientMissing, false);
 }
