@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <SQLiteCpp/Database.h>
+
 namespace {
 
 LocalTimestamp at(const char* text) { return *LocalTimestamp::parse(QString::fromLatin1(text)); }
@@ -212,6 +214,29 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("جدولالمواعيد")));
             QVERIFY(text.indexOf(QStringLiteral("slot00")) < text.indexOf(QStringLiteral("slot59")));
         }
+    }
+
+    // A row another program damaged is not silently left out: the paper counts it, and
+    // the command writes the rest and exits with 1.
+    void anUnreadableAppointmentIsCounted() {
+        resultOf(DatabaseService::instance().run([](SQLite::Database& db) {
+            db.exec("INSERT INTO appointments (id, patient_id, patient_name, date, time, duration_minutes, status, "
+                    "created_at) VALUES ('good', 'p2', 'Sarah Johnson', '2025-03-13', '09:00', 30, 'scheduled', "
+                    "'2025-03-01T09:00:00.000'), ('bad', 'p2', 'Sarah Johnson', '2025-03-13', '10:00', 30, "
+                    "'scheduled', 'not a time')");
+        }));
+        useLanguage(QStringLiteral("en"));
+        PdfReadBack pdf(schedulePdf(QDate(2025, 3, 13)));
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("9:00AMSarahJohnson")) && text.contains(QStringLiteral("1appointmentcouldnotberead")),
+                 qPrintable(text));
+
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("day.pdf"));
+        const ProgramRun outcome = ProgramRun::of({QStringLiteral("--export-schedule"), QStringLiteral("2025-03-13"), path}, {});
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(outcome.errors.contains(QStringLiteral("1 appointment record could not be read")), qPrintable(outcome.errors));
+        QVERIFY(QFile::exists(path));
     }
 
     void onlyADayCanBePrinted() {
