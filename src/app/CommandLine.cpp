@@ -3,6 +3,8 @@
 #include "app/CommandTable.h"
 #include "app/UsageError.h"
 
+#include <QMap>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -32,13 +34,21 @@ CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) 
     m_parser.setApplicationDescription(QStringLiteral("Tessaloran - Medical Clinic Management"));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
+    // Each output file once, with the options that write it: "Output of --a or --b."
+    QStringList outputs;
+    QMap<QString, QStringList> writers;
     for (const CommandOption& option : CommandTable::options()) {
         m_parser.addOption(QCommandLineOption(option.name, option.help, option.valueName));
-        if (!option.outputName.isEmpty())
-            m_parser.addPositionalArgument(option.outputName,
-                                           QStringLiteral("Output of --%1.").arg(option.name),
-                                           u'[' + option.outputName + u']');
+        if (option.outputName.isEmpty())
+            continue;
+        if (!writers.contains(option.outputName))
+            outputs.append(option.outputName);
+        writers[option.outputName].append(QStringLiteral("--") + option.name);
     }
+    for (const QString& output : outputs)
+        m_parser.addPositionalArgument(
+            output, QStringLiteral("Output of %1.").arg(writers.value(output).join(QStringLiteral(" or "))),
+            u'[' + output + u']');
     m_parsed = m_parser.parse(arguments);
 }
 
