@@ -4,6 +4,11 @@
 //   store's statements of that page through bare SQLite, kept prepared (target: at
 //   most 2.0 times the floor, and at most 1.5 times the same figure on the smallest
 //   data set; bench/run compares the sizes);
+// - after a save, the day's reload (`showAppointment`: where the appointment stands
+//   in its day, then the day's first screen) for an appointment in the middle of the
+//   busiest day, and the booking form's overlap check (`findOverlap`) on that day:
+//   each against the floor of the store's statements through bare SQLite, kept
+//   prepared (target 2.0);
 // - the form's patient field: from a typed letter to the published suggestions,
 //   against the floor of its statements (the same SQL and match function) through
 //   bare SQLite (target 2.0);
@@ -12,6 +17,7 @@
 //   the longest pause of the interface thread while it scrolls (see PageProbe).
 //
 // TESSALORAN_BENCH_DOCUMENTS=... tessaloran_appointments_bench (bench/run makes the data set)
+#include "features/appointments/AppointmentEditor.h"
 #include "features/appointments/AppointmentsController.h"
 #include "ui/common/PatientSuggestions.h"
 
@@ -57,6 +63,55 @@ void dayOurs(benchmark::State& state) {
 
 void allOurs(benchmark::State& state) {
     firstScreen<AppointmentsController>(state, [](AppointmentsController& c) { return c.showAll(); });
+}
+
+// An appointment in the middle of the busiest day, the one a save just wrote.
+const QString& savedAppointment() {
+    static const QString id =
+        bareColumn(QStringLiteral("SELECT id FROM appointments WHERE date = '%1' ORDER BY time, rowid LIMIT 1 "
+                                  "OFFSET (SELECT count(*) / 2 FROM appointments WHERE date = '%1')")
+                       .arg(busiestDay()),
+                   0)
+            .value(0);
+    return id;
+}
+
+QStringList dayReloadStatements() {
+    return BenchDataSet::statementsOf([] {
+        auto& appointments = BenchDataSet::database().appointments();
+        appointments.placeOfAppointment(savedAppointment()).waitForFinished();
+        appointments.queryAppointments(busiestDay(), {0, AppointmentListModel::pageSize}).waitForFinished();
+    });
+}
+
+void dayReloadOurs(benchmark::State& state) {
+    firstScreen<AppointmentsController>(state,
+                                        [](AppointmentsController& c) { return c.showAppointment(savedAppointment()); });
+}
+
+// A half-hour booked at ten on the busiest day, as the form checks it before saving.
+const AppointmentEditor::NewAppointment& checkedBooking() {
+    static const AppointmentEditor::NewAppointment booking{
+        .date = busiestDay(), .durationMinutes = 30, .patientId = QStringLiteral("p"), .time = QStringLiteral("10:00")};
+    return booking;
+}
+
+QStringList overlapStatements() {
+    return BenchDataSet::statementsOf([] {
+        const AppointmentEditor::NewAppointment& booking = checkedBooking();
+        BenchDataSet::database()
+            .appointments()
+            .queryOverlapping(booking.date, booking.time, int(booking.durationMinutes))
+            .waitForFinished();
+    });
+}
+
+void overlapOurs(benchmark::State& state) {
+    const AppointmentEditor editor(BenchDataSet::database());
+    for (auto _ : state) {
+        const std::optional<Appointment> found = blockingWait(editor.findOverlap(checkedBooking(), QString()));
+        state.counters["found"] = found ? 1 : 0;
+    }
 }
 
 // The statements of the patient field's suggestions for a typed letter.
@@ -118,6 +173,10 @@ int main(int argc, char** argv) {
     pairs.add(firstScreenPair("appointments, first screen of the busiest day", FloorPairs::keptReads(day), dayOurs));
     pairs.add({.name = "patient field, \"a\" typed", .floor = FloorPairs::keptReads(suggestionStatements()),
                .ours = suggestionsOurs});
+    pairs.add({.name = "day's reload after a save, busiest day", .floor = FloorPairs::keptReads(dayReloadStatements()),
+               .ours = dayReloadOurs, .target = 2.0, .oursRuns = 100});
+    pairs.add({.name = "overlap check, busiest day", .floor = FloorPairs::keptReads(overlapStatements()),
+               .ours = overlapOurs});
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -67,9 +67,11 @@ QFuture<qsizetype> AppointmentRepository::countAppointmentsOfPatient(const QStri
 
 QFuture<Records<Appointment>> AppointmentRepository::queryAppointmentsFrom(const QString& fromDate,
                                                                           ListWindow window) const {
-    return m_database.run([fromDate, window](SQLite::Database& db) {
+    return m_database.run([&service = m_database, fromDate, window](SQLite::Database&) {
+        // Kept, as the day's pages: one is read at every scroll.
+        static const std::string fromDay = stretchSql(QStringLiteral("WHERE date >= ?")).toStdString();
         return Records<Appointment>::fromRows(
-            RowStatements::select(db, stretchSql(QStringLiteral("WHERE date >= ?")), {fromDate, window.limit, window.offset}));
+            RowStatements::readRows(service.keptStatement(fromDay.c_str()), {fromDate, window.limit, window.offset}));
     });
 }
 
@@ -87,32 +89,40 @@ QFuture<Records<Appointment>> AppointmentRepository::queryOverlapping(const QStr
     const QString after = day.addDays(1).toString(Qt::ISODate);
     const QTime start = QTime::fromString(time, QStringLiteral("HH:mm"));
     const int startMinute = start.hour() * 60 + start.minute();
-    return m_database.run([=](SQLite::Database& db) {
-        // Minutes from the start of `date`: the three days' rows come from the date index,
-        // and only the scheduled ones that meet the span are read whole.
-        static const QString sql = QStringLiteral(
-            "WITH booked AS (SELECT rowid AS booked_row, "
+    return m_database.run([=, &service = m_database](SQLite::Database&) {
+        // Minutes from the start of `date`. The three days' scheduled rows (a status
+        // of none reads as scheduled) come from the status and date index, which
+        // leaves out the outcomes of a busy day; only those that meet the span are read
+        // whole. Kept: it is asked at every save, and preparing it costs about a third
+        // of reading a busy day.
+        static const std::string sql = QStringLiteral(
+            "WITH candidates AS ("
+            "SELECT rowid AS booked_row, date, time, duration_minutes FROM appointments "
+            "WHERE status = 'scheduled' AND date IN (?1, ?2, ?3) AND id <> ?4 UNION ALL "
+            "SELECT rowid, date, time, duration_minutes FROM appointments "
+            "WHERE status IS NULL AND date IN (?1, ?2, ?3) AND id <> ?4), "
+            "booked AS (SELECT booked_row, "
             "(CASE date WHEN ?1 THEN -1440 WHEN ?3 THEN 1440 ELSE 0 END) "
             "+ CAST(substr(time, 1, instr(time, ':') - 1) AS INTEGER) * 60 "
             "+ CAST(substr(time, instr(time, ':') + 1) AS INTEGER) AS start_minute, "
-            "COALESCE(duration_minutes, 30) AS length "
-            "FROM appointments WHERE date IN (?1, ?2, ?3) AND COALESCE(status, 'scheduled') = 'scheduled' AND id <> ?4) "
+            "COALESCE(duration_minutes, 30) AS length FROM candidates) "
             "SELECT a.id, a.patient_id, COALESCE(p.name, a.patient_name) AS patient_name, a.date, a.time, "
             "a.duration_minutes, a.type, a.status, a.notes, a.created_at "
             "FROM booked JOIN appointments a ON a.rowid = booked_row LEFT JOIN patients p ON p.id = a.patient_id "
-            "WHERE start_minute < ?6 AND start_minute + length > ?5 ORDER BY start_minute, a.rowid");
-        return Records<Appointment>::fromRows(RowStatements::select(
-            db, sql, {before, date, after, exceptId, startMinute, startMinute + durationMinutes}));
+            "WHERE start_minute < ?6 AND start_minute + length > ?5 ORDER BY start_minute, a.rowid").toStdString();
+        return Records<Appointment>::fromRows(RowStatements::readRows(
+            service.keptStatement(sql.c_str()), {before, date, after, exceptId, startMinute, startMinute + durationMinutes}));
     });
 }
 
 QFuture<std::optional<AppointmentRepository::Place>> AppointmentRepository::placeOfAppointment(const QString& id) const {
-    return m_database.run([id](SQLite::Database& db) -> std::optional<Place> {
-        // Counted in the date and time index, in the order of the day's list.
-        const QList<Row> rows = RowStatements::select(
-            db,
-            QStringLiteral("SELECT x.date, (SELECT count(*) FROM appointments a WHERE a.date = x.date "
-                           "AND (a.time, a.rowid) < (x.time, x.rowid)) AS row_index FROM appointments x WHERE x.id = ?"),
+    return m_database.run([&service = m_database, id](SQLite::Database&) -> std::optional<Place> {
+        // Counted in the date and time index, in the order of the day's list; kept, as
+        // the day's pages that follow it.
+        const QList<Row> rows = RowStatements::readRows(
+            service.keptStatement("SELECT x.date, (SELECT count(*) FROM appointments a WHERE a.date = x.date "
+                                  "AND (a.time, a.rowid) < (x.time, x.rowid)) AS row_index "
+                                  "FROM appointments x WHERE x.id = ?"),
             {id});
         if (rows.isEmpty())
             return std::nullopt;

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One appointment of the book: the time tile in the status colour, the patient's
-// name with the date and the type badge, the notes in two lines (the whole text on
-// hover, or while the menu button has the keyboard), the status chip, and the menu
+// name with the date and the type badge, the notes in two lines (the whole of longer
+// ones on hover, or while the menu button has the keyboard), the status chip, and the menu
 // that edits the appointment, marks the outcome (or takes it back to scheduled),
 // sends the WhatsApp reminder or asks to delete it.
 Rectangle {
@@ -162,19 +162,11 @@ Rectangle {
                     id: notesHover
                 }
 
-                ToolTip {
+                AppointmentNotesToolTip {
                     objectName: "notesToolTip"
-                    visible: notesText.visible && (notesHover.hovered || menuButton.activeFocus)
-                             && !menu.visible
+                    notes: card.notes
+                    visible: notesText.truncated && (notesHover.hovered || menuButton.activeFocus) && !menu.visible
                     delay: notesHover.hovered ? 400 : 0
-                    width: Math.min(implicitWidth, 420)
-                    contentItem: PlainLabel {
-                        text: card.notes
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignLeft
-                        color: Theme.mainText
-                        font.pixelSize: 13
-                    }
                 }
             }
         }
@@ -229,6 +221,8 @@ Rectangle {
 
                 objectName: "cardMenu"
                 y: menuButton.height
+                // Kept inside the window beside the card's far edge.
+                margins: 8
 
                 AppointmentMenuEntry {
                     objectName: "editAppointment"

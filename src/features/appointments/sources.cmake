@@ -11,4 +11,5 @@ list(APPEND LAYER_QML_FILES
   features/appointments/AppointmentMenuEntry.qml
   features/appointments/AppointmentMenuDivider.qml
   features/appointments/AppointmentDayStep.qml
+  features/appointments/AppointmentNotesToolTip.qml
   features/appointments/AppointmentFormDialog.qml)

@@ -55,18 +55,11 @@ RowLayout {
         id: hover
     }
 
-    ToolTip {
+    AppointmentNotesToolTip {
         objectName: "notesToolTip"
-        visible: hover.hovered && row.appointment.notes !== ""
+        notes: row.appointment.notes
+        visible: hover.hovered && notes !== ""
         delay: 400
-        width: Math.min(implicitWidth, 420)
-        contentItem: PlainLabel {
-            text: row.appointment.notes
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignLeft
-            color: Theme.mainText
-            font.pixelSize: 13
-        }
     }
 
     Rectangle {

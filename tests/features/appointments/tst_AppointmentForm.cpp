@@ -230,6 +230,7 @@ private slots:
         QTest::newRow("a late booking ending at midnight") << "2025-03-08" << "23:30" << 30 << "" << "";
         QTest::newRow("itself, edited") << "2025-03-08" << "09:00" << 30 << "x" << "";
         QTest::newRow("two in the way: the earlier") << "2025-03-08" << "08:50" << 90 << "" << "x";
+        QTest::newRow("a status of none reads as scheduled") << "2025-03-08" << "16:10" << 15 << "" << "z";
     }
     void theOverlapCheck() {
         QFETCH(QString, date);
@@ -242,8 +243,9 @@ private slots:
              {booked("x", "2025-03-08", "09:00", 30), booked("c", "2025-03-08", "10:00", 60, "cancelled"),
               booked("n", "2025-03-08", "11:00", 30, "no_show"), booked("k", "2025-03-08", "14:00", 30, "completed"),
               booked("y", "2025-03-08", "09:45", 30), booked("l", "2025-03-07", "23:30", 60),
-              booked("m", "2025-03-09", "00:10", 30)})
+              booked("m", "2025-03-09", "00:10", 30), booked("z", "2025-03-08", "16:00", 30)})
             resultOf(appointments.insertAppointmentRow(appointment.toRow()));
+        m_clinic->execute("UPDATE appointments SET status = NULL WHERE id = 'z'");
         const std::optional<Appointment> found = resultOf(AppointmentEditor(m_clinic->database())
                                                               .findOverlap({.date = date, .durationMinutes = minutes,
                                                                             .patientId = "p", .time = time},
