@@ -4,9 +4,10 @@
 //   store's statements of that page through bare SQLite, kept prepared (target: at
 //   most 2.0 times the floor, and at most 1.5 times the same figure on the smallest
 //   data set; bench/run compares the sizes);
-// - after a save, the day's reload (`showAppointment`: where the appointment stands
-//   in its day, then the day's first screen) for an appointment in the middle of the
-//   busiest day, and the booking form's overlap check (`findOverlap`) on that day:
+// - after a save, the day's reload (`showAppointment` with the day the save knows: the
+//   day's first screen, and where the appointment stands when that page does not hold
+//   it) for an appointment in the middle of the busiest day, and the booking form's
+//   overlap check (`findOverlap`) on that day:
 //   each against the floor of the store's statements through bare SQLite, kept
 //   prepared (target 2.0);
 // - the form's patient field: from a typed letter to the published suggestions,
@@ -76,17 +77,23 @@ const QString& savedAppointment() {
     return id;
 }
 
+// The day's first page, and where the row stands when that page does not hold it.
 QStringList dayReloadStatements() {
-    return BenchDataSet::statementsOf([] {
+    const bool onFirstPage =
+        BenchDataSet::readNumber(QStringLiteral("SELECT count(*) / 2 FROM appointments WHERE date = ?"), {busiestDay()})
+        < AppointmentListModel::pageSize;
+    return BenchDataSet::statementsOf([onFirstPage] {
         auto& appointments = BenchDataSet::database().appointments();
-        appointments.placeOfAppointment(savedAppointment()).waitForFinished();
         appointments.queryAppointments(busiestDay(), {0, AppointmentListModel::pageSize}).waitForFinished();
+        if (!onFirstPage)
+            appointments.placeOfAppointment(savedAppointment()).waitForFinished();
     });
 }
 
+// As after the form's save, which knows the day it wrote.
 void dayReloadOurs(benchmark::State& state) {
-    firstScreen<AppointmentsController>(state,
-                                        [](AppointmentsController& c) { return c.showAppointment(savedAppointment()); });
+    firstScreen<AppointmentsController>(
+        state, [](AppointmentsController& c) { return c.showAppointment(savedAppointment(), busiestDay()); });
 }
 
 // A half-hour booked at ten on the busiest day, as the form checks it before saving.

@@ -14,6 +14,8 @@ class AppointmentEntry {
 
     Q_PROPERTY(bool valid READ isValid CONSTANT)
     Q_PROPERTY(QString id READ id CONSTANT)
+    // "yyyy-MM-dd" as stored.
+    Q_PROPERTY(QString date READ date CONSTANT)
 
 public:
     AppointmentEntry() = default;
@@ -22,6 +24,7 @@ public:
     bool isValid() const { return m_valid; }
     const Appointment& appointment() const { return m_appointment; }
     QString id() const { return m_appointment.id(); }
+    QString date() const { return m_appointment.date(); }
 
     // The delete confirmation's question, naming the patient, the day and the time.
     Q_INVOKABLE QString deleteQuestion(bool arabic) const;

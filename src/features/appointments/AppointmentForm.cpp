@@ -214,6 +214,7 @@ QCoro::Task<> AppointmentForm::storeUnlessOverlapping(AppointmentEditor::NewAppo
 
 void AppointmentForm::write(AppointmentEditor::NewAppointment values) {
     m_savedId = m_edited ? m_edited->id() : newRecordId();
+    m_savedDate = values.date;
     emit savedIdChanged();
     store(m_edited ? m_editor.update(*m_edited, std::move(values)) : m_editor.schedule(std::move(values), m_savedId));
 }

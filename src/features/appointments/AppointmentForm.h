@@ -51,8 +51,9 @@ class AppointmentForm : public SavingForm {
     Q_PROPERTY(bool overlapping READ overlapping NOTIFY overlapChanged)
     Q_PROPERTY(QString overlapPatient READ overlapPatient NOTIFY overlapChanged)
     Q_PROPERTY(QString overlapTime READ overlapTime NOTIFY overlapChanged)
-    // The id of the appointment the last save stored.
+    // The id and the day of the appointment the last save stored.
     Q_PROPERTY(QString savedId READ savedId NOTIFY savedIdChanged)
+    Q_PROPERTY(QString savedDate READ savedDate NOTIFY savedIdChanged)
 
     // The six kinds of visit, stored as these Arabic words in both languages, and
     // the durations in minutes; an edited appointment's own type or duration that is
@@ -90,6 +91,7 @@ public:
     QString overlapPatient() const;
     QString overlapTime() const { return m_overlap ? m_overlap->timeLabel() : QString(); }
     QString savedId() const { return m_savedId; }
+    QString savedDate() const { return m_savedDate; }
     QStringList typeChoices() const;
     QList<int> durationChoices() const;
     QDate firstDate() const;
@@ -149,4 +151,5 @@ private:
     bool m_timeInvalid = false;
     std::optional<Appointment> m_overlap;
     QString m_savedId;
+    QString m_savedDate;
 };

@@ -9,14 +9,14 @@ import QtQuick.Layouts
 // the appointment is stored; a time that overlaps a scheduled appointment is named in
 // an amber note first, and a second save books anyway. A save that fails says why
 // inside the form, which keeps every value.
-//   AppointmentFormDialog { onAppointmentSaved: id => ...; onClosed: destroy() }
+//   AppointmentFormDialog { onAppointmentSaved: (id, day) => ...; onClosed: destroy() }
 FormDialog {
     id: dialog
 
     readonly property AppointmentForm form: form
 
-    // Once stored, before the dialog closes.
-    signal appointmentSaved(string id)
+    // Once stored, before the dialog closes: the appointment and its day.
+    signal appointmentSaved(string id, string day)
 
     objectName: "appointmentForm"
     title: form.editing ? I18n.pick("تعديل الموعد", "Edit Appointment") : I18n.pick("تحديد موعد", "Schedule Appointment")
@@ -46,7 +46,7 @@ FormDialog {
         id: form
 
         onSaved: {
-            dialog.appointmentSaved(form.savedId)
+            dialog.appointmentSaved(form.savedId, form.savedDate)
             dialog.close()
         }
     }

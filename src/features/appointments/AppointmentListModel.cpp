@@ -3,6 +3,14 @@
 #include "features/appointments/AppointmentEntry.h"
 #include "ui/common/ShownText.h"
 
+std::optional<int> AppointmentListModel::readRowOf(const QString& id) const {
+    for (int row = 0; isRead(row); ++row) {
+        if (appointmentAt(row)->id() == id)
+            return row;
+    }
+    return std::nullopt;
+}
+
 QVariant AppointmentListModel::data(const QModelIndex& index, int role) const {
     const Appointment* appointment = recordAt(index);
     if (!appointment)

@@ -5,6 +5,8 @@
 
 #include <QQmlEngine>
 
+#include <optional>
+
 // The appointments of the published state (see RecordListModel), with the texts a
 // card shows.
 class AppointmentListModel : public RecordListModel<Appointment> {
@@ -31,6 +33,9 @@ public:
 
     // The appointment of `row`, or none.
     const Appointment* appointmentAt(int row) const { return recordAt(index(row)); }
+    // The row of appointment `id` among the rows read from the list's start; none when
+    // they do not hold it. Asks for no page.
+    std::optional<int> readRowOf(const QString& id) const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

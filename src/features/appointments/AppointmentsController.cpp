@@ -86,16 +86,29 @@ QFuture<qsizetype> AppointmentsController::queryCount() {
     return store().appointments().countAppointments(QString());
 }
 
-QCoro::Task<> AppointmentsController::showAppointment(QString id) {
+QCoro::Task<> AppointmentsController::showAppointment(QString id, QString day) {
     try {
+        if (!day.isEmpty()) {
+            setFilter(day, Day);
+            if (!co_await whileAlive(this, load()))
+                co_return;
+            // A day's first page holds most days whole.
+            if (const std::optional<int> row = records().readRowOf(id)) {
+                m_pendingRow = *row;
+                showPendingRow();
+                co_return;
+            }
+        }
         const std::optional<std::optional<AppointmentRepository::Place>> place =
             co_await whileAlive(this, store().appointments().placeOfAppointment(id));
         if (!place || !*place)
             co_return;
+        const bool anotherDay = (*place)->date != m_selectedDate || m_filter != Day;
         setFilter((*place)->date, Day);
         m_pendingRow = (*place)->row;
-        if (co_await whileAlive(this, load()))
-            showPendingRow();
+        if (anotherDay && !co_await whileAlive(this, load()))
+            co_return;
+        showPendingRow();
     } catch (const std::exception& error) {
         tellFailure(failureText(error));
     }
@@ -108,7 +121,7 @@ void AppointmentsController::showPendingRow() {
     emit rowToShow(std::exchange(m_pendingRow, -1));
 }
 
-QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QString status) {
+QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QString status, QString day) {
     try {
         if (!co_await whileAlive(this, store().appointments().updateAppointmentStatus(id, status)))
             co_return;
@@ -117,7 +130,7 @@ QCoro::Task<> AppointmentsController::changeAppointmentStatus(QString id, QStrin
         co_return;
     }
     tellSuccess(QStringLiteral("Status updated"));
-    co_await showAppointment(id);
+    co_await showAppointment(id, day);
 }
 
 QCoro::Task<> AppointmentsController::deleteAppointment(QString id) {

@@ -51,10 +51,12 @@ public:
     QCoro::Task<> showAll();
     QCoro::Task<> showUpcoming();
     // Shows the day of appointment `id` and, once its row is in the list, emits
-    // `rowToShow` with it; nothing when it is gone.
-    QCoro::Task<> showAppointment(QString id);
+    // `rowToShow` with it; nothing when it is gone. Given its day (`day`, as a save
+    // knows it), the day is read at once and the row found among the rows read; the
+    // store is asked where the row stands only when they do not hold it.
+    QCoro::Task<> showAppointment(QString id, QString day = {});
     // Says so, then shows the appointment's day with it in sight.
-    QCoro::Task<> changeAppointmentStatus(QString id, QString status);
+    QCoro::Task<> changeAppointmentStatus(QString id, QString status, QString day = {});
     // Says so; the list on show is read again without it.
     QCoro::Task<> deleteAppointment(QString id);
     // Opens the WhatsApp reminder of `appointment`; when nothing opens, says why on an
@@ -67,8 +69,10 @@ public:
     // The day `days` after the remembered one (before it when negative).
     Q_INVOKABLE void stepDay(int days);
     Q_INVOKABLE void loadToday();
-    Q_INVOKABLE void reveal(const QString& id) { showAppointment(id); }
-    Q_INVOKABLE void changeStatus(const QString& id, const QString& status) { changeAppointmentStatus(id, status); }
+    Q_INVOKABLE void reveal(const QString& id, const QString& day) { showAppointment(id, day); }
+    Q_INVOKABLE void changeStatus(const QString& id, const QString& status, const QString& day) {
+        changeAppointmentStatus(id, status, day);
+    }
     Q_INVOKABLE void remove(const QString& id) { deleteAppointment(id); }
     // The appointment shown at `row`, when it is still the one with `id`.
     Q_INVOKABLE void remind(int row, const QString& id);

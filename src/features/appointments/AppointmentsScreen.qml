@@ -34,7 +34,7 @@ ScreenPage {
         id: formComponent
 
         AppointmentFormDialog {
-            onAppointmentSaved: id => book.reveal(id)
+            onAppointmentSaved: (id, day) => book.reveal(id, day)
             onClosed: destroy()
         }
     }
@@ -189,7 +189,7 @@ ScreenPage {
                 width: ListView.view.width - 12
                 entranceDelay: index > 0 && index < staggeredCards ? index * 40 : 0
                 onEditRequested: screen.openForm(entry)
-                onStatusChangeRequested: status => book.changeStatus(appointmentId, status)
+                onStatusChangeRequested: status => book.changeStatus(appointmentId, status, entry.date)
                 onReminderRequested: book.remind(index, appointmentId)
                 onDeleteRequested: {
                     deleteDialog.appointment = entry

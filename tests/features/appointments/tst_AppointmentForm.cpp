@@ -289,7 +289,8 @@ private slots:
         form.save();
         QTRY_COMPARE(saved.count(), 1);
         QSignalSpy shown(m_page.get(), &AppointmentsController::rowToShow);
-        resultOf(m_page->showAppointment(form.savedId()));
+        QCOMPARE(form.savedDate(), QStringLiteral("2025-03-09"));
+        resultOf(m_page->showAppointment(form.savedId(), form.savedDate()));
         QCOMPARE(m_page->selectedDate(), QStringLiteral("2025-03-09"));
         QCOMPARE(m_page->filter(), AppointmentsController::Day);
         QTRY_COMPARE(shown.count(), 1);

@@ -126,7 +126,9 @@ private slots:
         if (operation.startsWith("delete"))
             resultOf(m_controller->deleteAppointment(id));
         else
-            resultOf(m_controller->changeAppointmentStatus(id, operation.startsWith("status") ? "completed" : "scheduled"));
+            // With the day the card knows, and without it (the store says where the row is).
+            resultOf(operation.startsWith("status") ? m_controller->changeAppointmentStatus(id, "completed", "2025-03-07")
+                                                    : m_controller->changeAppointmentStatus(id, "scheduled"));
         QCOMPARE(messages.list, QStringList{"Success: " + message});
         QTRY_COMPARE(this->ids(), ids);
         QTRY_VERIFY(!m_controller->isLoading());
@@ -153,7 +155,7 @@ private slots:
                     .toRow()));
         resultOf(m_controller->showAll());
         QSignalSpy shown(m_controller.get(), &AppointmentsController::rowToShow);
-        resultOf(m_controller->showAppointment(QStringLiteral("b120")));
+        resultOf(m_controller->showAppointment(QStringLiteral("b120"), QStringLiteral("2025-03-09")));
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(shown.first().first().toInt(), 120);
         QCOMPARE(m_controller->count(), 130);
