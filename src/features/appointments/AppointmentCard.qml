@@ -123,9 +123,10 @@ Rectangle {
                     objectName: "typeBadge"
                     Layout.leftMargin: 12
                     Layout.fillWidth: true
-                    Layout.maximumWidth: typeText.implicitWidth + 16
+                    // Whole pixels up: a layout rounds widths down, which elided a type that fitted.
+                    Layout.maximumWidth: implicitWidth
                     visible: card.type !== ""
-                    implicitWidth: typeText.implicitWidth + 16
+                    implicitWidth: Math.ceil(typeText.implicitWidth) + 17
                     implicitHeight: typeText.implicitHeight + 4
                     radius: 6
                     color: Theme.withAlpha(Theme.brand, 0.1)
