@@ -11,6 +11,8 @@
 #include <QtConcurrent>
 
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -130,14 +132,19 @@ QList<Medicine> MedicineCatalog::searchMedicines(const QList<Medicine>& catalog,
     if (text.isEmpty())
         return {};
     const QString folded = PatientSearch::fold(text);
-    // One list per kind of match, each in catalog order.
-    std::array<QList<Medicine>, 4> matches;
-    for (const Medicine& medicine : catalog) {
-        if (const std::optional<Medicine::Match> match = medicine.match(folded))
-            matches.at(std::size_t(*match)).append(medicine);
+    // One list of places per kind of match, each in catalog order; every medicine is
+    // then copied once, straight to its place (a letter matches most of a catalog).
+    std::array<std::vector<qsizetype>, 4> matches;
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        if (const std::optional<Medicine::Match> match = catalog.at(i).match(folded))
+            matches.at(std::size_t(*match)).push_back(i);
     }
-    QList<Medicine> ranked = std::move(matches.front());
-    for (std::size_t kind = 1; kind < matches.size(); ++kind)
-        ranked += matches.at(kind);
+    QList<Medicine> ranked;
+    ranked.reserve(std::accumulate(matches.begin(), matches.end(), qsizetype(0),
+                                   [](qsizetype sum, const auto& kind) { return sum + qsizetype(kind.size()); }));
+    for (const std::vector<qsizetype>& kind : matches) {
+        for (const qsizetype place : kind)
+            ranked.append(catalog.at(place));
+    }
     return ranked;
 }
