@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace DatabaseSchema {
 
@@ -110,17 +109,19 @@ void execAll(SQLite::Database& db, const char* const (&statements)[N]) {
 constexpr const char* kCountedTables[] = {"patients", "appointments", "prescriptions"};
 constexpr const char* kSearchIndexOptimize = "INSERT INTO patient_search(patient_search) VALUES ('optimize')";
 
-std::string countTrigger(const std::string& table, const char* event) {
-    const bool insert = std::string_view(event) == "INSERT";
-    return "CREATE TRIGGER " + table + "_counted_" + (insert ? "insert" : "delete") + " AFTER " + event + " ON " +
-           table + " BEGIN UPDATE record_counts SET count = count " + (insert ? "+" : "-") + " 1 WHERE name = '" +
-           table + "'; END";
+enum class Counted { Insert, Delete };
+
+std::string countTrigger(const std::string& table, Counted event) {
+    const bool insert = event == Counted::Insert;
+    return "CREATE TRIGGER " + table + "_counted_" + (insert ? "insert" : "delete") + " AFTER " +
+           (insert ? "INSERT" : "DELETE") + " ON " + table + " BEGIN UPDATE record_counts SET count = count " +
+           (insert ? "+" : "-") + " 1 WHERE name = '" + table + "'; END";
 }
 
 void createCountTriggers(SQLite::Database& db) {
     for (const char* table : kCountedTables) {
-        db.exec(countTrigger(table, "INSERT"));
-        db.exec(countTrigger(table, "DELETE"));
+        db.exec(countTrigger(table, Counted::Insert));
+        db.exec(countTrigger(table, Counted::Delete));
     }
 }
 
@@ -192,7 +193,7 @@ void deleteAllRecords(SQLite::Database& db) {
     db.exec(kSearchIndex);
     db.exec(kSearchIndexDelete);
     for (const std::string table : kCountedTables)
-        db.exec(countTrigger(table, "DELETE"));
+        db.exec(countTrigger(table, Counted::Delete));
 }
 
 void optimizeSearchIndex(SQLite::Database& db) {
