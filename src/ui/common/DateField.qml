@@ -4,11 +4,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The date field of the forms: a labelled one-line field that takes a typed
-// "yyyy-MM-dd" (Latin or Arabic-Indic digits) or opens the calendar picker on Enter,
+// "dd/mm/yyyy" or "yyyy-mm-dd" (see TypedDate) or opens the calendar picker on Enter,
 // Space, Alt+Down or its calendar button. The picker opens on the field's date when it
 // holds one within firstDate..lastDate, else on defaultDate. A date that is not one
 // (or lies outside the limits) shows the red hint once the field is left, or when the
-// form refuses it (`refused`); `errorText` shows the form's own message instead.
+// form refuses it (`refused`), with the forms a date is typed in when the text is no
+// day at all; `errorText` shows the form's own message instead.
 //   DateField { label: ...; iconName: "event"; text: form.date; firstDate: ...
 //               lastDate: ...; defaultDate: ...; refused: form.dateInvalid
 //               onEdited: text => form.date = text }
@@ -28,7 +29,9 @@ ColumnLayout {
     property bool checked: false
 
     readonly property string shownError: errorText !== "" ? errorText
-        : !typed.acceptable && (refused || checked) ? I18n.pick("تاريخ غير صالح", "Invalid date") : ""
+        : typed.acceptable || !(refused || checked) ? ""
+        : typed.namesADay ? I18n.pick("تاريخ غير صالح", "Invalid date")
+        : I18n.pick("تاريخ غير صالح: يوم/شهر/سنة أو سنة-شهر-يوم", "Invalid date: dd/mm/yyyy or yyyy-mm-dd")
 
     signal edited(string text)
 

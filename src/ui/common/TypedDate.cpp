@@ -7,13 +7,18 @@
 
 namespace {
 
-// Any day that exists, whatever the limits.
+// Any day that exists, whatever the limits: year first as stored ("1950-3-12"), or
+// day first as people write it ("12/3/1950", "12-3-1950", "12.3.1950"). A two-digit
+// year could be of either century, so the year always has four digits.
 QDate parsed(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
-    const QRegularExpressionMatch match = pattern.match(Language::latinDigits(text.trimmed()));
-    if (!match.hasMatch())
-        return {};
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    static const QRegularExpression yearFirst(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
+    static const QRegularExpression dayFirst(QStringLiteral("^([0-9]{1,2})([/.-])([0-9]{1,2})\\2([0-9]{4})$"));
+    const QString latin = Language::latinDigits(text.trimmed());
+    if (const QRegularExpressionMatch match = yearFirst.match(latin); match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    if (const QRegularExpressionMatch match = dayFirst.match(latin); match.hasMatch())
+        return QDate(match.captured(4).toInt(), match.captured(3).toInt(), match.captured(1).toInt());
+    return {};
 }
 
 } // namespace
@@ -54,3 +59,5 @@ QDate TypedDate::pickerDate() const {
     const QDate date = read(m_text, m_firstDate, m_lastDate);
     return date.isValid() ? date : m_fallbackDate;
 }
+
+bool TypedDate::namesADay() const { return parsed(m_text).isValid(); }

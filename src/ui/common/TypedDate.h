@@ -5,10 +5,11 @@
 #include <QQmlEngine>
 #include <QString>
 
-// The text of a date field read as a date: "yyyy-MM-dd" (a one-digit month or day
-// too), in Latin or Arabic-Indic digits, a day that exists and lies within
-// firstDate..lastDate (an invalid limit sets none). An empty text holds no date and
-// is acceptable: a form checks a required date on its own.
+// The text of a date field read as a date: "yyyy-MM-dd", or day first as
+// "dd/MM/yyyy", "dd-MM-yyyy" or "dd.MM.yyyy" (a one-digit month or day too, the
+// year always in four digits), in Latin or Arabic-Indic digits, a day that exists
+// and lies within firstDate..lastDate (an invalid limit sets none). An empty text
+// holds no date and is acceptable: a form checks a required date on its own.
 class TypedDate : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,9 @@ class TypedDate : public QObject {
     Q_PROPERTY(QDate fallbackDate READ fallbackDate WRITE setFallbackDate NOTIFY changed)
 
     Q_PROPERTY(bool acceptable READ acceptable NOTIFY changed)
+    // The text names a day that exists, within the limits or not: a refused text that
+    // does not is told the forms a date is typed in.
+    Q_PROPERTY(bool namesADay READ namesADay NOTIFY changed)
     // The typed date when the text holds one, otherwise the fallback.
     Q_PROPERTY(QDate pickerDate READ pickerDate NOTIFY changed)
     // The text as it is stored (see storedText()).
@@ -44,6 +48,7 @@ public:
     void setFallbackDate(QDate date);
 
     bool acceptable() const { return acceptable(m_text, m_firstDate, m_lastDate); }
+    bool namesADay() const;
     QDate pickerDate() const;
     QString storedText() const { return storedText(m_text); }
 

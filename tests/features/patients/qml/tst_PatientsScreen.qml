@@ -351,7 +351,7 @@ TestCase {
             keyClick(character)
         mouseClick(findChild(form.footer, "formSave"))
         tryVerify(() => hint.visible)
-        compare(hint.text, "Invalid date")
+        compare(hint.text, "Invalid date: dd/mm/yyyy or yyyy-mm-dd")
         verify(form.opened)
 
         mouseClick(input)

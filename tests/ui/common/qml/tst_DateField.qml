@@ -118,10 +118,20 @@ TestCase {
         return [
             { tag: "Latin digits", locale: "en", typed: "1950-03-05", stored: "1950-03-05", hint: "" },
             { tag: "Arabic-Indic digits", locale: "ar", typed: "١٩٥٠-٣-٥", stored: "1950-03-05", hint: "" },
-            { tag: "30 February", locale: "en", typed: "2023-02-30", stored: "2023-02-30", hint: "Invalid date" },
-            { tag: "month 13", locale: "ar", typed: "1990-13-01", stored: "1990-13-01", hint: "تاريخ غير صالح" },
+            { tag: "day first", locale: "en", typed: "12/3/1950", stored: "1950-03-12", hint: "" },
+            { tag: "day first in Arabic-Indic digits", locale: "ar", typed: "١٢/٣/١٩٥٠", stored: "1950-03-12",
+              hint: "" },
+            { tag: "30 February", locale: "en", typed: "2023-02-30", stored: "2023-02-30",
+              hint: "Invalid date: dd/mm/yyyy or yyyy-mm-dd" },
+            { tag: "month 13", locale: "ar", typed: "1990-13-01", stored: "1990-13-01",
+              hint: "تاريخ غير صالح: يوم/شهر/سنة أو سنة-شهر-يوم" },
+            { tag: "two-digit year", locale: "en", typed: "12/3/50", stored: "12/3/50",
+              hint: "Invalid date: dd/mm/yyyy or yyyy-mm-dd" },
+            // A day that exists but cannot be chosen: the form it was typed in is right.
             { tag: "after the last date", locale: "en", typed: "2025-06-16", stored: "2025-06-16",
-              hint: "Invalid date" }
+              hint: "Invalid date" },
+            { tag: "after the last date, day first", locale: "ar", typed: "16/6/2025", stored: "2025-06-16",
+              hint: "تاريخ غير صالح" }
         ]
     }
 
