@@ -76,6 +76,10 @@ void AppointmentForm::startOn(const QString& day) {
     if (editing() || day.isEmpty() || !TypedDate::acceptable(day, firstDate(), lastDate()))
         return;
     m_date = TypedDate::storedText(day);
+    keepAsOpened();
+}
+
+void AppointmentForm::keepAsOpened() {
     m_opened = values();
     emit fieldsChanged();
 }

@@ -106,6 +106,9 @@ public:
     // -1 clears: no type; a duration of none is 30 minutes.
     Q_INVOKABLE void chooseType(int index);
     Q_INVOKABLE void chooseDuration(int index);
+    // What the form holds now is what it opened with: its dialog calls this as it
+    // shows, after the opener has chosen the patient or the day.
+    Q_INVOKABLE void keepAsOpened();
     Q_INVOKABLE void save();
 
 signals:

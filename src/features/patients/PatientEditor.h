@@ -26,6 +26,7 @@ public:
         QString medicalHistory;
         QString allergies;
         QString notes;
+        bool operator==(const Values&) const = default;
     };
 
     explicit PatientEditor(DatabaseService& store) : m_store(store) {}

@@ -26,8 +26,9 @@ const QStringList& PatientForm::bloodTypeOptions() {
 
 PatientForm::PatientForm(QObject* parent) : PatientForm(DatabaseService::instance(), parent) {}
 
-PatientForm::PatientForm(DatabaseService& store, QObject* parent) : SavingForm(parent), m_editor(store) {}
-
+PatientForm::PatientForm(DatabaseService& store, QObject* parent) : SavingForm(parent), m_editor(store) {
+    m_opened = values();
+}
 
 void PatientForm::setPatient(const PatientEntry& patient) {
     if (patient == m_patient)
@@ -44,6 +45,7 @@ void PatientForm::setPatient(const PatientEntry& patient) {
     m_medicalHistory = stored.medicalHistory().value_or(QString());
     m_allergies = stored.allergies().value_or(QString());
     m_notes = stored.notes().value_or(QString());
+    m_opened = values();
     setNameMissing(false);
     setDateOfBirthInvalid(false);
     emit patientChanged();
@@ -122,10 +124,8 @@ void PatientForm::setDuplicate(const PatientEntry& duplicate) {
     emit duplicateChanged();
 }
 
-void PatientForm::save() {
-    if (saving())
-        return;
-    PatientEditor::Values values{
+PatientEditor::Values PatientForm::values() const {
+    return {
         .name = m_name.trimmed(),
         .phone = m_phone.trimmed(),
         .email = m_email.trimmed(),
@@ -137,6 +137,12 @@ void PatientForm::save() {
         .allergies = m_allergies.trimmed(),
         .notes = m_notes.trimmed(),
     };
+}
+
+void PatientForm::save() {
+    if (saving())
+        return;
+    PatientEditor::Values values = this->values();
     setNameMissing(values.name.isEmpty());
     setDateOfBirthInvalid(!TypedDate::acceptable(m_dateOfBirth, birthDateFirst(), birthDateLast()));
     if (m_nameMissing || m_dateOfBirthInvalid)

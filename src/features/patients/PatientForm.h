@@ -40,6 +40,8 @@ class PatientForm : public SavingForm {
     Q_PROPERTY(int genderIndex READ genderIndex NOTIFY fieldsChanged)
     Q_PROPERTY(QStringList bloodTypeChoices READ bloodTypeChoices NOTIFY patientChanged)
     Q_PROPERTY(int bloodTypeIndex READ bloodTypeIndex NOTIFY fieldsChanged)
+    // True while a value, as it would be saved, differs from the one the form opened with.
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY fieldsChanged)
 
     // Set by a save whose trimmed name is empty.
     Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameMissingChanged)
@@ -79,6 +81,7 @@ public:
     int genderIndex() const { return indexIn(genderChoices(), m_gender); }
     QStringList bloodTypeChoices() const { return withStored(bloodTypeOptions(), m_patient.patient().bloodType()); }
     int bloodTypeIndex() const { return indexIn(bloodTypeChoices(), m_bloodType); }
+    bool hasChanges() const { return values() != m_opened; }
     bool nameMissing() const { return m_nameMissing; }
     bool dateOfBirthInvalid() const { return m_dateOfBirthInvalid; }
     bool phoneNotForWhatsApp() const { return m_phoneNotForWhatsApp; }
@@ -111,6 +114,8 @@ signals:
 private:
     static QStringList withStored(const QStringList& options, const std::optional<QString>& stored);
     static int indexIn(const QStringList& choices, const std::optional<QString>& value);
+    // The values a save would write.
+    PatientEditor::Values values() const;
     void choose(std::optional<QString>& selection, const QStringList& choices, int index);
     void setNameMissing(bool missing);
     void setDateOfBirthInvalid(bool invalid);
@@ -130,9 +135,9 @@ private:
     QString m_medicalHistory;
     QString m_allergies;
     QString m_notes;
+    PatientEditor::Values m_opened;
     bool m_nameMissing = false;
     bool m_dateOfBirthInvalid = false;
     bool m_phoneNotForWhatsApp = false;
     PatientEntry m_duplicate;
-
 };

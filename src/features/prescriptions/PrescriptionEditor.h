@@ -22,6 +22,7 @@ public:
         QString diagnosis;
         QList<Medication> medications;
         QString notes;
+        bool operator==(const Values&) const = default;
     };
 
     explicit PrescriptionEditor(DatabaseService& store) : m_store(store) {}

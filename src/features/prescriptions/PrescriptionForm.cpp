@@ -24,6 +24,12 @@ PrescriptionForm::PrescriptionForm(DatabaseService& store, const QString& catalo
     connect(&m_rows, &QAbstractItemModel::modelReset, this, &PrescriptionForm::checkRows);
     connect(this, &PrescriptionForm::medicinesChanged, this, &PrescriptionForm::checkRows);
     connect(this, &PrescriptionForm::allergiesChanged, this, &PrescriptionForm::checkRows);
+    for (const auto changed : {&PrescriptionForm::patientChanged, &PrescriptionForm::fieldsChanged})
+        connect(this, changed, this, &PrescriptionForm::hasChangesChanged);
+    connect(&m_rows, &QAbstractItemModel::dataChanged, this, &PrescriptionForm::hasChangesChanged);
+    connect(&m_rows, &QAbstractItemModel::rowsRemoved, this, &PrescriptionForm::hasChangesChanged);
+    connect(&m_rows, &QAbstractItemModel::modelReset, this, &PrescriptionForm::hasChangesChanged);
+    m_opened = values();
 }
 
 QCoro::Task<> PrescriptionForm::takeMedicines(QString catalogPath) {
@@ -120,12 +126,18 @@ void PrescriptionForm::repeat(const PrescriptionEntry& prescription) {
     m_notes = record.notes().value_or(QString());
     emit fieldsChanged();
     m_rows.setMedications(record.medications());
+    keepAsOpened();
 }
 
 void PrescriptionForm::edit(const PrescriptionEntry& prescription) {
     repeat(prescription);
     m_edited = prescription.prescription();
     emit editingChanged();
+}
+
+void PrescriptionForm::keepAsOpened() {
+    m_opened = values();
+    emit hasChangesChanged();
 }
 
 void PrescriptionForm::saveDespiteWarnings() {
@@ -151,12 +163,8 @@ void PrescriptionForm::save() {
                                QStringLiteral("Enter the medicine name or remove the row")));
         return;
     }
-    QList<Medication> medications;
-    for (const MedicationRow& row : m_rows.rows()) {
-        if (!row.isBlank())
-            medications.append(row.toMedication());
-    }
-    if (medications.isEmpty()) {
+    PrescriptionEditor::Values values = this->values();
+    if (values.medications.isEmpty()) {
         MessageBars::instance().showWarning(QStringLiteral("يرجى إضافة دواء واحد على الأقل"));
         return;
     }
@@ -170,10 +178,18 @@ void PrescriptionForm::save() {
         emit warningsToConfirm(warned.join(u'\n'));
         return;
     }
-    PrescriptionEditor::Values values{.patientId = m_patientId,
-                                      .patientName = m_patientName,
-                                      .diagnosis = m_diagnosis.trimmed(),
-                                      .medications = std::move(medications),
-                                      .notes = m_notes.trimmed()};
     store(m_edited ? m_editor.update(*m_edited, std::move(values)) : m_editor.create(std::move(values)));
+}
+
+PrescriptionEditor::Values PrescriptionForm::values() const {
+    QList<Medication> medications;
+    for (const MedicationRow& row : m_rows.rows()) {
+        if (!row.isBlank())
+            medications.append(row.toMedication());
+    }
+    return {.patientId = m_patientId,
+            .patientName = m_patientName,
+            .diagnosis = m_diagnosis.trimmed(),
+            .medications = std::move(medications),
+            .notes = m_notes.trimmed()};
 }

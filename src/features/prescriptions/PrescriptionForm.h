@@ -34,6 +34,9 @@ class PrescriptionForm : public SavingForm {
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     // Set by a save without a patient; choosing one clears it.
     Q_PROPERTY(bool patientMissing READ patientMissing NOTIFY patientMissingChanged)
+    // True while what a save would write differs from what the form opened with: rows
+    // left empty and spaces around texts are no change.
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
 
 public:
     // On the application's store and the shipped catalog.
@@ -48,6 +51,7 @@ public:
     QString allergies() const { return m_allergies; }
     const QList<Medicine>& medicines() const { return m_medicines; }
     bool editing() const { return m_edited.has_value(); }
+    bool hasChanges() const { return values() != m_opened; }
 
     // The preset choices in the language asked for.
     Q_INVOKABLE QStringList frequencyChoices(bool arabic) const;
@@ -64,6 +68,9 @@ public:
     Q_INVOKABLE void repeat(const PrescriptionEntry& prescription);
     // The same, and saving updates `prescription`.
     Q_INVOKABLE void edit(const PrescriptionEntry& prescription);
+    // What the form holds now is what it opened with: its dialog calls this as it
+    // shows, after the opener has chosen the patient or filled it.
+    Q_INVOKABLE void keepAsOpened();
     Q_INVOKABLE void save();
     // Saves although rows are warned of, once the user has said so.
     Q_INVOKABLE void saveDespiteWarnings();
@@ -75,11 +82,14 @@ signals:
     void medicinesChanged();
     void allergiesChanged();
     void editingChanged();
+    void hasChangesChanged();
     // A save found rows warned of: the user is asked once more (`warnings`, one a line).
     void warningsToConfirm(const QString& warnings);
 
 private:
     void setPatientMissing(bool missing);
+    // What a save would write.
+    PrescriptionEditor::Values values() const;
     // Reads the catalog off the interface thread; one that cannot be read offers
     // no suggestions.
     QCoro::Task<> takeMedicines(QString catalogPath);
@@ -104,4 +114,5 @@ private:
     QString m_allergies;
     bool m_warningsAccepted = false;
     std::optional<Prescription> m_edited;
+    PrescriptionEditor::Values m_opened;
 };

@@ -252,6 +252,55 @@ private slots:
         QCOMPARE(rowsOf(*m_page->patients(), nameOf), names);
     }
 
+    // A change is a value that a save would write differently from the one the form
+    // opened with; spaces around a text are none, and putting the value back undoes it.
+    // "genderIndex" and "bloodTypeIndex" are picked as the drop-downs pick them.
+    void hasChangesComparesWhatASaveWouldWrite_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("new: a name") << false << QByteArray("name") << QVariant("هدى عمر") << true;
+        QTest::newRow("new: spaces in the name") << false << QByteArray("name") << QVariant("  \t") << false;
+        QTest::newRow("new: a date of birth") << false << QByteArray("dateOfBirth") << QVariant("1990-05-01") << true;
+        QTest::newRow("new: a blood type") << false << QByteArray("bloodTypeIndex") << QVariant(3) << true;
+        QTest::newRow("new: a line break in the notes") << false << QByteArray("notes") << QVariant("\n") << false;
+        QTest::newRow("edit: the name with a space") << true << QByteArray("name") << QVariant("Ali ") << false;
+        QTest::newRow("edit: another name") << true << QByteArray("name") << QVariant("Ali Omar") << true;
+        QTest::newRow("edit: the phone cleared") << true << QByteArray("phone") << QVariant("") << true;
+        QTest::newRow("edit: spaces in an email of none") << true << QByteArray("email") << QVariant("  ") << false;
+        QTest::newRow("edit: the stored gender picked again") << true << QByteArray("genderIndex") << QVariant(2) << false;
+        QTest::newRow("edit: another gender") << true << QByteArray("genderIndex") << QVariant(0) << true;
+        QTest::newRow("edit: the blood type cleared") << true << QByteArray("bloodTypeIndex") << QVariant(-1) << true;
+        QTest::newRow("edit: more allergies") << true << QByteArray("allergies") << QVariant("Dust, pollen") << true;
+    }
+    void hasChangesComparesWhatASaveWouldWrite() {
+        QFETCH(bool, editing);
+        QFETCH(QByteArray, field);
+        QFETCH(QVariant, value);
+        QFETCH(bool, changed);
+        PatientForm form(m_clinic->database());
+        if (editing)
+            form.setPatient(PatientEntry(restored()));
+        QVERIFY(!form.hasChanges());
+        const auto set = [&form, &field](const QVariant& to) {
+            if (field == "genderIndex")
+                form.chooseGender(to.toInt());
+            else if (field == "bloodTypeIndex")
+                form.chooseBloodType(to.toInt());
+            else
+                form.setProperty(field, to);
+        };
+        const QVariant opened = form.property(field);
+        QSignalSpy notified(&form, &PatientForm::fieldsChanged);
+        set(value);
+        QCOMPARE(form.hasChanges(), changed);
+        // Bindings on the property learn of it.
+        QVERIFY(!changed || !notified.isEmpty());
+        set(opened);
+        QVERIFY(!form.hasChanges());
+    }
+
     void theDateOfBirthLiesWithinItsLimits() {
         PatientForm form(m_clinic->database());
         QCOMPARE(form.birthDateFirst(), QDate(1900, 1, 1));

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,7 +29,12 @@ Prescription prescriptionOf(const QModelIndex& row) {
 
 QString patientOf(const QModelIndex& row) { return prescriptionOf(row).patientName().value_or(QString()); }
 
+// Done to an open form, or undone.
+using FormEdit = std::function<void(PrescriptionForm&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(FormEdit)
 
 // The prescription form with its catalog, and the editor it saves through. A
 // prescriptions page stands beside them, as in the window: it follows every save.
@@ -210,6 +216,84 @@ private slots:
         QCOMPARE(stored.at(0).duration(), std::nullopt);
         QCOMPARE(stored.at(0).instructions(), std::optional<QString>(QStringLiteral("بعد الأكل")));
         QCOMPARE(stored.at(1).instructions(), std::optional<QString>("At bedtime"));
+    }
+
+    // A change is what a save would write differently from what the form opened with
+    // (a new form, or one editing Ali's Panadol for flu): rows left empty and spaces
+    // around texts are none, and undoing the edit brings the form back to no change.
+    void hasChangesComparesWhatASaveWouldWrite_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<FormEdit>("edit");
+        QTest::addColumn<FormEdit>("undo");
+        QTest::addColumn<bool>("changed");
+        const auto setText = [](const char* field, const QString& text) {
+            return FormEdit([field, text](PrescriptionForm& form) { form.setProperty(field, text); });
+        };
+        const FormEdit addRow = [](PrescriptionForm& form) { form.rows()->addRow(); };
+        const FormEdit removeLastRow = [](PrescriptionForm& form) { form.rows()->removeRow(form.rows()->count() - 1); };
+        QTest::newRow("new: a diagnosis") << false << setText("diagnosis", "التهاب") << setText("diagnosis", "") << true;
+        QTest::newRow("new: spaces in the notes") << false << setText("notes", "  ") << setText("notes", "") << false;
+        QTest::newRow("new: a patient")
+            << false << FormEdit([](PrescriptionForm& form) { form.choosePatient("p1", "Ali", "Ali"); })
+            << FormEdit([](PrescriptionForm& form) { form.choosePatient("", "", ""); }) << true;
+        QTest::newRow("new: a medicine name")
+            << false << FormEdit([](PrescriptionForm& form) { form.rows()->setName(0, "Panadol"); })
+            << FormEdit([](PrescriptionForm& form) { form.rows()->setName(0, ""); }) << true;
+        QTest::newRow("new: a dosage without a name")
+            << false << FormEdit([](PrescriptionForm& form) { form.rows()->setDosage(0, "500 mg"); })
+            << FormEdit([](PrescriptionForm& form) { form.rows()->setDosage(0, ""); }) << true;
+        QTest::newRow("new: a frequency")
+            << false << FormEdit([](PrescriptionForm& form) { form.rows()->setFrequency(0, "Twice daily"); })
+            << FormEdit([](PrescriptionForm& form) { form.rows()->setFrequency(0, ""); }) << true;
+        QTest::newRow("new: an empty row added") << false << addRow << removeLastRow << false;
+        QTest::newRow("edit: an empty row added") << true << addRow << removeLastRow << false;
+        QTest::newRow("edit: the diagnosis with spaces") << true << setText("diagnosis", " Flu ") << setText("diagnosis", "Flu")
+                                                         << false;
+        QTest::newRow("edit: the notes cleared") << true << setText("notes", "") << setText("notes", "Rest") << true;
+        QTest::newRow("edit: the medicine removed")
+            << true << FormEdit([](PrescriptionForm& form) { form.rows()->setName(0, ""); })
+            << FormEdit([](PrescriptionForm& form) { form.rows()->setName(0, "Panadol"); }) << true;
+        QTest::newRow("edit: a second medicine")
+            << true << FormEdit([](PrescriptionForm& form) {
+                   form.rows()->addRow();
+                   form.rows()->setName(1, "Brufen");
+               })
+            << removeLastRow << true;
+        QTest::newRow("edit: the same patient chosen again")
+            << true << FormEdit([](PrescriptionForm& form) { form.choosePatient("p1", "Ali", "Ali · 0100"); })
+            << FormEdit([](PrescriptionForm& form) { form.choosePatient("p1", "Ali", "Ali"); }) << false;
+    }
+    void hasChangesComparesWhatASaveWouldWrite() {
+        QFETCH(bool, editing);
+        QFETCH(FormEdit, edit);
+        QFETCH(FormEdit, undo);
+        QFETCH(bool, changed);
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        if (editing) {
+            form.edit(PrescriptionEntry(Prescription({.id = "r1", .patientId = "p1", .patientName = "Ali",
+                                                      .diagnosis = "Flu", .medications = {named("Panadol")},
+                                                      .notes = "Rest"})));
+        }
+        QVERIFY(!form.hasChanges());
+        QSignalSpy notified(&form, &PrescriptionForm::hasChangesChanged);
+        edit(form);
+        QCOMPARE(form.hasChanges(), changed);
+        // Bindings on the property learn of it.
+        QVERIFY(!changed || !notified.isEmpty());
+        undo(form);
+        QVERIFY(!form.hasChanges());
+    }
+
+    // A form opened for a patient already chosen (from the patient's chart) has no
+    // change until something is typed.
+    void whatTheFormHeldAsItOpenedIsNoChange() {
+        PrescriptionForm form(m_clinic->database(), m_catalogPath);
+        form.choosePatient("p1", "Ali", "Ali");
+        QVERIFY(form.hasChanges());
+        form.keepAsOpened();
+        QVERIFY(!form.hasChanges());
+        form.choosePatient("", "", "");
+        QVERIFY(form.hasChanges());
     }
 
     // A repeat is a new prescription with the same medications, diagnosis and notes for
