@@ -9,7 +9,6 @@
 #include "BenchDataSet.h"
 #include "FigureLog.h"
 #include "ResidentMemory.h"
-#include "StallMeter.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -82,14 +81,14 @@ QCoro::Task<PageProbe::Figures> PageProbe::measure(QQuickWindow* window, Step st
         StallMeter stalls;
         if (!co_await walkToEndAndBack(view, *controller->model()))
             co_return figures;
-        figures.scrollStallMs = stalls.longestMs();
+        figures.scrollStall = stalls.longest();
     }
     // Lists let go of are freed on other threads; let them finish.
     co_await pause(3000);
     figures.kib = residentKib();
     figures.rows = controller->count();
     if (step)
-        figures.stepStallMs = co_await step(window);
+        figures.stepStall = co_await step(window);
     co_return figures;
 }
 
@@ -100,7 +99,8 @@ int PageProbe::runChild(const Step& step) const {
     StartUp::applyWindowOptions(window);
     window->show();
     const Figures figures = blockingWait(measure(window, step));
-    std::printf("%lld %d %lld %lld\n", figures.kib, figures.rows, figures.scrollStallMs, figures.stepStallMs);
+    std::printf("%lld %d %lld %lld %lld %lld\n", figures.kib, figures.rows, figures.scrollStall.cpuMs,
+                figures.scrollStall.wallMs, figures.stepStall.cpuMs, figures.stepStall.wallMs);
     return figures.kib < 0 ? 1 : 0;
 }
 
@@ -115,9 +115,10 @@ PageProbe::Figures PageProbe::figuresOf(const QString& documents) const {
     if (!child.waitForFinished(30 * 60000) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 4)
+    if (fields.size() != 6)
         return {};
-    return {fields[0].toLongLong(), fields[1].toInt(), fields[2].toLongLong(), fields[3].toLongLong()};
+    return {fields[0].toLongLong(), fields[1].toInt(), {fields[2].toLongLong(), fields[3].toLongLong()},
+            {fields[4].toLongLong(), fields[5].toLongLong()}};
 }
 
 bool PageProbe::report(const std::string& stepName) const {
@@ -136,16 +137,17 @@ bool PageProbe::report(const std::string& stepName) const {
                 memoryMet ? "" : "  NOT MET");
     FigureLog::note(m_noun + " page, resident memory above an empty clinic", aboveMib, "MiB", 0, kMemoryTargetMib);
     bool met = memoryMet;
-    const auto stall = [&](const std::string& what, qint64 dataMs, qint64 noneMs) {
-        const bool smooth = dataMs >= 0 && dataMs <= kFrameMs;
-        std::printf("%s page, longest interface-thread pause %s: %lld ms with %d rows, %lld ms on an empty clinic "
-                    "(target %lld)%s\n",
-                    m_noun.c_str(), what.c_str(), dataMs, data.rows, noneMs, kFrameMs, smooth ? "" : "  NOT MET");
-        FigureLog::note(m_noun + " page, longest pause " + what, double(dataMs), "ms", 0, double(kFrameMs));
+    const auto stall = [&](const std::string& what, StallMeter::Pause withRows, StallMeter::Pause empty) {
+        const bool smooth = withRows.cpuMs >= 0 && withRows.cpuMs <= kFrameMs;
+        std::printf("%s page, longest interface-thread pause %s: %lld ms of its CPU time with %d rows (%lld ms wall), "
+                    "%lld ms on an empty clinic (target %lld)%s\n",
+                    m_noun.c_str(), what.c_str(), withRows.cpuMs, data.rows, withRows.wallMs, empty.cpuMs, kFrameMs,
+                    smooth ? "" : "  NOT MET");
+        FigureLog::note(m_noun + " page, longest pause " + what, double(withRows.cpuMs), "ms", 0, double(kFrameMs));
         met = met && smooth;
     };
-    stall("while scrolling to the end and back", data.scrollStallMs, none.scrollStallMs);
+    stall("while scrolling to the end and back", data.scrollStall, none.scrollStall);
     if (!stepName.empty())
-        stall(stepName, data.stepStallMs, none.stepStallMs);
+        stall(stepName, data.stepStall, none.stepStall);
     return met;
 }

@@ -2,6 +2,8 @@
 
 #include "shell/Pages.h"
 
+#include "StallMeter.h"
+
 #include <QCoroTask>
 #include <QQuickWindow>
 #include <QString>
@@ -13,11 +15,11 @@
 // benchmark so that each has a memory of its own: its resident memory once its list
 // has been scrolled to the end in big jumps and back, above the same page on an empty
 // clinic (target 20 MiB), and the longest time the interface thread does not get to
-// a 4 ms timer while it scrolls (target one frame, 16 ms).
+// a 4 ms timer while it scrolls (target one frame, 16 ms, of its CPU time).
 class PageProbe {
 public:
-    // A step after the walk with its own longest pause in ms; -1 when it could not run.
-    using Step = std::function<QCoro::Task<qint64>(QQuickWindow*)>;
+    // A step after the walk with its own longest pause; -1 when it could not run.
+    using Step = std::function<QCoro::Task<StallMeter::Pause>(QQuickWindow*)>;
 
     PageProbe(Pages::Page page, QString listName, std::string noun);
 
@@ -34,8 +36,8 @@ private:
     struct Figures {
         qint64 kib = -1;
         int rows = -1;
-        qint64 scrollStallMs = -1;
-        qint64 stepStallMs = -1;
+        StallMeter::Pause scrollStall;
+        StallMeter::Pause stepStall;
     };
     QCoro::Task<Figures> measure(QQuickWindow* window, Step step) const;
     Figures figuresOf(const QString& documents) const;

@@ -50,11 +50,11 @@ QCoro::Task<> pause(int ms) {
 
 // Types a search and takes it back, a keystroke every 150 ms as in the search box,
 // until the register is shown again; the longest pause of the interface thread.
-QCoro::Task<qint64> typeSearch(QQuickWindow* window) {
+QCoro::Task<StallMeter::Pause> typeSearch(QQuickWindow* window) {
     auto* controller = window->findChild<PatientsController*>();
     auto* search = window->findChild<QObject*>(QStringLiteral("searchField"));
     if (!controller || !search)
-        co_return -1;
+        co_return {};
     StallMeter stalls;
     for (const char* text : {"a", "al", "ali", "al", "a", ""}) {
         search->setProperty("text", QString::fromLatin1(text));
@@ -63,7 +63,7 @@ QCoro::Task<qint64> typeSearch(QQuickWindow* window) {
     while (controller->isLoading() || controller->searchQuery() != QString())
         co_await pause(10);
     co_await pause(500);
-    co_return stalls.longestMs();
+    co_return stalls.longest();
 }
 
 const PageProbe kPage(Pages::Patients, QStringLiteral("patientList"), "patients");
