@@ -16,6 +16,8 @@ ApplicationWindow {
     visible: false
     color: Theme.pageBackground
     locale: Qt.locale(I18n.code)
+    // Reaches every text that sets no size of its own, popups included.
+    font.pixelSize: 14 * Theme.textScale
 
     // Set on the window, the direction reaches its content item and the overlay that
     // holds every popup and dialog.

@@ -21,6 +21,8 @@ const QString kLocale = QStringLiteral("locale");
 const QString kClinicLogo = QStringLiteral("clinic_logo");
 const QString kDoctorSignature = QStringLiteral("doctor_signature");
 const QString kLastBackup = QStringLiteral("last_backup");
+const QString kTextScale = QStringLiteral("text_scale");
+constexpr int kNormalTextScale = 100;
 
 // The stored key behind each property; the locale feeds two.
 struct KeyedProperty {
@@ -41,6 +43,7 @@ const KeyedProperty kKeyedProperties[] = {
     {kLocale, "locale"},
     {kLocale, "arabic"},
     {kThemeMode, "themeMode"},
+    {kTextScale, "textScale"},
 };
 
 // A failed write must not leave a coroutine's exception unobserved and silent.
@@ -133,6 +136,13 @@ AppServices::ThemeMode AppServices::themeMode() const {
     return ThemeMode::System;
 }
 
+QList<int> AppServices::textScales() const { return {kNormalTextScale, 115, 130}; }
+
+int AppServices::textScale() const {
+    const int stored = text(kTextScale, {}).toInt();
+    return textScales().contains(stored) ? stored : kNormalTextScale;
+}
+
 AppServices::SettingsList AppServices::exportSettings() const {
     return {
         {kClinicName, clinicName()},
@@ -180,6 +190,10 @@ QCoro::Task<> AppServices::setThemeMode(ThemeMode mode) {
     return write(kThemeMode, QStringLiteral("system"));
 }
 
+QCoro::Task<> AppServices::setTextScale(int percent) {
+    return write(kTextScale, QString::number(textScales().contains(percent) ? percent : kNormalTextScale));
+}
+
 const QStringList& AppServices::importedKeys() {
     static const QStringList keys = {kClinicName,  kDoctorName,      kClinicPhone, kClinicAddress,
                                      kClinicEmail, kDoctorSpecialty, kLocale};
@@ -206,3 +220,4 @@ QCoro::Task<> AppServices::importSettings(QJsonObject settings) {
 
 void AppServices::changeLocale(const QString& code) { runDetached(setLocale(code)); }
 void AppServices::changeThemeMode(ThemeMode mode) { runDetached(setThemeMode(mode)); }
+void AppServices::changeTextScale(int percent) { runDetached(setTextScale(percent)); }

@@ -35,6 +35,7 @@ class AppServices : public QObject, public BackupSettings {
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     Q_PROPERTY(bool arabic READ isArabic NOTIFY arabicChanged)
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(int textScale READ textScale NOTIFY textScaleChanged)
 
 public:
     enum class ThemeMode { Light, Dark, System };
@@ -70,6 +71,10 @@ public:
     QString locale() const;
     bool isArabic() const;
     ThemeMode themeMode() const;
+    // The size of the interface's texts in percent of their normal size: one of
+    // textScales(); anything else stored reads as 100.
+    int textScale() const;
+    Q_INVOKABLE QList<int> textScales() const;
 
     // The eight exported settings, in their fixed order.
     SettingsList exportSettings() const override;
@@ -87,6 +92,8 @@ public:
     QCoro::Task<> setLastBackup(QString text) override;
     QCoro::Task<> setLocale(QString code);
     QCoro::Task<> setThemeMode(ThemeMode mode);
+    // A percent that is not one of textScales() stores 100.
+    QCoro::Task<> setTextScale(int percent);
 
     // The seven keys a restore imports, in their fixed order ("theme_mode" is
     // exported but never imported).
@@ -102,6 +109,7 @@ public:
     // Entry points for screens that start a write without waiting for it.
     Q_INVOKABLE void changeLocale(const QString& code);
     Q_INVOKABLE void changeThemeMode(AppServices::ThemeMode mode);
+    Q_INVOKABLE void changeTextScale(int percent);
 
 signals:
     // Each emitted after a write has been persisted (or on open) when what its
@@ -119,6 +127,7 @@ signals:
     void localeChanged();
     void arabicChanged();
     void themeModeChanged();
+    void textScaleChanged();
 
 private:
     AppServices() = default;

@@ -54,7 +54,7 @@ Rectangle {
                     objectName: "sidebarProductName"
                     text: I18n.pick("تيسالوران", "Tessaloran")
                     color: "white"
-                    font.pixelSize: 18
+                    font.pixelSize: 18 * Theme.textScale
                     font.weight: 800
                     font.letterSpacing: I18n.arabic ? 0 : 0.5
                 }
@@ -63,7 +63,7 @@ Rectangle {
                     objectName: "sidebarSubtitle"
                     text: I18n.pick("مدير العيادة", "Clinic Manager")
                     color: Theme.faintText
-                    font.pixelSize: 11
+                    font.pixelSize: 11 * Theme.textScale
                 }
             }
         }
@@ -186,7 +186,7 @@ Rectangle {
                             text: BuildInfo.developerName
                             elide: Text.ElideRight
                             color: Qt.rgba(1, 1, 1, 0.7)
-                            font.pixelSize: 10
+                            font.pixelSize: 10 * Theme.textScale
                             font.weight: 600
                         }
 
@@ -196,7 +196,7 @@ Rectangle {
                             text: BuildInfo.supportPhone
                             elide: Text.ElideRight
                             color: Theme.faintText
-                            font.pixelSize: 9
+                            font.pixelSize: 9 * Theme.textScale
                         }
                     }
                 }

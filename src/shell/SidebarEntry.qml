@@ -56,7 +56,7 @@ AbstractButton {
             text: entry.text
             elide: Text.ElideRight
             color: entry.selected ? "white" : Theme.faintText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             font.weight: entry.selected ? 600 : 400
         }
 

@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include "settings/AppServices.h"
 #include "ui/Appearance.h"
 
 namespace {
@@ -13,11 +14,14 @@ Theme::Theme(QObject* parent) : QObject(parent), m_blend(dark() ? 1.0 : 0.0) {
         emit changed();
     });
     connect(&Appearance::instance(), &Appearance::darkChanged, this, &Theme::startBlend);
+    connect(&AppServices::instance(), &AppServices::textScaleChanged, this, &Theme::textScaleChanged);
 }
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) { return new Theme(engine); }
 
 bool Theme::dark() const { return Appearance::instance().isDark(); }
+
+qreal Theme::textScale() const { return AppServices::instance().textScale() / 100.0; }
 
 QColor Theme::statusColor(const QString& status) const {
     if (status == QLatin1String("completed"))

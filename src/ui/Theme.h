@@ -8,12 +8,16 @@
 // The colours of the light and dark themes and the named screen palette, picked by
 // the current brightness. Screens never hard-code a colour named here. A change of
 // brightness blends every colour from one theme to the other over 200 ms.
+// Every font size of the interface is its normal size times `textScale`.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    // The text-size setting as a factor (1.0 is the normal size); apart from the
+    // colours, so a theme blend re-evaluates no font size.
+    Q_PROPERTY(qreal textScale READ textScale NOTIFY textScaleChanged)
 
     // Colour scheme of the two themes.
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
@@ -35,6 +39,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor cardSurface READ cardSurface NOTIFY changed)
     Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY changed)
     Q_PROPERTY(QColor innerTile READ innerTile NOTIFY changed)
+    // Behind a chosen logo or signature: light in both themes, so dark ink on a
+    // transparent background stays visible.
+    Q_PROPERTY(QColor imageBacking READ imageBacking CONSTANT)
     Q_PROPERTY(QColor mainText READ mainText NOTIFY changed)
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
     Q_PROPERTY(QColor faintText READ faintText CONSTANT)
@@ -49,6 +56,7 @@ public:
     static Theme* create(QQmlEngine*, QJSEngine*);
 
     bool dark() const;
+    qreal textScale() const;
 
     // `colour` with its alpha replaced (Qt 6.4 has no Qt.alpha).
     Q_INVOKABLE static QColor withAlpha(const QColor& colour, qreal alpha);
@@ -74,6 +82,7 @@ public:
     QColor cardSurface() const { return pick("#FFFFFF", "#1E293B"); }
     QColor cardBorder() const { return pick("#E2E8F0", "#334155"); }
     QColor innerTile() const { return pick("#F1F5F9", "#334155"); }
+    QColor imageBacking() const { return QColor("#F1F5F9"); }
     QColor mainText() const { return pick("#1E293B", "#F1F5F9"); }
     QColor secondaryText() const { return pick("#64748B", "#94A3B8"); }
     QColor faintText() const { return QColor("#94A3B8"); }
@@ -86,6 +95,7 @@ public:
 
 signals:
     void changed();
+    void textScaleChanged();
 
 private:
     explicit Theme(QObject* parent = nullptr);

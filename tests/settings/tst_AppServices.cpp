@@ -69,6 +69,7 @@ const QHash<QString, Setter>& setters() {
         {"last_backup", [](AppServices& s, const QString& v) { return s.setLastBackup(v); }},
         {"locale", [](AppServices& s, const QString& v) { return s.setLocale(v); }},
         {"theme_mode", [](AppServices& s, const QString& v) { return s.setThemeMode(themeModeNamed(v)); }},
+        {"text_scale", [](AppServices& s, const QString& v) { return s.setTextScale(v.toInt()); }},
     };
     return table;
 }
@@ -100,6 +101,7 @@ private slots:
         QCOMPARE(services.locale(), QStringLiteral("ar"));
         QVERIFY(services.isArabic());
         QCOMPARE(services.themeMode(), AppServices::ThemeMode::System);
+        QCOMPARE(services.textScale(), 100);
     }
 
     void storedValuesAreReadAsTheyAre_data() {
@@ -161,6 +163,10 @@ private slots:
             << StoredValues{{"theme_mode", "sepia"}} << "theme_mode" << "system" << QStringList();
         QTest::newRow("light as stored")
             << StoredValues{{"theme_mode", "light"}} << "theme_mode" << "light" << QStringList();
+        QTest::newRow("larger text") << none << "text_scale" << "130" << QStringList{"textScale"};
+        QTest::newRow("normal text as its default") << none << "text_scale" << "100" << QStringList();
+        QTest::newRow("normal text over an unknown size")
+            << StoredValues{{"text_scale", "250"}} << "text_scale" << "100" << QStringList();
     }
 
     void eachWriteAnnouncesOnlyTheValuesItChanged() {
@@ -229,9 +235,50 @@ private slots:
         QCOMPARE(store->readAll().value("theme_mode"), QStringLiteral("system"));
     }
 
+    void textScaleIsStoredAndReadBack_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("normal") << 100 << "100" << 100;
+        QTest::newRow("large") << 115 << "115" << 115;
+        QTest::newRow("larger") << 130 << "130" << 130;
+        QTest::newRow("a size not offered") << 120 << "100" << 100;
+        QTest::newRow("nothing") << 0 << "100" << 100;
+    }
+
+    // Read back by a new start on the same file, not from the memory the write filled.
+    void textScaleIsStoredAndReadBack() {
+        QFETCH(int, chosen);
+        QFETCH(QString, stored);
+        QFETCH(int, readBack);
+        RecordingPreferenceStore* store = openWith({{"text_scale", "115"}});
+        blockingWait(services.setTextScale(chosen));
+        const StoredValues written = store->readAll();
+        QCOMPARE(written.value("text_scale"), stored);
+        openWith(written);
+        QCOMPARE(services.textScale(), readBack);
+    }
+
+    void storedTextScalesOtherThanTheOfferedOnesReadAsNormal_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("offered") << "130" << 130;
+        QTest::newRow("not offered") << "120" << 100;
+        QTest::newRow("a factor, not a percent") << "1.3" << 100;
+        QTest::newRow("text") << "large" << 100;
+        QTest::newRow("empty") << "" << 100;
+    }
+
+    void storedTextScalesOtherThanTheOfferedOnesReadAsNormal() {
+        QFETCH(QString, stored);
+        QFETCH(int, percent);
+        openWith({{"text_scale", stored}});
+        QCOMPARE(services.textScale(), percent);
+    }
+
     void exportGivesEightEntriesInOrder() {
         openWith({{"doctor_name", "د. سارة"}, {"theme_mode", "dark"}, {"clinic_logo", "/x.png"},
-                  {"last_backup", "2025-03-07 09:05"}});
+                  {"last_backup", "2025-03-07 09:05"}, {"text_scale", "130"}});
         const AppServices::SettingsList expected = {
             {"clinic_name", "My Clinic"}, {"doctor_name", "د. سارة"}, {"clinic_phone", ""},
             {"clinic_address", ""},       {"clinic_email", ""},       {"doctor_specialty", ""},

@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(colours.count(), 0);
     }
 
+    // Font sizes are bound all over the screens too: each follows only the text size,
+    // and the colours only the brightness.
+    void textScaleFollowsTheSettingAlone() {
+        openWithTheme("light");
+        QQmlEngine engine;
+        Theme* theme = Theme::create(&engine, nullptr);
+        QCOMPARE(theme->textScale(), 1.0);
+        QSignalSpy scale(theme, &Theme::textScaleChanged);
+        QSignalSpy colours(theme, &Theme::changed);
+        blockingWait(AppServices::instance().setTextScale(130));
+        QCOMPARE(scale.count(), 1);
+        QCOMPARE(theme->textScale(), 1.3);
+        QCOMPARE(colours.count(), 0);
+        blockingWait(AppServices::instance().setThemeMode(AppServices::ThemeMode::Dark));
+        QTRY_COMPARE(theme->cardSurface(), QColor("#1E293B"));
+        QCOMPARE(scale.count(), 1);
+        blockingWait(AppServices::instance().setTextScale(100));
+        QCOMPARE(theme->textScale(), 1.0);
+    }
+
     void withAlphaKeepsTheColour() {
         const QColor faded = Theme::withAlpha(QColor("#1A73E8"), 0.1);
         QCOMPARE(faded.rgb(), QColor("#1A73E8").rgb());

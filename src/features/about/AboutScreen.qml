@@ -74,7 +74,7 @@ Flickable {
                         Layout.alignment: Qt.AlignHCenter
                         text: "Tessaloran"
                         color: Theme.mainText
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * Theme.textScale
                         font.weight: 800
                         font.letterSpacing: 0.5
                     }
@@ -84,7 +84,7 @@ Flickable {
                         Layout.alignment: Qt.AlignHCenter
                         text: I18n.pick("الإصدار", "Version") + " " + BuildInfo.versionText
                         color: Theme.secondaryText
-                        font.pixelSize: 14
+                        font.pixelSize: 14 * Theme.textScale
                     }
 
                     PlainLabel {
@@ -96,7 +96,7 @@ Flickable {
                         bottomPadding: 4
                         text: I18n.pick("إدارة العيادات الطبية", "Medical Clinic Management")
                         color: Theme.brand
-                        font.pixelSize: 12
+                        font.pixelSize: 12 * Theme.textScale
                         font.weight: 500
 
                         background: Rectangle {
@@ -112,7 +112,7 @@ Flickable {
                         wrapMode: Text.Wrap
                         text: "Medical Clinic Management System — Offline-first, scalable, and professional."
                         color: Theme.secondaryText
-                        font.pixelSize: 14
+                        font.pixelSize: 14 * Theme.textScale
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 14 * 1.6
                     }
@@ -129,7 +129,7 @@ Flickable {
                         Layout.alignment: Qt.AlignHCenter
                         text: I18n.pick("تطوير بواسطة", "DEVELOPED BY")
                         color: Theme.faintText
-                        font.pixelSize: 11
+                        font.pixelSize: 11 * Theme.textScale
                         font.weight: 700
                         // Spacing would pull the joined Arabic letters apart.
                         font.letterSpacing: I18n.arabic ? 0 : 2.0
@@ -159,7 +159,7 @@ Flickable {
                                     anchors.centerIn: parent
                                     text: BuildInfo.developerInitials
                                     color: "white"
-                                    font.pixelSize: 20
+                                    font.pixelSize: 20 * Theme.textScale
                                     font.weight: 800
                                 }
                             }
@@ -169,7 +169,7 @@ Flickable {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: BuildInfo.developerName
                                 color: "white"
-                                font.pixelSize: 18
+                                font.pixelSize: 18 * Theme.textScale
                                 font.weight: 700
                             }
 
@@ -178,7 +178,7 @@ Flickable {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: I18n.pick("مطور برمجيات", "Software Developer")
                                 color: Qt.rgba(1, 1, 1, 0.8)
-                                font.pixelSize: 13
+                                font.pixelSize: 13 * Theme.textScale
                             }
 
                             Row {
@@ -229,7 +229,7 @@ Flickable {
                         text: I18n.pick("\u200F", "") + "© " + page.year + " Tessaloran. "
                               + I18n.pick("جميع الحقوق محفوظة.", "All rights reserved.")
                         color: Theme.faintText
-                        font.pixelSize: 11
+                        font.pixelSize: 11 * Theme.textScale
                     }
 
                     PlainLabel {
@@ -239,7 +239,7 @@ Flickable {
                         wrapMode: Text.Wrap
                         text: "Powered by " + BuildInfo.developerName + " • " + BuildInfo.supportPhone
                         color: Theme.faintText
-                        font.pixelSize: 11
+                        font.pixelSize: 11 * Theme.textScale
                     }
                 }
             }

@@ -33,7 +33,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             color: "white"
-            font.pixelSize: 12
+            font.pixelSize: 12 * Theme.textScale
             font.weight: 500
         }
     }

@@ -9,7 +9,7 @@ PlainLabel {
     topPadding: 6
     bottomPadding: 6
     color: Theme.brand
-    font.pixelSize: 11
+    font.pixelSize: 11 * Theme.textScale
     font.weight: 500
 
     background: Rectangle {

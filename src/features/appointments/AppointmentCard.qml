@@ -71,7 +71,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     text: card.timeLabel
                     color: card.statusColor
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                     font.weight: 700
                 }
 
@@ -80,7 +80,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     text: card.durationLabel
                     color: Theme.withAlpha(card.statusColor, 0.7)
-                    font.pixelSize: 11
+                    font.pixelSize: 11 * Theme.textScale
                 }
             }
         }
@@ -97,7 +97,7 @@ Rectangle {
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.mainText
-                font.pixelSize: 16
+                font.pixelSize: 16 * Theme.textScale
                 font.weight: 600
             }
 
@@ -115,7 +115,7 @@ Rectangle {
                     Layout.leftMargin: 4
                     text: card.date
                     color: Theme.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
 
                 // As wide as its text, and never wider than the card leaves it.
@@ -140,7 +140,7 @@ Rectangle {
                         text: card.type
                         elide: Text.ElideRight
                         color: Theme.primary
-                        font.pixelSize: 11
+                        font.pixelSize: 11 * Theme.textScale
                     }
                 }
             }
@@ -157,7 +157,7 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
 
                 HoverHandler {
                     id: notesHover
@@ -192,7 +192,7 @@ Rectangle {
                 elide: Text.ElideRight
                 text: card.statusLabel
                 color: card.statusColor
-                font.pixelSize: 11
+                font.pixelSize: 11 * Theme.textScale
                 font.weight: 700
             }
         }

@@ -27,7 +27,7 @@ MenuItem {
             Layout.fillWidth: true
             text: entry.text
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
     }
 }

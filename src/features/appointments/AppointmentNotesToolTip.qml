@@ -17,7 +17,7 @@ ToolTip {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         color: Theme.mainText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
     }
 
     background: Rectangle {

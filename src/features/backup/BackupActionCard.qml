@@ -87,7 +87,7 @@ Rectangle {
             text: card.title
             wrapMode: Text.Wrap
             color: Theme.mainText
-            font.pixelSize: 18
+            font.pixelSize: 18 * Theme.textScale
             font.weight: 700
         }
 
@@ -98,7 +98,7 @@ Rectangle {
             text: card.description
             wrapMode: Text.Wrap
             color: Theme.secondaryText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
 
         // Keeps the buttons of two cards with descriptions of different length level.

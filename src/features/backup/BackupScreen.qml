@@ -39,7 +39,7 @@ Flickable {
             Layout.fillWidth: true
             text: I18n.pick("تصدير واستيراد بيانات العيادة كملفات JSON", "Export and import your clinic data as JSON files")
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
 
         RowLayout {
@@ -110,7 +110,7 @@ Flickable {
                         Layout.fillWidth: true
                         text: I18n.pick("معلومات النسخ الاحتياطي", "Backup Information")
                         color: Theme.mainText
-                        font.pixelSize: 15
+                        font.pixelSize: 15 * Theme.textScale
                         font.weight: 700
                     }
 
@@ -149,7 +149,7 @@ Flickable {
                                 // The time is isolated so that its digits keep their order in Arabic.
                                 text: I18n.pick("آخر نسخة:", "Last backup:") + " \u2066" + AppServices.lastBackup + "\u2069"
                                 color: lastBackupLine.due ? Theme.mainText : Theme.secondaryText
-                                font.pixelSize: 13
+                                font.pixelSize: 13 * Theme.textScale
                             }
 
                             PlainLabel {
@@ -161,7 +161,7 @@ Flickable {
                                       : I18n.pick("لم يتم إنشاء نسخة احتياطية منذ أكثر من 7 أيام", "No backup in the last 7 days")
                                 wrapMode: Text.Wrap
                                 color: Theme.mainText
-                                font.pixelSize: 13
+                                font.pixelSize: 13 * Theme.textScale
                                 font.weight: 700
                             }
                         }

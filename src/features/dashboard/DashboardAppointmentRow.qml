@@ -33,7 +33,7 @@ RowLayout {
             text: row.appointment.patientName
             elide: Text.ElideRight
             color: Theme.mainText
-            font.pixelSize: 15
+            font.pixelSize: 15 * Theme.textScale
             font.weight: 600
         }
 
@@ -47,7 +47,7 @@ RowLayout {
                   + row.appointment.type + "\u2069"
             elide: Text.ElideRight
             color: Theme.secondaryText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 
@@ -76,7 +76,7 @@ RowLayout {
             anchors.centerIn: parent
             text: row.appointment.statusText
             color: row.statusColor
-            font.pixelSize: 11
+            font.pixelSize: 11 * Theme.textScale
             font.weight: 700
         }
     }

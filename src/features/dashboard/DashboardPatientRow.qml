@@ -22,7 +22,7 @@ RowLayout {
             anchors.centerIn: parent
             text: row.patient.initials
             color: Theme.brand
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             font.weight: 700
         }
     }
@@ -38,7 +38,7 @@ RowLayout {
             text: row.patient.name
             elide: Text.ElideRight
             color: Theme.mainText
-            font.pixelSize: 15
+            font.pixelSize: 15 * Theme.textScale
             font.weight: 600
         }
 
@@ -49,7 +49,7 @@ RowLayout {
             text: "\u2066" + row.patient.phone + "\u2069"
             elide: Text.ElideRight
             color: Theme.secondaryText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 
@@ -57,6 +57,6 @@ RowLayout {
         visible: text !== ""
         text: row.patient.ageLabel
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
     }
 }

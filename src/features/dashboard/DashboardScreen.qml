@@ -96,7 +96,7 @@ ScreenPage {
                         objectName: "dateLine"
                         text: I18n.formatDate(dashboard.today, "dddd, d MMMM yyyy")
                         color: Theme.secondaryText
-                        font.pixelSize: 14
+                        font.pixelSize: 14 * Theme.textScale
                     }
                 }
 

@@ -38,7 +38,7 @@ AbstractButton {
             PlainLabel {
                 text: button.text
                 color: button.accent
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: 600
             }
         }

@@ -81,7 +81,7 @@ Item {
             Layout.topMargin: 8
             text: String(card.value)
             color: "white"
-            font.pixelSize: 32
+            font.pixelSize: 32 * Theme.textScale
             font.weight: 800
         }
 
@@ -91,7 +91,7 @@ Item {
             text: card.label
             elide: Text.ElideRight
             color: "white"
-            font.pixelSize: 15
+            font.pixelSize: 15 * Theme.textScale
             font.weight: 600
         }
 
@@ -101,7 +101,7 @@ Item {
             text: card.subtitle
             elide: Text.ElideRight
             color: Qt.rgba(1, 1, 1, 0.75)
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 }

@@ -45,7 +45,7 @@ Rectangle {
                 // Date and time read left to right in both languages.
                 text: "\u2066" + row.date + "  " + row.timeLabel + "\u2069"
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: 600
             }
 
@@ -57,7 +57,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.primary
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
             }
 
             Item {
@@ -78,7 +78,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: row.statusLabel
                     color: row.statusColor
-                    font.pixelSize: 11
+                    font.pixelSize: 11 * Theme.textScale
                     font.weight: 600
                 }
             }
@@ -92,7 +92,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.secondaryText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 }

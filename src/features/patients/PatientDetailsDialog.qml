@@ -45,7 +45,7 @@ ModalDialog {
                     anchors.centerIn: parent
                     text: dialog.patient.initials
                     color: "white"
-                    font.pixelSize: 22
+                    font.pixelSize: 22 * Theme.textScale
                     font.weight: 800
                 }
             }
@@ -61,7 +61,7 @@ ModalDialog {
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: "white"
-                    font.pixelSize: 20
+                    font.pixelSize: 20 * Theme.textScale
                     font.weight: 700
                 }
 
@@ -72,7 +72,7 @@ ModalDialog {
                     text: "\u200E" + dialog.patient.phone
                     horizontalAlignment: Text.AlignLeft
                     color: Qt.rgba(1, 1, 1, 0.8)
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * Theme.textScale
                 }
             }
 

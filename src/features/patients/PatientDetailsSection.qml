@@ -37,7 +37,7 @@ ColumnLayout {
                 text: modelData.label
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
                 font.weight: 500
             }
 
@@ -50,7 +50,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
             }
         }
     }

@@ -11,7 +11,7 @@ TabButton {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         color: tab.checked ? Theme.primary : Theme.secondaryText
-        font.pixelSize: 14
+        font.pixelSize: 14 * Theme.textScale
         font.weight: 600
     }
 }

@@ -44,7 +44,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: 600
             }
 
@@ -79,7 +79,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.mainText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
 
         Repeater {
@@ -95,7 +95,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
             }
         }
 
@@ -103,7 +103,7 @@ Rectangle {
             visible: row.prescription.moreCount > 0
             text: "+" + row.prescription.moreCount + " " + I18n.pick("دواء إضافي", "more medications")
             color: Theme.brand
-            font.pixelSize: 12
+            font.pixelSize: 12 * Theme.textScale
         }
     }
 }

@@ -63,7 +63,7 @@ ItemDelegate {
                 anchors.centerIn: parent
                 text: row.patient.initials
                 color: row.accent
-                font.pixelSize: 15
+                font.pixelSize: 15 * Theme.textScale
                 font.weight: 700
             }
         }
@@ -79,7 +79,7 @@ ItemDelegate {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.mainText
-                font.pixelSize: 16
+                font.pixelSize: 16 * Theme.textScale
                 font.weight: 600
             }
 
@@ -94,7 +94,7 @@ ItemDelegate {
                     // Left to right in both languages, so "+1 555 0134" keeps its order.
                     text: "\u200E" + row.patient.phone
                     color: Theme.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
 
                 Item {
@@ -117,7 +117,7 @@ ItemDelegate {
                         anchors.centerIn: parent
                         text: row.patient.gender
                         color: row.accent
-                        font.pixelSize: 11
+                        font.pixelSize: 11 * Theme.textScale
                     }
                 }
 
@@ -132,7 +132,7 @@ ItemDelegate {
                     visible: row.patient.ageLabel !== ""
                     text: row.patient.ageLabel
                     color: Theme.secondaryText
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                 }
             }
         }

@@ -136,7 +136,7 @@ ScreenPage {
                 placeholderTextColor: Theme.faintText
                 horizontalAlignment: TextInput.AlignLeft
                 color: Theme.mainText
-                font.pixelSize: 15
+                font.pixelSize: 15 * Theme.textScale
                 selectByMouse: true
                 background: null
                 onTextChanged: patients.searchFor(text)

@@ -75,7 +75,7 @@ Rectangle {
                 text: "دواء #" + (editor.index + 1)
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.brand
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: 600
             }
 

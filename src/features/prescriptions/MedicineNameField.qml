@@ -60,7 +60,7 @@ SuggestedField {
                     text: row.name
                     elide: Text.ElideRight
                     color: Theme.mainText
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * Theme.textScale
                     font.weight: 600
                 }
 
@@ -72,7 +72,7 @@ SuggestedField {
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
             }
 
@@ -83,7 +83,7 @@ SuggestedField {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.secondaryText
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
             }
         }
 

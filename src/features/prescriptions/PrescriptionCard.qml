@@ -61,7 +61,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.mainText
-                    font.pixelSize: 16
+                    font.pixelSize: 16 * Theme.textScale
                     font.weight: 600
                 }
 
@@ -72,7 +72,7 @@ Rectangle {
                     text: "\u2066" + card.prescription.dateLine + "\u2069"
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.secondaryText
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                 }
             }
 
@@ -123,7 +123,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: Theme.mainText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
             }
         }
@@ -165,7 +165,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: Theme.secondaryText
-                        font.pixelSize: 13
+                        font.pixelSize: 13 * Theme.textScale
                     }
                 }
             }
@@ -175,7 +175,7 @@ Rectangle {
                 visible: card.prescription.moreCount > 0
                 text: "+" + card.prescription.moreCount + " " + I18n.pick("دواء إضافي", "more medications")
                 color: Theme.brand
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
                 font.weight: 500
             }
         }
@@ -204,7 +204,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.mainText
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
                 font.weight: 600
             }
         }

@@ -104,7 +104,7 @@ FormDialog {
             text: I18n.pick("الأدوية", "Medications")
             horizontalAlignment: Text.AlignLeft
             color: Theme.mainText
-            font.pixelSize: 16
+            font.pixelSize: 16 * Theme.textScale
             font.weight: 700
         }
 

@@ -87,7 +87,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -126,7 +126,7 @@ ColumnLayout {
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             selectByMouse: true
             maximumLength: Math.max(field.maximumLength, field.text.length)
             background: null
@@ -181,7 +181,7 @@ ColumnLayout {
         text: field.errorText
         wrapMode: Text.Wrap
         color: Theme.danger
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 
     LengthLimitHint {

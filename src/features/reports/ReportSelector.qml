@@ -9,7 +9,7 @@ ComboBox {
     implicitHeight: 44
     topInset: 0
     bottomInset: 0
-    font.pixelSize: 14
+    font.pixelSize: 14 * Theme.textScale
 
     contentItem: PlainLabel {
         leftPadding: box.mirrored ? 0 : 14

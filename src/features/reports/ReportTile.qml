@@ -53,7 +53,7 @@ Rectangle {
             Layout.fillWidth: true
             text: String(tile.value)
             color: Theme.mainText
-            font.pixelSize: 30
+            font.pixelSize: 30 * Theme.textScale
             font.weight: 800
         }
 
@@ -65,7 +65,7 @@ Rectangle {
             text: tile.label
             elide: Text.ElideRight
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
     }
 }

@@ -34,7 +34,7 @@ ScreenPage {
                 PlainLabel {
                     text: I18n.pick("إحصائيات وتحليلات العيادة", "Clinic statistics & analytics")
                     color: Theme.secondaryText
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * Theme.textScale
                 }
             }
 
@@ -140,7 +140,7 @@ ScreenPage {
                                 objectName: "completionRate"
                                 text: reports.completionRate
                                 color: Theme.mainText
-                                font.pixelSize: 32
+                                font.pixelSize: 32 * Theme.textScale
                                 font.weight: 800
                             }
 
@@ -152,7 +152,7 @@ ScreenPage {
                                 text: "\u2067" + reports.completedAppointments + " / " + reports.totalAppointments
                                       + " موعد\u2069"
                                 color: Theme.secondaryText
-                                font.pixelSize: 15
+                                font.pixelSize: 15 * Theme.textScale
                             }
                         }
 

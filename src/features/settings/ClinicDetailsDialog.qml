@@ -85,6 +85,6 @@ DetailsFormDialog {
                         "Put before local phone numbers in WhatsApp reminders, for example 20 for Egypt")
         wrapMode: Text.Wrap
         color: Theme.secondaryText
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 }

@@ -30,7 +30,7 @@ AbstractButton {
             // Laid out in the interface's direction, also for a label that mixes scripts.
             text: (I18n.arabic ? "\u200F" : "\u200E") + row.text
             color: Theme.mainText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 

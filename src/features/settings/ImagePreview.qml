@@ -76,7 +76,7 @@ RowLayout {
                                                              : I18n.pick("الملف ليس صورة صالحة", "Not a valid image")
                 wrapMode: Text.Wrap
                 color: Theme.mainText
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
                 font.weight: 600
             }
         }

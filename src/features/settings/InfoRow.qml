@@ -34,7 +34,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: Theme.secondaryText
-            font.pixelSize: 12
+            font.pixelSize: 12 * Theme.textScale
             font.weight: 600
         }
 
@@ -56,7 +56,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: 500
             }
 

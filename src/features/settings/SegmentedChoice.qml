@@ -72,7 +72,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: segment.text
                             color: Theme.mainText
-                            font.pixelSize: 14
+                            font.pixelSize: 14 * Theme.textScale
                             font.weight: segment.selected ? 600 : 500
                         }
                     }

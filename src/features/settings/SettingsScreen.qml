@@ -40,7 +40,7 @@ Flickable {
             Layout.fillWidth: true
             text: I18n.pick("إدارة معلومات العيادة والطبيب", "Manage clinic & doctor information")
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
 
         RowLayout {
@@ -140,7 +140,7 @@ Flickable {
                         horizontalAlignment: Text.AlignLeft
                         text: BuildInfo.developerName
                         color: Theme.brand
-                        font.pixelSize: 18
+                        font.pixelSize: 18 * Theme.textScale
                         font.weight: 900
                     }
                     PlainLabel {
@@ -148,7 +148,7 @@ Flickable {
                         horizontalAlignment: Text.AlignLeft
                         text: I18n.pick("مطور برمجيات", "Software Developer")
                         color: Theme.secondaryText
-                        font.pixelSize: 13
+                        font.pixelSize: 13 * Theme.textScale
                     }
                     ContactLinkRow {
                         objectName: "supportPhoneLink"
@@ -247,6 +247,24 @@ Flickable {
                         ]
                         selectedValue: controller.themeMode
                         onChosen: value => controller.chooseThemeMode(value)
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    title: I18n.pick("حجم النص", "Text Size")
+                    iconName: "format_size"
+
+                    SegmentedChoice {
+                        objectName: "textScaleChoice"
+                        Layout.fillWidth: true
+                        options: AppServices.textScales().map(percent => ({
+                            value: percent,
+                            label: I18n.pick(percent + "٪", percent + " %"),
+                            icon: "format_size"
+                        }))
+                        selectedValue: AppServices.textScale
+                        onChosen: value => AppServices.changeTextScale(value)
                     }
                 }
 

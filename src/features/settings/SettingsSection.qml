@@ -40,7 +40,7 @@ Rectangle {
             text: section.title
             elide: Text.ElideRight
             color: Theme.mainText
-            font.pixelSize: 16
+            font.pixelSize: 16 * Theme.textScale
             font.weight: 700
         }
 

@@ -37,7 +37,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: I18n.pick("تيسالوران", "Tessaloran")
             color: "white"
-            font.pixelSize: 32
+            font.pixelSize: 32 * Theme.textScale
             font.weight: 800
             // Spacing would pull the joined Arabic letters apart.
             font.letterSpacing: I18n.arabic ? 0 : 1.5
@@ -49,7 +49,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: I18n.pick("إدارة العيادات الطبية", "Medical Clinic Management")
             color: Theme.faintText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             font.letterSpacing: I18n.arabic ? 0 : 0.5
         }
 
@@ -76,7 +76,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 opacity: 0
                 color: Theme.faintText
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
             }
 
             PlainLabel {
@@ -86,7 +86,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: splash.statusText
                 color: Theme.faintText
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
                 onTextChanged: {
                     if (statusSwap.previous !== "") {
                         leavingStatus.text = statusSwap.previous
@@ -112,7 +112,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "بدعم من " + BuildInfo.developerName
             color: Qt.rgba(1, 1, 1, 0.3)
-            font.pixelSize: 11
+            font.pixelSize: 11 * Theme.textScale
         }
     }
 

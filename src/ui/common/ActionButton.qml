@@ -30,7 +30,7 @@ Button {
     bottomInset: 0
     spacing: 8
     opacity: enabled ? 1 : 0.38
-    font.pixelSize: 14
+    font.pixelSize: 14 * Theme.textScale
     font.weight: look === ActionButton.Text ? 500 : 600
     font.capitalization: Font.MixedCase
     hoverEnabled: true

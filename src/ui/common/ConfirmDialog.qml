@@ -67,7 +67,7 @@ ModalDialog {
         text: dialog.text
         wrapMode: Text.Wrap
         color: Theme.secondaryText
-        font.pixelSize: 14
+        font.pixelSize: 14 * Theme.textScale
     }
 
     footer: Item {

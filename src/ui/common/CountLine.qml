@@ -10,7 +10,7 @@ PlainLabel {
 
     visible: controller.loadError === ""
     color: Theme.secondaryText
-    font.pixelSize: 14
+    font.pixelSize: 14 * Theme.textScale
 
     Binding on text {
         when: !controller.counting

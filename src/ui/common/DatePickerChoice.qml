@@ -19,7 +19,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: choice.chosen ? "white" : choice.enabled ? Theme.mainText : Theme.faintText
-        font.pixelSize: 15
+        font.pixelSize: 15 * Theme.textScale
         font.weight: choice.chosen ? 700 : 400
     }
 

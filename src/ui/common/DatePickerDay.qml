@@ -26,7 +26,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         color: cell.selected ? "white" : !cell.selectable ? Theme.faintText : cell.today ? Theme.brand : Theme.mainText
         opacity: cell.selectable ? 1 : 0.5
-        font.pixelSize: 14
+        font.pixelSize: 14 * Theme.textScale
         font.weight: cell.selected || cell.today ? 700 : 400
     }
 

@@ -83,7 +83,7 @@ ModalDialog {
             PlainLabel {
                 text: I18n.pick("اختر التاريخ", "Select date")
                 color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
                 font.weight: 600
             }
 
@@ -93,7 +93,7 @@ ModalDialog {
                 text: calendarModel.selectedTitle
                 elide: Text.ElideRight
                 color: "white"
-                font.pixelSize: 24
+                font.pixelSize: 24 * Theme.textScale
                 font.weight: 600
             }
         }
@@ -128,7 +128,7 @@ ModalDialog {
                         objectName: "monthTitle"
                         text: calendarModel.monthTitle
                         color: Theme.mainText
-                        font.pixelSize: 15
+                        font.pixelSize: 15 * Theme.textScale
                         font.weight: 600
                     }
 
@@ -221,7 +221,7 @@ ModalDialog {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             color: Theme.secondaryText
-                            font.pixelSize: 13
+                            font.pixelSize: 13 * Theme.textScale
                             font.weight: 600
                         }
                     }

@@ -64,7 +64,7 @@ Item {
             wrapMode: Text.Wrap
             text: panel.title
             color: Theme.mainText
-            font.pixelSize: 18
+            font.pixelSize: 18 * Theme.textScale
             font.weight: 600
         }
 
@@ -79,7 +79,7 @@ Item {
             wrapMode: Text.Wrap
             text: panel.message
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
 
         Item {

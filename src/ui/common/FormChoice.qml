@@ -31,7 +31,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -50,7 +50,7 @@ ColumnLayout {
         bottomPadding: 13
         topInset: 0
         bottomInset: 0
-        font.pixelSize: 14
+        font.pixelSize: 14 * Theme.textScale
         // Enter picks from the open list; with the list closed it saves the form.
         FormKeys.passesEnter: !popup.visible
         // The box then shows what the form holds, which is not always the row picked
@@ -108,7 +108,7 @@ ColumnLayout {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: index === 0 ? Theme.secondaryText : Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: index === box.currentIndex ? 600 : 400
             }
 

@@ -127,7 +127,7 @@ ModalDialog {
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: Theme.mainText
-                    font.pixelSize: 20
+                    font.pixelSize: 20 * Theme.textScale
                     font.weight: 700
                 }
 
@@ -138,7 +138,7 @@ ModalDialog {
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: Theme.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
             }
 

@@ -40,7 +40,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -82,7 +82,7 @@ ColumnLayout {
         text: field.errorText !== "" ? field.errorText : field.warningText
         wrapMode: Text.Wrap
         color: field.errorText !== "" ? Theme.danger : Theme.warning
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 
     LengthLimitHint {
@@ -113,7 +113,7 @@ ColumnLayout {
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             selectByMouse: true
             maximumLength: field.allowedLength
             background: null
@@ -154,7 +154,7 @@ ColumnLayout {
                 bottomPadding: 13
                 wrapMode: TextEdit.Wrap
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 selectByMouse: true
                 background: null
                 onTextChanged: {

@@ -42,7 +42,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.mainText
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
         }
     }
 }

@@ -12,5 +12,5 @@ PlainLabel {
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     color: Theme.secondaryText
-    font.pixelSize: 12
+    font.pixelSize: 12 * Theme.textScale
 }

@@ -49,7 +49,7 @@ Item {
             wrapMode: Text.Wrap
             text: I18n.pick("تعذر قراءة بيانات العيادة", "The clinic records could not be read")
             color: Theme.mainText
-            font.pixelSize: 18
+            font.pixelSize: 18 * Theme.textScale
             font.weight: 600
         }
 
@@ -78,7 +78,7 @@ Item {
                 color: Theme.mainText
                 selectionColor: Theme.primary
                 selectedTextColor: Theme.onPrimary
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
             }
         }
 
@@ -92,7 +92,7 @@ Item {
             text: I18n.pick("لم يتغير شيء في الملف. يمكنك استعادة نسخة احتياطية من صفحة النسخ الاحتياطي.",
                             "Nothing in the file was changed. You can restore a backup from the Backup page.")
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
         }
 
         Item { width: 1; height: 24 }

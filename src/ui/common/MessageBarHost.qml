@@ -71,7 +71,7 @@ Item {
                 text: MessageBars.text
                 wrapMode: Text.Wrap
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
             }
         }
     }

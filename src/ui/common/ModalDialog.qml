@@ -58,7 +58,7 @@ Dialog {
         bottomPadding: 0
         elide: Text.ElideRight
         color: dialog.titleColor
-        font.pixelSize: 20
+        font.pixelSize: 20 * Theme.textScale
         font.weight: 600
     }
 }

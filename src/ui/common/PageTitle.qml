@@ -5,6 +5,6 @@ import QtQuick.Controls
 // The title at the top of a page.
 PlainLabel {
     color: Theme.mainText
-    font.pixelSize: 26
+    font.pixelSize: 26 * Theme.textScale
     font.weight: 800
 }

@@ -69,7 +69,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -109,7 +109,7 @@ ColumnLayout {
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             selectByMouse: true
             background: null
             Component.onCompleted: text = field.patientLabel
@@ -196,7 +196,7 @@ ColumnLayout {
                     visible: suggestionModel.loaded && suggestionModel.count === 0 && suggestionModel.error === ""
                     text: I18n.pick("لا يوجد مريض مطابق", "No matching patient")
                     color: Theme.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                 }
             }
         }
@@ -210,6 +210,6 @@ ColumnLayout {
         text: [suggestionModel.error, field.errorText].filter(line => line !== "").join("\n")
         wrapMode: Text.Wrap
         color: Theme.danger
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 }

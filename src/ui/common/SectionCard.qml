@@ -38,7 +38,7 @@ Rectangle {
             text: card.title
             elide: Text.ElideRight
             color: Theme.mainText
-            font.pixelSize: 16
+            font.pixelSize: 16 * Theme.textScale
             font.weight: 600
         }
 

@@ -126,7 +126,7 @@ Popup {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: Theme.mainText
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
             }
 
             background: Rectangle {

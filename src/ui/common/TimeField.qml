@@ -42,7 +42,7 @@ ColumnLayout {
         text: field.label
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -80,7 +80,7 @@ ColumnLayout {
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             selectByMouse: true
             background: null
             onTextEdited: field.edited(text)
@@ -124,6 +124,6 @@ ColumnLayout {
         text: field.errorText
         wrapMode: Text.Wrap
         color: Theme.danger
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 }

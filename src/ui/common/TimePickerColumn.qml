@@ -50,7 +50,7 @@ FocusScope {
                 anchors.centerIn: parent
                 text: column.text
                 color: column.activeFocus ? Theme.primary : Theme.mainText
-                font.pixelSize: 30
+                font.pixelSize: 30 * Theme.textScale
                 font.weight: 600
             }
 

@@ -62,7 +62,7 @@ ModalDialog {
             PlainLabel {
                 text: I18n.pick("اختر الوقت", "Select time")
                 color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
                 font.weight: 600
             }
 
@@ -73,7 +73,7 @@ ModalDialog {
                 text: timeModel.label
                 horizontalAlignment: I18n.arabic ? Text.AlignRight : Text.AlignLeft
                 color: "white"
-                font.pixelSize: 24
+                font.pixelSize: 24 * Theme.textScale
                 font.weight: 600
             }
         }
@@ -122,7 +122,7 @@ ModalDialog {
             PlainLabel {
                 text: ":"
                 color: Theme.mainText
-                font.pixelSize: 30
+                font.pixelSize: 30 * Theme.textScale
                 font.weight: 600
             }
 

@@ -29,6 +29,7 @@ TestCase {
         "clinic_email": "info@alnour.example",
         "doctor_specialty": "Paediatrics",
         "theme_mode": "dark",
+        "text_scale": "130",
         "locale": "en",
         "clinic_logo": "/images/logo.png",
         "doctor_signature": "/images/signature.png",
@@ -78,7 +79,8 @@ TestCase {
     function settingsNow() {
         const now = {}
         for (const key in fullSettings)
-            now[key] = key === "theme_mode" ? AppServices.themeMode : AppServices[{
+            now[key] = key === "theme_mode" ? AppServices.themeMode
+                     : key === "text_scale" ? String(AppServices.textScale) : AppServices[{
                 "clinic_name": "clinicName", "doctor_name": "doctorName", "clinic_phone": "clinicPhone",
                 "clinic_address": "clinicAddress", "clinic_email": "clinicEmail",
                 "doctor_specialty": "doctorSpecialty", "locale": "locale", "clinic_logo": "clinicLogo",
@@ -251,6 +253,29 @@ TestCase {
         compare(AppServices.themeMode, data.mode)
         compare(Theme.dark, data.dark)
         TestSupport.setSystemDark(false)
+    }
+
+    function test_the_text_size_control_scales_every_text_at_once_data() {
+        return [
+            { tag: "115 %", from: "100", percent: 115, title: 30, value: 16, window: 16 },
+            { tag: "130 %", from: "100", percent: 130, title: 34, value: 18, window: 18 },
+            { tag: "back to 100 %", from: "130", percent: 100, title: 26, value: 14, window: 14 }
+        ]
+    }
+
+    // A title, a label with its own size and the window's size that every other text
+    // inherits all follow the choice while the page stays open.
+    function test_the_text_size_control_scales_every_text_at_once(data) {
+        TestSupport.resetSettings({ "text_scale": data.from })
+        const page = openPage()
+        const title = findChild(page, "settingsTitle")
+        const value = findChild(findChild(page, "clinicNameRow"), "infoValue")
+        click(page, "segment_" + data.percent)
+        compare(findChild(page, "textScaleChoice").selectedValue, data.percent)
+        compare(AppServices.textScale, data.percent)
+        tryCompare(title.font, "pixelSize", data.title)
+        compare(value.font.pixelSize, data.value)
+        compare(title.Window.window.font.pixelSize, data.window)
     }
 
     function test_the_contact_links_open_through_the_launcher() {
