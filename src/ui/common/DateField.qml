@@ -65,7 +65,7 @@ ColumnLayout {
         text: field.label
         elide: Text.ElideRight
         color: Theme.secondaryText
-        font.pixelSize: 13
+        font.pixelSize: 13 * Theme.textScale
         font.weight: 600
     }
 
@@ -104,7 +104,7 @@ ColumnLayout {
             topPadding: 13
             bottomPadding: 13
             color: Theme.mainText
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             selectByMouse: true
             background: null
             onTextChanged: field.edited(text)
@@ -147,6 +147,6 @@ ColumnLayout {
         text: field.shownError
         wrapMode: Text.Wrap
         color: Theme.danger
-        font.pixelSize: 12
+        font.pixelSize: 12 * Theme.textScale
     }
 }
