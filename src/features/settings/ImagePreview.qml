@@ -27,7 +27,7 @@ RowLayout {
         implicitWidth: 80
         implicitHeight: 48
         radius: 8
-        color: Theme.innerTile
+        color: Theme.imageBacking
         border.width: 1
         border.color: Theme.cardBorder
 
