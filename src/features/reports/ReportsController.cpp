@@ -2,12 +2,21 @@
 
 #include "data/Clock.h"
 #include "i18n/DateFormatter.h"
+#include "i18n/Language.h"
 
 ReportsController::ReportsController(QObject* parent) : ReportsController(DatabaseService::instance(), parent) {}
 
 ReportsController::ReportsController(DatabaseService& store, QObject* parent)
     : LoadingController(store, DatabaseService::allTables, parent), m_currentYear(Clock::now().date().year()),
-      m_selectedYear(m_currentYear), m_selectedMonth(Clock::now().date().month()) {}
+      m_selectedYear(m_currentYear), m_selectedMonth(Clock::now().date().month()) {
+    // The figures of the month before are not the failed month's.
+    connect(this, &LoadingController::loadingChanged, this, [this] {
+        if (!loadError().isEmpty() && m_report) {
+            m_report.reset();
+            emit reportChanged();
+        }
+    });
+}
 
 QCoro::Task<LoadingController::Answer> ReportsController::read() {
     QFuture<MonthlyReport> reading = store().statistics().monthlyReport(m_selectedYear, m_selectedMonth);
@@ -32,6 +41,13 @@ QCoro::Task<> ReportsController::selectYear(int year) {
         emit selectionChanged();
     }
     return load();
+}
+
+QString ReportsController::period() const {
+    if (!m_report)
+        return {};
+    return DateFormatter::format(QDate(m_report->year, m_report->month, 1), QStringLiteral("MMMM yyyy"),
+                                 Language::isArabic() ? QStringLiteral("ar") : QStringLiteral("en"));
 }
 
 QVariantList ReportsController::counts() const {

@@ -11,8 +11,8 @@
 
 // The reports page: the selected month and year, and the report of that month, read
 // again whenever a record changes. A slow answer for a month chosen before another
-// is dropped. A failed load keeps the report on screen and says why (`loadError`
-// and a red bar).
+// is dropped. A failed load clears the report and says why (`loadError` and a red
+// bar): figures are never shown under another month's name.
 class ReportsController : public LoadingController {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +20,8 @@ class ReportsController : public LoadingController {
     Q_PROPERTY(int selectedYear READ selectedYear NOTIFY selectionChanged)
     Q_PROPERTY(int selectedMonth READ selectedMonth NOTIFY selectionChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
+    // The month of the figures on show, named in the interface language: "June 2025".
+    Q_PROPERTY(QString period READ period NOTIFY reportChanged)
     // The five counts in tile order: new patients, prescriptions, appointments in
     // total, completed, cancelled; zeros without a report.
     Q_PROPERTY(QVariantList counts READ counts NOTIFY reportChanged)
@@ -50,6 +52,7 @@ public:
     int selectedMonth() const { return m_selectedMonth; }
     bool hasReport() const { return m_report.has_value(); }
     const std::optional<MonthlyReport>& report() const { return m_report; }
+    QString period() const;
     QVariantList counts() const;
     qint64 completedAppointments() const { return shownReport().completedAppointments; }
     qint64 totalAppointments() const { return shownReport().totalAppointments; }

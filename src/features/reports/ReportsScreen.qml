@@ -69,7 +69,7 @@ ScreenPage {
             }
 
             // A month that could not be read shows why, never another month's figures
-            // or none; choosing a month reads again.
+            // (they are cleared) or none; choosing a month reads again.
             LoadErrorPanel {
                 objectName: "loadErrorPanel"
                 anchors.fill: parent
@@ -104,6 +104,17 @@ ScreenPage {
 
                     width: scroller.width
                     spacing: 32
+
+                    // The month the figures belong to, whatever the selectors say meanwhile.
+                    PlainLabel {
+                        objectName: "reportPeriod"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: -16
+                        text: reports.period
+                        color: Theme.mainText
+                        font.pixelSize: 18 * Theme.textScale
+                        font.weight: 700
+                    }
 
                     Flow {
                         Layout.fillWidth: true

@@ -115,14 +115,15 @@ private slots:
         QCOMPARE(names.at(11), QStringLiteral("ديسمبر"));
     }
 
-    // A failed load keeps the report on screen and says why; the first failure
-    // leaves no report at all, never a report of zeros.
-    void failedLoadsKeepTheReportAndSayWhy() {
+    // A failed load clears the figures of the month before and says why: March's
+    // counts never stand under April's name. The first failure leaves no report at
+    // all, never a report of zeros; the next load that works shows its own month.
+    void failedLoadsClearTheReportAndSayWhy() {
         ClinicFixture clinic;
         addReportSample(clinic.database());
         ReportsController controller(clinic.database());
         resultOf(controller.selectMonth(3));
-        const QVariantList march = controller.counts();
+        QCOMPARE(controller.period(), QStringLiteral("مارس 2025"));
 
         clinic.execute("ALTER TABLE appointments RENAME TO gone");
         MessagesShown messages;
@@ -130,14 +131,21 @@ private slots:
         QCOMPARE(messages.list, QStringList({"Failure: no such table: appointments"}));
         QCOMPARE(controller.loadError(), QStringLiteral("no such table: appointments"));
         QVERIFY(!controller.isLoading());
-        QVERIFY(controller.hasReport());
-        QCOMPARE(controller.counts(), march);
+        QVERIFY(!controller.hasReport());
+        QCOMPARE(controller.period(), QString());
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
         QCOMPARE(controller.selectedMonth(), 4);
 
         ReportsController first(clinic.database());
         resultOf(first.load());
         QVERIFY(!first.hasReport());
         QCOMPARE(first.loadError(), QStringLiteral("no such table: appointments"));
+
+        clinic.execute("ALTER TABLE gone RENAME TO appointments");
+        resultOf(controller.load());
+        QCOMPARE(controller.loadError(), QString());
+        QCOMPARE(controller.period(), QStringLiteral("أبريل 2025"));
+        QCOMPARE(controller.counts().at(2).toInt(), 3);
     }
 
     // A patient registered anywhere counts in this month's report without a reload by hand.
