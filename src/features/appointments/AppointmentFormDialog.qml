@@ -40,6 +40,7 @@ FormDialog {
     failure: form.saveFailure
     saving: form.saving
 
+    onAboutToShow: form.keepAsOpened()
     onSaveRequested: form.save()
 
     AppointmentForm {

@@ -30,6 +30,7 @@ FormDialog {
     failure: form.saveFailure
     saving: form.saving
     maximumHeight: 700
+    hasChanges: form.hasChanges
 
     onSaveRequested: form.save()
 

@@ -39,9 +39,11 @@ FormDialog {
     saveText: form.editing ? I18n.pick("حفظ التعديلات", "Save Changes") : "حفظ الوصفة"
     cancelText: "إلغاء"
 
+    hasChanges: form.hasChanges
     failure: form.saveFailure
     saving: form.saving
 
+    onAboutToShow: form.keepAsOpened()
     onSaveRequested: form.save()
 
     PrescriptionForm {

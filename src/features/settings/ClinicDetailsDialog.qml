@@ -19,6 +19,9 @@ DetailsFormDialog {
     iconName: "local_hospital"
     title: I18n.pick("تعديل معلومات العيادة", "Edit Clinic Information")
     subtitle: I18n.pick("تظهر هذه البيانات في الوصفات والتذكيرات", "These details appear on prescriptions and reminders")
+    hasChanges: clinicName !== AppServices.clinicName || clinicPhone !== AppServices.clinicPhone
+                || clinicEmail !== AppServices.clinicEmail || clinicAddress !== AppServices.clinicAddress
+                || whatsappCountryCode !== AppServices.whatsappCountryCode
 
     onAboutToShow: {
         clinicName = AppServices.clinicName

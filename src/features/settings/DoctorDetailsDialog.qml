@@ -15,6 +15,7 @@ DetailsFormDialog {
     iconName: "medical_information"
     title: I18n.pick("تعديل معلومات الطبيب", "Edit Doctor Information")
     subtitle: I18n.pick("يظهر الاسم والتخصص في الوصفات", "The name and specialty appear on prescriptions")
+    hasChanges: doctorName !== AppServices.doctorName || doctorSpecialty !== AppServices.doctorSpecialty
 
     onAboutToShow: {
         doctorName = AppServices.doctorName

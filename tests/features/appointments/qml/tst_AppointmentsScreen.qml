@@ -341,27 +341,52 @@ TestCase {
         compare(TestSupport.recordCounts().appointments, 2)
     }
 
-    // A form with changes asks before closing; Escape on an untouched form closes it.
+    // Escape, Cancel and the close button, the same way each time.
+    function leave(form, way) {
+        if (way === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(way === "cancel" ? findChild(form.footer, "formCancel") : findChild(form.header, "formClose"))
+    }
+
+    // A form without changes closes at once; one with changes asks, and Keep Editing
+    // (the button that has the keyboard) leaves it open with what was chosen.
     // The "None" duration shows the 30 minutes it stands for.
-    function test_a_form_with_changes_asks_before_closing() {
+    function test_a_form_with_changes_asks_before_closing_data() {
+        return [
+            { tag: "unchanged, Escape", changed: false, way: "escape" },
+            { tag: "unchanged, Cancel", changed: false, way: "cancel" },
+            { tag: "unchanged, close button", changed: false, way: "close" },
+            { tag: "changed, Escape", changed: true, way: "escape" },
+            { tag: "changed, Cancel", changed: true, way: "cancel" },
+            { tag: "changed, close button", changed: true, way: "close" }
+        ]
+    }
+
+    function test_a_form_with_changes_asks_before_closing(data) {
         const page = openPage()
-        let form = openForm(page, findChild(page, "newAppointment"))
-        keyClick(Qt.Key_Escape)
-        tryVerify(() => !findChild(page, "appointmentForm"))
-        form = openForm(page, findChild(page, "newAppointment"))
+        const form = openForm(page, findChild(page, "newAppointment"))
         const duration = findChild(findChild(form.contentItem, "durationChoice"), "choiceBox")
-        duration.activated(0)
-        compare(duration.displayText, "30 min")
-        duration.activated(4)
-        compare(duration.displayText, "60 min")
-        keyClick(Qt.Key_Escape)
+        if (data.changed) {
+            duration.activated(0)
+            compare(duration.displayText, "30 min")
+            duration.activated(4)
+            compare(duration.displayText, "60 min")
+        }
+        leave(form, data.way)
+        if (!data.changed) {
+            tryVerify(() => !findChild(page, "appointmentForm"))
+            return
+        }
         const question = form.discardQuestion
         tryVerify(() => question.opened)
         compare(question.title, "Discard changes?")
-        mouseClick(findChild(question, "confirmCancel"))
+        tryVerify(() => findChild(question, "confirmCancel").activeFocus)
+        keyClick(Qt.Key_Return)
         tryVerify(() => !question.visible)
         verify(form.opened)
-        mouseClick(findChild(form.header, "formClose"))
+        compare(duration.displayText, "60 min")
+        leave(form, data.way)
         tryVerify(() => question.opened)
         mouseClick(findChild(question, "confirmAccept"))
         tryVerify(() => !findChild(page, "appointmentForm"))

@@ -140,6 +140,32 @@ TestCase {
         compare(findChild(findChild(editing.contentItem, "diagnosisField"), "fieldInput").text, "Flu")
     }
 
+    // A form opened from the chart holds the patient (and a repeat its prescription)
+    // from the start: nothing has been changed yet, so Escape closes it at once.
+    function test_a_form_opened_from_the_chart_closes_at_once_untouched_data() {
+        return [
+            { tag: "new appointment", tab: "appointmentsTab", button: "newAppointment", form: "appointmentForm" },
+            { tag: "new prescription", tab: "prescriptionsTab", button: "newPrescription", form: "prescriptionForm" },
+            { tag: "repeat", tab: "prescriptionsTab", button: "repeatButton", form: "prescriptionForm" }
+        ]
+    }
+
+    function test_a_form_opened_from_the_chart_closes_at_once_untouched(data) {
+        const ali = TestSupport.addPatient({ "name": "Ali" })
+        TestSupport.addPrescription({ "patient_id": ali, "patient_name": "Ali", "diagnosis": "Flu",
+                                      "medications": JSON.stringify([{ "name": "Panadol" }]) })
+        const details = openDetails()
+        clickApart(findChild(details.contentItem, data.tab))
+        const opener = data.button === "repeatButton"
+                ? findChild(historyList(details, "prescriptionHistory").itemAtIndex(0), data.button)
+                : findChild(details.contentItem, data.button)
+        clickApart(opener)
+        const form = openedIn(details.contentItem, data.form)
+        compare(form.form.patientId, ali)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(details.contentItem, data.form) === null)
+    }
+
     // A stored line the form cannot hold is not dropped without a word.
     function test_editing_a_prescription_with_an_unreadable_line_says_so() {
         const ali = TestSupport.addPatient({ "name": "Ali" })

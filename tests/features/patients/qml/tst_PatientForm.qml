@@ -108,6 +108,61 @@ TestCase {
         return control ? control.objectName : String(root.activeFocusItem)
     }
 
+    // Escape, Cancel and the close button, the same way each time.
+    function leave(form, way) {
+        if (way === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(way === "cancel" ? findChild(form.footer, "formCancel") : findChild(form.header, "formClose"))
+    }
+
+    // A form without changes closes at once; one with changes asks, and Keep Editing
+    // (the button that has the keyboard) leaves it open with what was typed.
+    function test_leaving_asks_only_when_something_was_changed_data() {
+        return [
+            { tag: "new, unchanged, Escape", editing: false, changed: false, way: "escape" },
+            { tag: "new, unchanged, Cancel", editing: false, changed: false, way: "cancel" },
+            { tag: "new, unchanged, close button", editing: false, changed: false, way: "close" },
+            { tag: "new, changed, Escape", editing: false, changed: true, way: "escape" },
+            { tag: "new, changed, Cancel", editing: false, changed: true, way: "cancel" },
+            { tag: "new, changed, close button", editing: false, changed: true, way: "close" },
+            { tag: "edit, unchanged, Escape", editing: true, changed: false, way: "escape" },
+            { tag: "edit, changed, Escape", editing: true, changed: true, way: "escape" }
+        ]
+    }
+
+    function test_leaving_asks_only_when_something_was_changed(data) {
+        TestSupport.addPatient({ "name": "Ali Hassan", "phone": "0100 555 1234" })
+        const page = openPage()
+        const form = data.editing ? openEditForm(page) : openNewForm(page)
+        const name = input(form, "nameField")
+        const opened = name.text
+        if (data.changed)
+            typeText("Huda")
+        const typed = name.text
+        leave(form, data.way)
+        if (!data.changed) {
+            tryVerify(() => !findChild(page, "patientForm"))
+            return
+        }
+        const question = form.discardQuestion
+        tryVerify(() => question.opened)
+        compare(question.title, "Discard changes?")
+        tryVerify(() => findChild(question, "confirmCancel").activeFocus)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !question.visible)
+        verify(form.opened)
+        compare(name.text, typed)
+        verify(typed !== opened)
+        leave(form, data.way)
+        tryVerify(() => question.opened)
+        mouseClick(findChild(question, "confirmAccept"))
+        tryVerify(() => !findChild(page, "patientForm"))
+        compare(TestSupport.recordCounts().patients, 1)
+        compare(listOf(page).count, 1)
+        compare(findChild(rowAt(listOf(page), 0), "patientName").text, "Ali Hassan")
+    }
+
     // Enter saves from a one-line field and from a drop-down whose list is closed.
     function test_typing_right_after_opening_fills_the_name_and_enter_saves_data() {
         return [

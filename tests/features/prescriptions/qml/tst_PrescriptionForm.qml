@@ -128,6 +128,61 @@ TestCase {
         mouseClick(findChild(form.footer, "formSave"))
     }
 
+    // Escape, Cancel and the close button, the same way each time.
+    function leave(form, way) {
+        if (way === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(way === "cancel" ? findChild(form.footer, "formCancel") : findChild(form.header, "formClose"))
+    }
+
+    // A form without changes closes at once; one with changes asks, and Keep Editing
+    // (the button that has the keyboard) leaves it open with what was written. Escape
+    // in a name whose suggestion list is open only closes the list.
+    function test_leaving_asks_only_when_something_was_changed_data() {
+        return [
+            { tag: "unchanged, Escape", changed: false, way: "escape" },
+            { tag: "unchanged, Cancel", changed: false, way: "cancel" },
+            { tag: "unchanged, close button", changed: false, way: "close" },
+            { tag: "changed, Escape", changed: true, way: "escape" },
+            { tag: "changed, Cancel", changed: true, way: "cancel" },
+            { tag: "changed, close button", changed: true, way: "close" }
+        ]
+    }
+
+    function test_leaving_asks_only_when_something_was_changed(data) {
+        const form = openForm()
+        const page = findChild(root.contentItem, "mainShell").currentPage
+        const editor = row(form, 0)
+        const question = form.discardQuestion
+        if (data.changed) {
+            const popup = findChild(editor, "medicinePopup")
+            typeInto(nameInput(editor), "a")
+            tryVerify(() => popup.visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.visible)
+            verify(form.opened)
+            verify(!question.visible)
+        }
+        leave(form, data.way)
+        if (!data.changed) {
+            tryVerify(() => !findChild(page, "prescriptionForm"))
+            return
+        }
+        tryVerify(() => question.opened)
+        tryVerify(() => findChild(question, "confirmCancel").activeFocus)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !question.visible)
+        verify(form.opened)
+        compare(nameInput(editor).text, "a")
+        compare(editor.name, "a")
+        leave(form, data.way)
+        tryVerify(() => question.opened)
+        mouseClick(findChild(question, "confirmAccept"))
+        tryVerify(() => !findChild(page, "prescriptionForm"))
+        compare(TestSupport.recordCounts().prescriptions, 0)
+    }
+
     function test_without_a_patient_saving_stops_at_the_patient_field() {
         const form = openForm()
         typeName(row(form, 0), "Panadol")

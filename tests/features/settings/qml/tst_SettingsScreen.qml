@@ -396,9 +396,69 @@ TestCase {
         compare(findChild(dialog.contentItem, "clinicAddressField").text, "12 Nile St, Cairo")
         name.text = "Changed"
         mouseClick(findChild(dialog.footer, "formCancel"))
+        tryVerify(() => dialog.discardQuestion.opened)
+        mouseClick(findChild(dialog.discardQuestion, "confirmAccept"))
         tryCompare(dialog, "visible", false)
         wait(100)
         compare(AppServices.clinicName, "عيادة النور")
         verify(!MessageBars.showing)
+    }
+
+    // Escape, Cancel and the close button, the same way each time.
+    function leave(dialog, way) {
+        if (way === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(way === "cancel" ? findChild(dialog.footer, "formCancel") : findChild(dialog.header, "formClose"))
+    }
+
+    function test_leaving_an_edit_form_asks_only_when_something_was_changed_data() {
+        const rows = []
+        const forms = [
+            { name: "clinic", button: "editClinic", dialog: "clinicDetailsDialog", field: "clinicPhoneField", key: "clinicPhone" },
+            { name: "doctor", button: "editDoctor", dialog: "doctorDetailsDialog", field: "doctorSpecialtyField", key: "doctorSpecialty" }
+        ]
+        for (const form of forms) {
+            for (const changed of [false, true]) {
+                for (const way of ["escape", "cancel", "close"])
+                    rows.push(Object.assign({ tag: form.name + (changed ? ", changed, " : ", unchanged, ") + way,
+                                              changed: changed, way: way }, form))
+            }
+        }
+        return rows
+    }
+
+    // A form without changes closes at once; one with changes asks, and Keep Editing
+    // (the button that has the keyboard) leaves it open with what was typed. Nothing
+    // is saved either way.
+    function test_leaving_an_edit_form_asks_only_when_something_was_changed(data) {
+        TestSupport.resetSettings(fullSettings)
+        const page = openPage()
+        const dialog = findChild(page, data.dialog)
+        click(page, data.button)
+        tryCompare(dialog, "opened", true)
+        const field = findChild(dialog.contentItem, data.field)
+        const stored = field.text
+        if (data.changed) {
+            findChild(field, "fieldInput").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_End)
+            keyClick("9")
+            compare(field.text, stored + "9")
+        }
+        leave(dialog, data.way)
+        if (data.changed) {
+            const question = dialog.discardQuestion
+            tryVerify(() => question.opened)
+            tryVerify(() => findChild(question, "confirmCancel").activeFocus)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !question.visible)
+            verify(dialog.opened)
+            compare(field.text, stored + "9")
+            leave(dialog, data.way)
+            tryVerify(() => question.opened)
+            mouseClick(findChild(question, "confirmAccept"))
+        }
+        tryCompare(dialog, "visible", false)
+        compare(AppServices[data.key], stored)
     }
 }
