@@ -55,7 +55,7 @@ Rectangle {
 
         Rectangle {
             objectName: "timeTile"
-            implicitWidth: 70
+            implicitWidth: Math.max(70, tileColumn.implicitWidth + 16)
             implicitHeight: tileColumn.implicitHeight + 24
             radius: 12
             color: Theme.withAlpha(card.statusColor, 0.1)

@@ -89,7 +89,7 @@ ScreenPage {
                         Layout.fillWidth: true
                         // Isolated, so a name in the other script keeps its own order ("Dr. ").
                         text: I18n.pick("أهلاً بعودتك،", "Welcome back,") + " \u2068" + AppServices.doctorName + "\u2069"
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
 
                     PlainLabel {
@@ -162,14 +162,25 @@ ScreenPage {
             Flow {
                 id: cards
 
-                readonly property real cardWidth: (width - 48) / 4
+                // Four in a row while a card keeps room for its label's longer words,
+                // two rows of two on a narrow window with large text. The cards of a
+                // row are as tall as the tallest, whose label wrapped the most.
+                readonly property int columns: (width - 48) / 4 >= 160 * Theme.textScale ? 4 : 2
+                readonly property real cardWidth: (width - spacing * (columns - 1)) / columns
+                readonly property real cardHeight: Math.max(totalPatientsCard.implicitHeight,
+                                                            todayAppointmentsCard.implicitHeight,
+                                                            monthlyPrescriptionsCard.implicitHeight,
+                                                            monthlyAppointmentsCard.implicitHeight)
 
                 Layout.fillWidth: true
                 spacing: 16
 
                 StatCard {
+                    id: totalPatientsCard
+
                     objectName: "totalPatientsCard"
                     width: cards.cardWidth
+                    height: cards.cardHeight
                     position: 0
                     label: I18n.pick("إجمالي المرضى", "Total Patients")
                     value: dashboard.totalPatients
@@ -180,8 +191,11 @@ ScreenPage {
                 }
 
                 StatCard {
+                    id: todayAppointmentsCard
+
                     objectName: "todayAppointmentsCard"
                     width: cards.cardWidth
+                    height: cards.cardHeight
                     position: 1
                     label: I18n.pick("مواعيد اليوم", "Today's Appointments")
                     value: dashboard.todayAppointments
@@ -192,8 +206,11 @@ ScreenPage {
                 }
 
                 StatCard {
+                    id: monthlyPrescriptionsCard
+
                     objectName: "monthlyPrescriptionsCard"
                     width: cards.cardWidth
+                    height: cards.cardHeight
                     position: 2
                     label: I18n.pick("وصفات الشهر", "Monthly Prescriptions")
                     value: dashboard.monthlyPrescriptions
@@ -204,8 +221,11 @@ ScreenPage {
                 }
 
                 StatCard {
+                    id: monthlyAppointmentsCard
+
                     objectName: "monthlyAppointmentsCard"
                     width: cards.cardWidth
+                    height: cards.cardHeight
                     position: 3
                     label: I18n.pick("مواعيد الشهر", "Monthly Appointments")
                     value: dashboard.monthlyAppointments

@@ -89,7 +89,7 @@ Item {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: card.label
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: "white"
             font.pixelSize: 15 * Theme.textScale
             font.weight: 600
@@ -99,9 +99,12 @@ Item {
             objectName: "statSubtitle"
             Layout.fillWidth: true
             text: card.subtitle
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: Qt.rgba(1, 1, 1, 0.75)
             font.pixelSize: 13 * Theme.textScale
         }
+
+        // A card beside one whose label wrapped further keeps its texts at the top.
+        Item { Layout.fillHeight: true }
     }
 }

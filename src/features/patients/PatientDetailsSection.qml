@@ -21,7 +21,8 @@ ColumnLayout {
     Repeater {
         model: section.rows
 
-        // The label in a column of 120 at the start, the value wrapping in the rest.
+        // The label in a column of 120 (grown with the text size) at the start, the
+        // value wrapping in the rest.
         Item {
             required property var modelData
 
@@ -33,9 +34,10 @@ ColumnLayout {
                 id: label
 
                 anchors.left: parent.left
-                width: 120
+                width: 120 * Theme.textScale
                 text: modelData.label
                 horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 color: Theme.secondaryText
                 font.pixelSize: 13 * Theme.textScale
                 font.weight: 500
