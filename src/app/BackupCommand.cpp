@@ -43,7 +43,10 @@ int backUp() {
 }
 
 int restore(const QString& file) {
-    return withServices([&file](QTextStream&) { blockingWait(DatabaseService::instance().backup().restoreBackup(file, AppServices::instance())); });
+    return withServices([&file](QTextStream&) {
+        const QString restorePoint = blockingWait(DatabaseService::instance().backup().restoreBackup(file, AppServices::instance()));
+        QTextStream(stdout) << QDir::toNativeSeparators(restorePoint) << Qt::endl;
+    });
 }
 
 } // namespace BackupCommand

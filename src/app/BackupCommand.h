@@ -11,7 +11,8 @@ namespace BackupCommand {
 // prints its text and gives 1.
 int backUp();
 
-// Replaces the records and settings with those of `file`: 0, or 1 with the reason.
+// Writes a restore point of the records and settings, prints its full path and
+// replaces them with those of `file`: 0, or 1 with the reason.
 int restore(const QString& file);
 
 } // namespace BackupCommand

@@ -94,7 +94,8 @@ const QList<CommandOption>& options() {
          .run = [](const Input&) { return BackupCommand::backUp(); }},
         {.name = QStringLiteral("restore"),
          .valueName = QStringLiteral("FILE"),
-         .help = QStringLiteral("Replace all records and settings with the backup FILE and exit."),
+         .help = QStringLiteral("Write a restore point of all records and settings to Documents/Tessaloran/backups/auto, "
+                                "print its path, replace them with the backup FILE and exit."),
          .run = [](const Input& input) { return BackupCommand::restore(input.value); }},
         {.name = QStringLiteral("report"),
          .valueName = QStringLiteral("yyyy-MM"),

@@ -390,14 +390,33 @@ QString BackupService::makeBackupsFolder() const {
     return m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups"));
 }
 
-QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSettings& store) const {
+QString BackupService::makeFolder(Kind kind) const {
+    return kind == Kind::Manual ? makeBackupsFolder() : m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups/auto"));
+}
+
+QString BackupService::namePrefix(Kind kind) {
+    switch (kind) {
+    case Kind::Automatic:
+        return QStringLiteral("tessaloran_auto_");
+    case Kind::RestorePoint:
+        return QStringLiteral("tessaloran_restore_point_");
+    case Kind::Manual:
+        break;
+    }
+    return QStringLiteral("tessaloran_backup_");
+}
+
+QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSettings& store, Kind kind) const {
     const LocalTimestamp exportedAt = Clock::nowTimestamp();
     QByteArray settings = encodeSettings(store.exportSettings());
-    QString folder = makeBackupsFolder();
-    QString stem = QStringLiteral("tessaloran_backup_") + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString folder = makeFolder(kind);
+    QString stem = namePrefix(kind) + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     WrittenBackup written =
         co_await writeInBackground(m_database, exportedAt, std::move(settings), std::move(folder), std::move(stem));
     const QString path = co_await verifyInBackground(std::move(written));
+    // A restore point holds what the user is replacing, not a backup they made.
+    if (kind == Kind::RestorePoint)
+        co_return CreatedBackup{path, std::nullopt};
     std::optional<QString> warning;
     try {
         co_await store.setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
@@ -408,11 +427,29 @@ QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSett
     co_return CreatedBackup{path, warning};
 }
 
-QCoro::Task<> BackupService::restoreBackup(QString path, BackupSettings& settings) const {
+QCoro::Task<QString> BackupService::restoreBackup(QString path, BackupSettings& settings) const {
     CheckedBackup backup = co_await readInBackground(path, settings);
     // The records are replaced only when the settings that go with them can be saved too.
     settings.requireWritable();
+    const QString restorePoint = co_await writeRestorePoint(settings);
     co_await replaceInBackground(m_database, backup.file, m_freeSpace);
     if (backup.settings)
         co_await settings.importSettings(*backup.settings);
+    co_return restorePoint;
+}
+
+QCoro::Task<QString> BackupService::deleteAllRecords(BackupSettings& settings) const {
+    const QString restorePoint = co_await writeRestorePoint(settings);
+    co_await m_database.clearAllData();
+    co_return restorePoint;
+}
+
+QCoro::Task<QString> BackupService::writeRestorePoint(BackupSettings& settings) const {
+    try {
+        const CreatedBackup created = co_await createBackup(settings, Kind::RestorePoint);
+        co_return created.path;
+    } catch (const std::exception& error) {
+        throw AppError(QStringLiteral("The restore point could not be written, so nothing was replaced: ")
+                       + QString::fromUtf8(error.what()));
+    }
 }

@@ -25,6 +25,11 @@ class DatabaseService;
 // against the tables' (counted while it was written); a backup that does not
 // match is removed and reported. Only a verified backup sets "last_backup".
 //
+// Automatic backups ("tessaloran_auto_...") and restore points
+// ("tessaloran_restore_point_...") go to "Tessaloran/backups/auto", named and
+// verified alike. Before a restore or the deletion of all records, a restore point
+// of what is about to be replaced is written; when it cannot be, nothing is replaced.
+//
 // Restore is all or nothing for the records and settings: before anything is
 // deleted the file is read in pieces and checked (a regular file, UTF-8, JSON
 // throughout, an object with at least one of "patients", "prescriptions",
@@ -38,6 +43,8 @@ class DatabaseService;
 // changes nothing either. The settings are written after the records.
 class BackupService {
 public:
+    enum class Kind { Manual, Automatic, RestorePoint };
+
     struct CreatedBackup {
         QString path;
         // Set when the backup is complete but "last_backup" could not be saved.
@@ -62,17 +69,28 @@ public:
 
     // "Tessaloran/backups" under the Documents folder, made with any missing parents.
     QString makeBackupsFolder() const;
+    // Where backups of `kind` go: the backups folder, or its "auto" folder.
+    QString makeFolder(Kind kind) const;
+    // "tessaloran_backup_", "tessaloran_auto_" or "tessaloran_restore_point_".
+    static QString namePrefix(Kind kind);
 
-    // Writes and verifies the backup with `settings`, then sets their "last_backup".
-    QCoro::Task<CreatedBackup> createBackup(BackupSettings& settings) const;
-    // Replaces the records, then `settings`, from the backup at `path`.
-    QCoro::Task<> restoreBackup(QString path, BackupSettings& settings) const;
+    // Writes and verifies the backup with `settings`; a manual or automatic one then
+    // sets their "last_backup".
+    QCoro::Task<CreatedBackup> createBackup(BackupSettings& settings, Kind kind = Kind::Manual) const;
+    // Writes a restore point, then replaces the records, then `settings`, from the
+    // backup at `path`. Returns the restore point's path.
+    QCoro::Task<QString> restoreBackup(QString path, BackupSettings& settings) const;
+    // Writes a restore point, then empties the three tables. Returns the restore point's path.
+    QCoro::Task<QString> deleteAllRecords(BackupSettings& settings) const;
 
     // How a restore learns the free space of the database's folder: QStorageInfo's
     // unless a test chooses.
     void setFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
 
 private:
+    // AppError, saying that nothing was replaced, when it cannot be written.
+    QCoro::Task<QString> writeRestorePoint(BackupSettings& settings) const;
+
     DatabaseService& m_database;
     FreeSpace m_freeSpace;
 };

@@ -162,6 +162,51 @@ private slots:
         QCOMPARE(after.settings, before.settings);
     }
 
+    // A restore and the deletion of all records first keep what they replace in a
+    // restore point, which undoes them; without one they replace nothing.
+    void replacingKeepsARestorePoint_data() {
+        QTest::addColumn<bool>("restore"); // otherwise the deletion of all records
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("restore") << true << true;
+        QTest::newRow("deletion") << false << true;
+        QTest::newRow("restore without a restore point") << true << false;
+        QTest::newRow("deletion without a restore point") << false << false;
+    }
+    void replacingKeepsARestorePoint() {
+        QFETCH(bool, restore);
+        QFETCH(bool, writable);
+        ClinicFixture clinic(kSettings);
+        addSampleRecords(clinic.database());
+        const ClinicSnapshot before = snapshot(clinic);
+        const QString chosen = writeFile(m_chosen->path(), R"({"patients": [], "settings": {"clinic_name": "Other"}})");
+        if (!writable) {
+            // A file where the backups folder would go.
+            QFile blocker(clinic.documentsPath() + "/Tessaloran/backups");
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        BackupService& backup = clinic.database().backup();
+        const auto replace = [&] {
+            return resultOf(restore ? backup.restoreBackup(chosen, AppServices::instance())
+                                    : backup.deleteAllRecords(AppServices::instance()));
+        };
+
+        if (!writable) {
+            const QString failure = failureOf(replace);
+            QVERIFY2(failure.startsWith("The restore point could not be written, so nothing was replaced: "), qPrintable(failure));
+            QCOMPARE(snapshot(clinic), before);
+            return;
+        }
+        const QString restorePoint = replace();
+        QCOMPARE(restorePoint,
+                 clinic.documentsPath() + "/Tessaloran/backups/auto/tessaloran_restore_point_2025-03-07_09-05-02.json");
+        QVERIFY(clinic.dump("patients").isEmpty());
+        QCOMPARE(clinic.settings().value("clinic_name"), restore ? "Other" : kSettings.value("clinic_name"));
+        QCOMPARE(clinic.settings().value("last_backup"), before.settings.value("last_backup"));
+
+        resultOf(backup.restoreBackup(restorePoint, AppServices::instance()));
+        QCOMPARE(snapshot(clinic), before);
+    }
+
     // Every file a restore refuses: its message, and records and settings as they were.
     void failedRestoreChangesNothing_data() {
         QTest::addColumn<QString>("source"); // "text" for `content`, otherwise what the chosen path is

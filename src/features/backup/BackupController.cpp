@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
+#include "features/backup/RestorePointText.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
 #include "ui/common/MessageBars.h"
@@ -63,10 +64,14 @@ QCoro::Task<> BackupController::runBackup() {
 QCoro::Task<> BackupController::runRestore(QString path) {
     publish(m_state.withRestoring(true));
     try {
-        if (!co_await whileAlive(this, DatabaseService::instance().backup().restoreBackup(path, AppServices::instance())))
+        const std::optional<QString> restorePoint =
+            co_await whileAlive(this, DatabaseService::instance().backup().restoreBackup(path, AppServices::instance()));
+        if (!restorePoint)
             co_return;
         MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم استعادة النسخة الاحتياطية بنجاح!"),
-                                                               QStringLiteral("Backup restored successfully!")));
+                                                               QStringLiteral("Backup restored successfully!"))
+                                                + u'\n' + RestorePointText::where(*restorePoint),
+                                            RestorePointText::durationMs);
     } catch (const std::exception& error) {
         MessageBars::instance().showFailure(
             failureText(error, Language::pickText(QStringLiteral("فشل الاستعادة:"), QStringLiteral("Restore failed:"))));

@@ -176,8 +176,8 @@ Flickable {
 
         objectName: "restoreDialog"
         title: I18n.pick("استعادة النسخة الاحتياطية", "Restore Backup")
-        text: I18n.pick("سيتم استبدال جميع البيانات الحالية ببيانات النسخة الاحتياطية. لا يمكن التراجع عن هذا الإجراء. هل تريد المتابعة؟",
-                        "This will replace ALL current data with the backup data. This action cannot be undone. Continue?")
+        text: I18n.pick("سيتم استبدال جميع البيانات الحالية ببيانات النسخة الاحتياطية. تُحفظ نقطة استعادة للبيانات الحالية أولاً، فيمكن التراجع. هل تريد المتابعة؟",
+                        "This will replace ALL current data with the backup data. A restore point of the current data is saved first, so this can be undone. Continue?")
         confirmText: I18n.pick("استعادة نسخة احتياطية", "Restore Backup")
         confirmColor: Theme.warning
         onConfirmed: {

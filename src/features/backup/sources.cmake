@@ -1,7 +1,8 @@
 list(APPEND LAYER_SOURCES
   features/backup/BackupState.h
   features/backup/BackupController.h features/backup/BackupController.cpp
-  features/backup/BackupReminder.h features/backup/BackupReminder.cpp)
+  features/backup/BackupReminder.h features/backup/BackupReminder.cpp
+  features/backup/RestorePointText.h features/backup/RestorePointText.cpp)
 list(APPEND LAYER_QML_FILES
   features/backup/BackupScreen.qml
   features/backup/BackupActionCard.qml)

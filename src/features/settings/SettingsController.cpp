@@ -3,10 +3,13 @@
 #include "core/AppError.h"
 #include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
+#include "features/backup/RestorePointText.h"
 #include "i18n/Language.h"
 #include "ui/common/MessageBars.h"
 
 #include <QCoroFuture>
+
+#include <optional>
 
 namespace {
 
@@ -76,8 +79,10 @@ QCoro::Task<> SettingsController::save(QCoro::Task<> writes, bool announce) {
 }
 
 QCoro::Task<> SettingsController::clearRecords() {
+    std::optional<QString> restorePoint;
     try {
-        if (!co_await whileAlive(this, DatabaseService::instance().clearAllData()))
+        restorePoint = co_await whileAlive(this, DatabaseService::instance().backup().deleteAllRecords(AppServices::instance()));
+        if (!restorePoint)
             co_return;
     } catch (const std::exception& error) {
         MessageBars::instance().showFailure(failureText(
@@ -85,7 +90,8 @@ QCoro::Task<> SettingsController::clearRecords() {
         co_return;
     }
     MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم حذف جميع البيانات بنجاح!"),
-                                                           QStringLiteral("All application data deleted successfully!")),
-                                        MessageBars::defaultDurationMs, true);
+                                                           QStringLiteral("All application data deleted successfully!"))
+                                            + u'\n' + RestorePointText::where(*restorePoint),
+                                        RestorePointText::durationMs, true);
     setThemeModeShown(AppServices::instance().themeMode());
 }

@@ -326,8 +326,8 @@ Flickable {
         objectName: "deleteDialog"
         title: I18n.pick("تأكيد حذف البيانات", "Confirm Data Deletion")
         titleColor: "#F44336"
-        text: I18n.pick("هل أنت متأكد؟ سيتم مسح جميع بيانات المرضى، الوصفات، والمواعيد. لن يتم مسح إعدادات العيادة. هذا الإجراء لا يمكن التراجع عنه.",
-                        "Are you sure? All patients, prescriptions, and appointments will be deleted. Clinic settings will not be affected. This action cannot be undone.")
+        text: I18n.pick("هل أنت متأكد؟ سيتم مسح جميع بيانات المرضى، الوصفات، والمواعيد. لن يتم مسح إعدادات العيادة. تُحفظ نقطة استعادة للبيانات أولاً، ويمكنك استعادتها من صفحة النسخ الاحتياطي.",
+                        "Are you sure? All patients, prescriptions, and appointments will be deleted. Clinic settings will not be affected. A restore point of the data is saved first; you can restore it from the Backup page.")
         confirmText: I18n.pick("حذف جميع بيانات التطبيق", "Delete All Application Data")
         confirmColor: "#F44336"
         onConfirmed: controller.deleteAllData()

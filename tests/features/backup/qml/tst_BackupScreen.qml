@@ -213,7 +213,7 @@ TestCase {
 
         FilePickerScript.chosenPath = path
         startRestore(page, "yes")
-        tryCompare(MessageBars, "text", "Backup restored successfully!")
+        tryVerify(() => MessageBars.text.startsWith("Backup restored successfully!\n"))
         compare(TestSupport.recordCounts(), sampleCounts)
         compare(AppServices.locale, "en")
         compare(AppServices.clinicName, "Nour Clinic")

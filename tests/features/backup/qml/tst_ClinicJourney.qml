@@ -102,7 +102,7 @@ TestCase {
         page = go(shell, 5)
         press(page, "deleteAllButton")
         answer(findChild(page, "deleteDialog"), "confirmAccept")
-        tryCompare(MessageBars, "text", "All application data deleted successfully!")
+        tryVerify(() => MessageBars.text.startsWith("All application data deleted successfully!\n"))
         compare(TestSupport.recordCounts(), { "patients": 0, "prescriptions": 0, "appointments": 0 })
         compare(AppServices.clinicName, "عيادة النور")
 
@@ -113,7 +113,7 @@ TestCase {
         FilePickerScript.chosenPath = backupFile
         mouseClick(findChild(findChild(page, "restoreCard"), "cardButton"))
         answer(findChild(page, "restoreDialog"), "confirmAccept")
-        tryCompare(MessageBars, "text", "Backup restored successfully!")
+        tryVerify(() => MessageBars.text.startsWith("Backup restored successfully!\n"))
         compare(TestSupport.recordCounts(), sampleCounts)
         compare(AppServices.locale, "en")
         compare(findChild(shell, "sidebarEntry6").text, "Backup")

@@ -113,7 +113,7 @@ TestCase {
         tryCompare(confirm, "opened", true)
         mouseClick(findChild(confirm.footer, "confirmAccept"))
         tryCompare(confirm, "visible", false)
-        tryVerify(() => MessageBars.showing && MessageBars.text === "Backup restored successfully!")
+        tryVerify(() => MessageBars.showing && MessageBars.text.startsWith("Backup restored successfully!\n"))
         MessageBars.dismiss()
 
         page = go(shell, 0)

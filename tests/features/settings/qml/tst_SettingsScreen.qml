@@ -298,7 +298,9 @@ TestCase {
         compare(dialog.title, "Confirm Data Deletion")
         mouseClick(findChild(dialog.footer, "confirmAccept"))
 
-        tryCompare(MessageBars, "text", "All application data deleted successfully!")
+        tryVerify(() => MessageBars.text.startsWith("All application data deleted successfully!\n"))
+        // What was deleted is kept in a restore point, and the message says where.
+        verify(/\/Tessaloran\/backups\/auto\/tessaloran_restore_point_[0-9_-]+\.json/.test(MessageBars.text), MessageBars.text)
         compare(MessageBars.kind, MessageBars.Success)
         verify(MessageBars.checkIcon)
         compare(TestSupport.recordCounts(), { "patients": 0, "prescriptions": 0, "appointments": 0 })
