@@ -12,6 +12,12 @@ QtObject {
         return arabic ? arabicText : englishText
     }
 
+    // One sentence for a screen reader from the texts of a row: the empty ones left
+    // out, the others joined by the language's comma.
+    function spoken(parts) {
+        return parts.filter(part => part !== "").join(arabic ? "، " : ", ")
+    }
+
     function formatDate(date, pattern) {
         return DateFormatter.format(date, pattern, code)
     }

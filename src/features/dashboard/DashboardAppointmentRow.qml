@@ -13,6 +13,8 @@ RowLayout {
     readonly property color statusColor: Theme.statusColor(appointment.status)
 
     spacing: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: I18n.spoken([appointment.patientName, appointment.timeLabel, appointment.type, appointment.statusText])
 
     Rectangle {
         objectName: "statusBar"

@@ -11,6 +11,8 @@ RowLayout {
     required property patientEntry patient
 
     spacing: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: patient.spokenSummary(I18n.arabic)
 
     Rectangle {
         implicitWidth: 40

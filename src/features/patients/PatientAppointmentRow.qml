@@ -18,6 +18,8 @@ Rectangle {
     readonly property color statusColor: Theme.statusColor(status)
 
     implicitHeight: column.implicitHeight + 24
+    Accessible.role: Accessible.ListItem
+    Accessible.name: I18n.spoken([date, timeLabel, type, statusLabel])
     radius: 12
     color: Theme.cardSurface
     border.width: 1

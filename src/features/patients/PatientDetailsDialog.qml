@@ -12,6 +12,8 @@ ModalDialog {
     required property patientEntry patient
 
     objectName: "patientDetails"
+    // The name a screen reader gives the dialog; the header below shows it its own way.
+    title: patient.name
     width: 760
     maximumHeight: 760
     padding: 0
@@ -81,6 +83,7 @@ ModalDialog {
                 Layout.alignment: Qt.AlignTop
                 iconName: "close"
                 iconColor: "white"
+                toolTipText: I18n.pick("إغلاق", "Close")
                 onClicked: dialog.close()
             }
         }

@@ -61,3 +61,12 @@ QString PatientEntry::deleteQuestion() const {
     return QStringLiteral("هل أنت متأكد من حذف المريض \"") + name() + QStringLiteral("\"") +
            phoneInBrackets() + QStringLiteral("؟ سيتم حذف جميع وصفاته ومواعيده أيضاً.");
 }
+
+QString PatientEntry::spokenSummary(bool arabic) const {
+    QStringList parts{name()};
+    if (!phone().isEmpty())
+        parts.append(phone());
+    if (const std::optional<QString> age = m_patient.ageLabel(arabic))
+        parts.append(*age);
+    return parts.join(arabic ? QStringLiteral("، ") : QStringLiteral(", "));
+}

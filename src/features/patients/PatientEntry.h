@@ -61,6 +61,9 @@ public:
     QString nameAndPhone() const;
     QString registeredOn() const;
     QString deleteQuestion() const;
+    // What a screen reader says for the patient's row: the name, the phone and the
+    // age, those there are, in one sentence.
+    Q_INVOKABLE QString spokenSummary(bool arabic) const;
 
     bool operator==(const PatientEntry&) const = default;
 

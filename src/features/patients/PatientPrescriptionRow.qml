@@ -14,6 +14,8 @@ Rectangle {
     signal editRequested
 
     implicitHeight: column.implicitHeight + 24
+    Accessible.role: Accessible.ListItem
+    Accessible.name: prescription.spokenSummary(I18n.arabic)
     radius: 12
     color: Theme.cardSurface
     border.width: 1

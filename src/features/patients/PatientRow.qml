@@ -25,6 +25,7 @@ ItemDelegate {
     topPadding: 12
     bottomPadding: 12
     hoverEnabled: true
+    Accessible.name: patient.spokenSummary(I18n.arabic)
     onClicked: detailsRequested()
 
     EntranceEffect {

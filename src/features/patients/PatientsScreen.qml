@@ -126,6 +126,8 @@ ScreenPage {
 
                 objectName: "searchField"
                 anchors.fill: parent
+                Accessible.name: I18n.pick("بحث في المرضى", "Search patients")
+                Accessible.description: placeholderText
                 // A name and a phone are far shorter; a long paste is not searched whole.
                 maximumLength: 200
                 leftPadding: I18n.arabic ? 16 : 52

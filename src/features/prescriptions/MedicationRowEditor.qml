@@ -83,6 +83,7 @@ Rectangle {
                 id: removeButton
 
                 objectName: "removeRow"
+                Accessible.name: I18n.pick("إزالة الدواء", "Remove medicine")
                 visible: editor.rows.count > 1
                 onClicked: editor.removeClicked()
                 Keys.onReturnPressed: clicked()

@@ -15,6 +15,8 @@ Rectangle {
     signal deleteRequested
 
     implicitHeight: content.implicitHeight + 40
+    Accessible.role: Accessible.ListItem
+    Accessible.name: prescription.spokenSummary(I18n.arabic)
     radius: 16
     color: Theme.cardSurface
     border.width: 1

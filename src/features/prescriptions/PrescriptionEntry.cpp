@@ -50,6 +50,15 @@ QStringList PrescriptionEntry::summaryLines() const {
     return lines;
 }
 
+QString PrescriptionEntry::spokenSummary(bool arabic) const {
+    const qsizetype count = m_medications.readable.size();
+    // "عدد الأدوية: 3" reads right for every count, where a noun after it would not.
+    const QString medicines = arabic ? QStringLiteral("عدد الأدوية: %1").arg(count)
+                              : count == 1 ? QStringLiteral("1 medicine")
+                                           : QStringLiteral("%1 medicines").arg(count);
+    return QStringList{patientName(), dateLine(), medicines}.join(arabic ? QStringLiteral("، ") : QStringLiteral(", "));
+}
+
 int PrescriptionEntry::moreCount() const {
     return int(std::max<qsizetype>(m_medications.readable.size() - shownMedications, 0));
 }

@@ -38,6 +38,9 @@ public:
         return PrescriptionLabels::of(arabic).unreadableMedications(m_medications);
     }
 
+    // What a screen reader says for the prescription's row: the patient, the time it
+    // was written and how many medicines it holds, in one sentence.
+    Q_INVOKABLE QString spokenSummary(bool arabic) const;
     // Name, form, "— dosage", "(frequency)", "for duration" and "· instructions", each
     // only when it is neither none nor empty, joined by blanks; every value isolated.
     static QString summaryLine(const Medication& medication);

@@ -115,6 +115,8 @@ ColumnLayout {
 
             objectName: "fieldInput"
             anchors.fill: parent
+            Accessible.name: field.label
+            Accessible.description: field.errorText
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             text: field.text
@@ -144,6 +146,8 @@ ColumnLayout {
 
         ToolButton {
             objectName: "offerAll"
+            // Each field of a medicine has one: the name says whose it is.
+            Accessible.name: I18n.pick("كل اقتراحات ", "All suggestions for ") + field.label
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

@@ -91,6 +91,8 @@ ColumnLayout {
 
             objectName: "fieldInput"
             anchors.fill: parent
+            Accessible.name: field.label
+            Accessible.description: field.shownError
             // Aligned by the interface's direction rather than mirrored, as the other
             // fields of the forms: a mirrored input keeps a text given before at the old side.
             LayoutMirroring.enabled: false
@@ -126,6 +128,7 @@ ColumnLayout {
 
         ToolButton {
             objectName: "openPicker"
+            Accessible.name: I18n.pick("فتح التقويم", "Open calendar")
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

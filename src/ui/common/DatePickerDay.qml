@@ -19,6 +19,8 @@ AbstractButton {
     enabled: inMonth && selectable
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
+    // The blank cells around the month are no days to a screen reader.
+    Accessible.ignored: !inMonth
 
     contentItem: PlainLabel {
         text: cell.inMonth ? cell.day : ""

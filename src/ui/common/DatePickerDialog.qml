@@ -113,6 +113,7 @@ ModalDialog {
                 id: yearToggle
 
                 objectName: "yearToggle"
+                Accessible.name: calendarModel.monthTitle
                 Layout.fillWidth: true
                 padding: 8
                 hoverEnabled: true
@@ -155,6 +156,7 @@ ModalDialog {
 
             DatePickerArrow {
                 objectName: "previousMonth"
+                Accessible.name: I18n.pick("الشهر السابق", "Previous month")
                 visible: dialog.view === DatePickerDialog.Days
                 enabled: calendarModel.canShowPrevious
                 iconName: I18n.arabic ? "chevron_right" : "chevron_left"
@@ -163,6 +165,7 @@ ModalDialog {
 
             DatePickerArrow {
                 objectName: "nextMonth"
+                Accessible.name: I18n.pick("الشهر التالي", "Next month")
                 visible: dialog.view === DatePickerDialog.Days
                 enabled: calendarModel.canShowNext
                 iconName: I18n.arabic ? "chevron_left" : "chevron_right"
@@ -238,6 +241,7 @@ ModalDialog {
                         model: calendarModel
 
                         DatePickerDay {
+                            Accessible.name: day + " " + calendarModel.monthTitle
                             onClicked: calendarModel.selectCell(index)
                         }
                     }

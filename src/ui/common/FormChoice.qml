@@ -40,6 +40,7 @@ ColumnLayout {
 
         objectName: "choiceBox"
         Layout.fillWidth: true
+        Accessible.name: I18n.spoken([choice.label, box.currentText])
         model: [I18n.pick("بدون", "None")].concat(choice.options)
         currentIndex: choice.currentIndex + 1
         displayText: currentIndex > 0 ? currentText : ""

@@ -147,6 +147,7 @@ ModalDialog {
 
                 objectName: "formClose"
                 Layout.alignment: Qt.AlignTop
+                Accessible.name: I18n.pick("إغلاق", "Close")
                 onClicked: dialog.cancel()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()

@@ -102,6 +102,8 @@ ColumnLayout {
             readonly property int textLength: length
 
             objectName: "fieldInput"
+            Accessible.name: field.label
+            Accessible.description: field.errorText !== "" ? field.errorText : field.warningText
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             text: field.text
@@ -141,6 +143,8 @@ ColumnLayout {
                 id: area
 
                 objectName: "fieldInput"
+                Accessible.name: field.label
+                Accessible.description: field.errorText !== "" ? field.errorText : field.warningText
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
                 FormKeys.multiLine: true

@@ -21,6 +21,9 @@ Item {
 
         objectName: "messageBar"
         readonly property string text: MessageBars.text
+        // Announced as it shows.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         readonly property color kindColor: {
             switch (MessageBars.kind) {
             case MessageBars.Warning:

@@ -97,6 +97,8 @@ ColumnLayout {
 
             objectName: "patientInput"
             anchors.fill: parent
+            Accessible.name: field.label
+            Accessible.description: field.errorText
             // A name and a phone are far shorter; a long paste is not searched whole.
             maximumLength: 200
             LayoutMirroring.enabled: false
@@ -135,6 +137,7 @@ ColumnLayout {
 
         ToolButton {
             objectName: "openPatientList"
+            Accessible.name: I18n.pick("قائمة المرضى", "Patient list")
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

@@ -117,6 +117,7 @@ Popup {
             rightPadding: I18n.arabic ? 42 : 12
             highlighted: ListView.isCurrentItem
             focusPolicy: Qt.NoFocus
+            Accessible.name: row.model[popup.textRole]
             onClicked: popup.chosen(index)
 
             contentItem: PlainLabel {

@@ -68,6 +68,8 @@ ColumnLayout {
 
             objectName: "timeInput"
             anchors.fill: parent
+            Accessible.name: field.label
+            Accessible.description: field.errorText
             // A clock reads left to right in Arabic too; aligned by the interface's direction.
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
@@ -103,6 +105,7 @@ ColumnLayout {
 
         ToolButton {
             objectName: "openTimePicker"
+            Accessible.name: I18n.pick("اختيار الوقت", "Choose time")
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
