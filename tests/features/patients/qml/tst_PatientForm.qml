@@ -244,7 +244,8 @@ TestCase {
         compare(rowAt(list, 0).patient.medicalDetails[0].value, "Asthma\nDiabetes\nGout")
     }
 
-    // Escape, Enter on a focused Cancel, Space on the close button: nothing is saved.
+    // Escape, Enter on a focused Cancel, Space on the close button: each asks first,
+    // and once the changes are discarded nothing is saved.
     function test_every_way_out_saves_nothing_data() {
         return [
             { tag: "Escape", control: "", key: Qt.Key_Escape },
@@ -260,6 +261,8 @@ TestCase {
         if (data.control !== "")
             tabTo(data.control)
         keyClick(data.key)
+        tryVerify(() => form.discardQuestion.opened)
+        mouseClick(findChild(form.discardQuestion, "confirmAccept"))
         tryVerify(() => findChild(page, "patientForm") === null)
         wait(100)
         compare(TestSupport.recordCounts().patients, 0)
