@@ -91,7 +91,8 @@ ModalDialog {
                 objectName: "selectedDateTitle"
                 Layout.fillWidth: true
                 text: calendarModel.selectedTitle
-                elide: Text.ElideRight
+                // A long Arabic day name in large text takes a second line.
+                wrapMode: Text.Wrap
                 color: "white"
                 font.pixelSize: 24 * Theme.textScale
                 font.weight: 600
