@@ -32,6 +32,8 @@ Rectangle {
     signal deleteRequested
 
     implicitHeight: row.implicitHeight + 40
+    Accessible.role: Accessible.ListItem
+    Accessible.name: I18n.spoken([patientName, date, timeLabel, statusLabel])
     radius: 16
     color: Theme.cardSurface
     border.width: 1
@@ -201,6 +203,7 @@ Rectangle {
             id: menuButton
 
             objectName: "cardMenuButton"
+            Accessible.name: I18n.pick("خيارات الموعد", "Appointment options")
             Layout.leftMargin: 8
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()

@@ -250,6 +250,8 @@ ScreenPage {
                         ActionButton {
                             objectName: "viewAllAppointments"
                             look: ActionButton.Text
+                            // Heard without the card's title beside it.
+                            Accessible.name: I18n.pick("عرض كل المواعيد", "View all appointments")
                             text: I18n.pick("عرض الكل", "View All")
                             onClicked: MessageBars.showInfo(I18n.pick("انتقل إلى قسم المواعيد من القائمة الجانبية",
                                                                       "Navigate to Appointments from the sidebar"))
@@ -297,6 +299,7 @@ ScreenPage {
                         ActionButton {
                             objectName: "viewAllPatients"
                             look: ActionButton.Text
+                            Accessible.name: I18n.pick("عرض كل المرضى", "View all patients")
                             text: I18n.pick("عرض الكل", "View All")
                             onClicked: MessageBars.showInfo(I18n.pick("انتقل إلى قسم المرضى من القائمة الجانبية",
                                                                       "Navigate to Patients from the sidebar"))

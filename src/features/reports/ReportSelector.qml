@@ -6,7 +6,11 @@ import QtQuick.Controls
 ComboBox {
     id: box
 
+    // What is chosen: the month or the year, read before the value.
+    required property string label
+
     implicitHeight: 44
+    Accessible.name: I18n.spoken([label, displayText])
     topInset: 0
     bottomInset: 0
     font.pixelSize: 14 * Theme.textScale

@@ -42,6 +42,7 @@ ScreenPage {
 
             ReportSelector {
                 objectName: "monthSelector"
+                label: I18n.pick("الشهر", "Month")
                 Layout.preferredWidth: 150
                 model: reports.monthNames
                 currentIndex: reports.selectedMonth - 1
@@ -50,6 +51,7 @@ ScreenPage {
 
             ReportSelector {
                 objectName: "yearSelector"
+                label: I18n.pick("السنة", "Year")
                 Layout.preferredWidth: 110
                 model: reports.years
                 currentIndex: reports.years.indexOf(reports.selectedYear)

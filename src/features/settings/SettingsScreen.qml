@@ -62,6 +62,8 @@ Flickable {
                     trailing: Component {
                         EditButton {
                             objectName: "editClinic"
+                            // Heard without the section's title beside it.
+                            Accessible.name: I18n.pick("تعديل بيانات العيادة", "Edit clinic details")
                             onClicked: clinicDialog.open()
                         }
                     }
@@ -190,6 +192,7 @@ Flickable {
                     trailing: Component {
                         EditButton {
                             objectName: "editDoctor"
+                            Accessible.name: I18n.pick("تعديل بيانات الطبيب", "Edit doctor details")
                             onClicked: doctorDialog.open()
                         }
                     }
