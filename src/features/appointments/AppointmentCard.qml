@@ -41,7 +41,7 @@ Rectangle {
 
     // A card is given another appointment when the list is read again; a menu
     // opened for the one before must not act on it.
-    onAppointmentIdChanged: menu.close()
+    onAppointmentIdChanged: menuLoader.item?.close()
 
     EntranceEffect {
         target: card
@@ -168,7 +168,7 @@ Rectangle {
                 AppointmentNotesToolTip {
                     objectName: "notesToolTip"
                     notes: card.notes
-                    visible: notesText.truncated && (notesHover.hovered || menuButton.activeFocus) && !menu.visible
+                    visible: notesText.truncated && (notesHover.hovered || menuButton.activeFocus) && !(menuLoader.item?.visible ?? false)
                     delay: notesHover.hovered ? 400 : 0
                 }
             }
@@ -207,7 +207,7 @@ Rectangle {
             Layout.leftMargin: 8
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            onClicked: menu.open()
+            onClicked: menuLoader.open()
             contentItem: Icon {
                 name: "more_vert"
                 size: 22
@@ -220,66 +220,80 @@ Rectangle {
                 radius: width / 2
             }
 
-            Menu {
-                id: menu
+            // Made on first use: nine entries in every card made each scroll slow.
+            Loader {
+                id: menuLoader
 
-                objectName: "cardMenu"
-                y: menuButton.height
-                // Kept inside the window beside the card's far edge.
-                margins: 8
+                function open() {
+                    active = true
+                    item.open()
+                }
 
-                AppointmentMenuEntry {
-                    objectName: "editAppointment"
-                    iconName: "edit"
-                    iconColor: Theme.primary
-                    text: I18n.pick("تعديل", "Edit")
-                    onTriggered: card.editRequested()
-                }
-                AppointmentMenuDivider {}
-                AppointmentMenuEntry {
-                    objectName: "markScheduled"
-                    visible: card.status !== "scheduled"
-                    iconName: "event_repeat"
-                    iconColor: Theme.primary
-                    text: I18n.pick("تمييز كمجدول", "Mark as scheduled")
-                    onTriggered: card.statusChangeRequested("scheduled")
-                }
-                AppointmentMenuEntry {
-                    objectName: "markCompleted"
-                    iconName: "check_circle"
-                    iconColor: Theme.success
-                    text: I18n.pick("تمييز كمكتمل", "Mark as Completed")
-                    onTriggered: card.statusChangeRequested("completed")
-                }
-                AppointmentMenuEntry {
-                    objectName: "markCancelled"
-                    iconName: "cancel"
-                    iconColor: Theme.warning
-                    text: I18n.pick("إلغاء", "Cancel")
-                    onTriggered: card.statusChangeRequested("cancelled")
-                }
-                AppointmentMenuEntry {
-                    objectName: "markNoShow"
-                    iconName: "person_off"
-                    iconColor: Theme.danger
-                    text: I18n.pick("لم يحضر", "No Show")
-                    onTriggered: card.statusChangeRequested("no_show")
-                }
-                AppointmentMenuDivider {}
-                AppointmentMenuEntry {
-                    objectName: "sendReminder"
-                    iconName: "chat"
-                    iconColor: Theme.success
-                    text: I18n.pick("تذكير واتسآب", "WhatsApp Reminder")
-                    onTriggered: card.reminderRequested()
-                }
-                AppointmentMenuDivider {}
-                AppointmentMenuEntry {
-                    objectName: "deleteAppointment"
-                    iconName: "delete_outline"
-                    iconColor: Theme.danger
-                    text: I18n.pick("حذف", "Delete")
-                    onTriggered: card.deleteRequested()
+                active: false
+                sourceComponent: Component {
+                    Menu {
+                        objectName: "cardMenu"
+                        parent: menuButton
+                        y: menuButton.height
+                        // Kept inside the window beside the card's far edge.
+                        margins: 8
+                        // The style's width, grown with the text size ("WhatsApp Reminder").
+                        width: 200 * Theme.textScale
+
+                        AppointmentMenuEntry {
+                            objectName: "editAppointment"
+                            iconName: "edit"
+                            iconColor: Theme.primary
+                            text: I18n.pick("تعديل", "Edit")
+                            onTriggered: card.editRequested()
+                        }
+                        AppointmentMenuDivider {}
+                        AppointmentMenuEntry {
+                            objectName: "markScheduled"
+                            visible: card.status !== "scheduled"
+                            iconName: "event_repeat"
+                            iconColor: Theme.primary
+                            text: I18n.pick("تمييز كمجدول", "Mark as scheduled")
+                            onTriggered: card.statusChangeRequested("scheduled")
+                        }
+                        AppointmentMenuEntry {
+                            objectName: "markCompleted"
+                            iconName: "check_circle"
+                            iconColor: Theme.success
+                            text: I18n.pick("تمييز كمكتمل", "Mark as Completed")
+                            onTriggered: card.statusChangeRequested("completed")
+                        }
+                        AppointmentMenuEntry {
+                            objectName: "markCancelled"
+                            iconName: "cancel"
+                            iconColor: Theme.warning
+                            text: I18n.pick("إلغاء", "Cancel")
+                            onTriggered: card.statusChangeRequested("cancelled")
+                        }
+                        AppointmentMenuEntry {
+                            objectName: "markNoShow"
+                            iconName: "person_off"
+                            iconColor: Theme.danger
+                            text: I18n.pick("لم يحضر", "No Show")
+                            onTriggered: card.statusChangeRequested("no_show")
+                        }
+                        AppointmentMenuDivider {}
+                        AppointmentMenuEntry {
+                            objectName: "sendReminder"
+                            iconName: "chat"
+                            iconColor: Theme.success
+                            text: I18n.pick("تذكير واتسآب", "WhatsApp Reminder")
+                            onTriggered: card.reminderRequested()
+                        }
+                        AppointmentMenuDivider {}
+                        AppointmentMenuEntry {
+                            objectName: "deleteAppointment"
+                            iconName: "delete_outline"
+                            iconColor: Theme.danger
+                            text: I18n.pick("حذف", "Delete")
+                            onTriggered: card.deleteRequested()
+                        }
+                    }
                 }
             }
         }
