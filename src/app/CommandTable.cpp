@@ -98,10 +98,18 @@ const QList<CommandOption>& options() {
                                 "print its path, replace them with the backup FILE and exit."),
          .run = [](const Input& input) { return BackupCommand::restore(input.value); }},
         {.name = QStringLiteral("report"),
-         .valueName = QStringLiteral("yyyy-MM"),
-         .help =
-             QStringLiteral("Print the report of the month yyyy-MM (for example 2025-03) as JSON and exit."),
-         .run = [](const Input& input) { return ReportCommand::run(input.value); }},
+         .valueName = QStringLiteral("yyyy-MM|yyyy"),
+         .help = QStringLiteral("Print the report of the month yyyy-MM (for example 2025-03), or of the year yyyy "
+                                "month by month, as JSON or CSV and exit."),
+         .run =
+             [](const Input& input) {
+                 return ReportCommand::run(input.value, input.companions.value(QStringLiteral("format")));
+             }},
+        {.name = QStringLiteral("format"),
+         .valueName = QStringLiteral("FORMAT"),
+         .help = QStringLiteral("Format of the report: json (the default) or csv, one row per month with the column "
+                                "names in the language of the settings."),
+         .companionOf = QStringLiteral("report")},
         {.name = QStringLiteral("reminder-links"),
          .valueName = QStringLiteral("yyyy-MM-dd"),
          .help = QStringLiteral(

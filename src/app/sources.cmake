@@ -9,6 +9,7 @@ list(APPEND LAYER_SOURCES
   app/CommandLine.h app/CommandLine.cpp
   app/ScreenshotCommand.h app/ScreenshotCommand.cpp
   app/BackupCommand.h app/BackupCommand.cpp
+  app/ReportPeriod.h app/ReportPeriod.cpp
   app/ReportCommand.h app/ReportCommand.cpp
   app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp
   app/PdfExport.h app/PdfExport.cpp

@@ -2,19 +2,34 @@
 
 #include "data/JsonTextWriter.h"
 
-double MonthlyReport::completedFraction() const {
-    if (totalAppointments < 1)
-        return 0.0;
-    return double(completedAppointments) / double(totalAppointments);
+namespace {
+
+double share(qint64 part, qint64 total) { return total < 1 ? 0.0 : double(part) / double(total); }
+
+// QString::number ignores the locale, so Arabic never brings its own digits here.
+QString percentText(double fraction) { return QString::number(fraction * 100.0, 'f', 1); }
+
+} // namespace
+
+qint64 MonthlyReport::scheduledAppointments() const {
+    return totalAppointments - completedAppointments - cancelledAppointments - noShowAppointments;
 }
 
-QString MonthlyReport::completionRateText() const {
-    // QString::number ignores the locale, so Arabic never brings its own digits here.
-    return QString::number(completedFraction() * 100.0, 'f', 1);
-}
+double MonthlyReport::completedFraction() const { return share(completedAppointments, totalAppointments); }
+
+double MonthlyReport::noShowFraction() const { return share(noShowAppointments, totalAppointments); }
+
+QString MonthlyReport::completionRateText() const { return percentText(completedFraction()); }
+
+QString MonthlyReport::noShowRateText() const { return percentText(noShowFraction()); }
 
 QByteArray MonthlyReport::toJson() const {
     JsonTextWriter writer(JsonTextWriter::Layout::Indented);
+    writeJson(writer);
+    return writer.take();
+}
+
+void MonthlyReport::writeJson(JsonTextWriter& writer) const {
     writer.beginObject();
     const std::pair<const char*, qint64> counts[] = {
         {"year", year},
@@ -24,6 +39,7 @@ QByteArray MonthlyReport::toJson() const {
         {"total_appointments", totalAppointments},
         {"completed_appointments", completedAppointments},
         {"cancelled_appointments", cancelledAppointments},
+        {"no_show_appointments", noShowAppointments},
     };
     for (const auto& [name, count] : counts) {
         writer.keyUtf8(name);
@@ -32,5 +48,4 @@ QByteArray MonthlyReport::toJson() const {
     writer.keyUtf8("completion_rate");
     writer.rawValue(completionRateText().toLatin1());
     writer.endObject();
-    return writer.take();
 }

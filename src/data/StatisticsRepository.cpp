@@ -19,6 +19,20 @@ QVariantList monthRange(int year, int month) {
     return {from, until};
 }
 
+constexpr int kMonthCounts = 6; // the statements of one month's report
+
+// The report of one month from the counts of its statements, in their order.
+MonthlyReport monthOf(int year, int month, const QList<qint64>& counts) {
+    return MonthlyReport{.year = year,
+                         .month = month,
+                         .newPatients = counts.at(0),
+                         .prescriptions = counts.at(1),
+                         .totalAppointments = counts.at(2),
+                         .completedAppointments = counts.at(3),
+                         .cancelledAppointments = counts.at(4),
+                         .noShowAppointments = counts.at(5)};
+}
+
 QList<qint64> countAll(SQLite::Database& db, const QList<StatisticsRepository::Count>& statements) {
     QList<qint64> counts;
     counts.reserve(statements.size());
@@ -49,7 +63,24 @@ QList<StatisticsRepository::Count> StatisticsRepository::monthlyReportStatements
          range},
         {QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE status = 'cancelled' AND date >= ? AND date < ?"),
          range},
+        {QStringLiteral("SELECT COUNT(*) as count FROM appointments WHERE status = 'no_show' AND date >= ? AND date < ?"),
+         range},
     };
+}
+
+QList<StatisticsRepository::Count> StatisticsRepository::yearReportStatements(int year) {
+    QList<Count> statements;
+    for (int month = 1; month <= 12; ++month)
+        statements.append(monthlyReportStatements(year, month));
+    return statements;
+}
+
+QStringList StatisticsRepository::firstRecordStatements() {
+    // Each served by an index. Texts below "0001" (empty, or starting with a space)
+    // name no year and would hide the first that does.
+    return {QStringLiteral("SELECT MIN(created_at) FROM patients WHERE created_at >= '0001'"),
+            QStringLiteral("SELECT MIN(created_at) FROM prescriptions WHERE created_at >= '0001'"),
+            QStringLiteral("SELECT MIN(date) FROM appointments WHERE date >= '0001'")};
 }
 
 QString StatisticsRepository::recentPatientsStatement() {
@@ -92,13 +123,31 @@ QFuture<Records<Appointment>> StatisticsRepository::todayAppointments() const {
 
 QFuture<MonthlyReport> StatisticsRepository::monthlyReport(int year, int month) const {
     return m_database.run([year, month, statements = monthlyReportStatements(year, month)](SQLite::Database& db) {
+        return monthOf(year, month, countAll(db, statements));
+    });
+}
+
+QFuture<YearReport> StatisticsRepository::yearReport(int year) const {
+    return m_database.run([year, statements = yearReportStatements(year)](SQLite::Database& db) {
         const QList<qint64> counts = countAll(db, statements);
-        return MonthlyReport{.year = year,
-                             .month = month,
-                             .newPatients = counts.at(0),
-                             .prescriptions = counts.at(1),
-                             .totalAppointments = counts.at(2),
-                             .completedAppointments = counts.at(3),
-                             .cancelledAppointments = counts.at(4)};
+        YearReport report{.year = year, .months = {}};
+        for (int month = 1; month <= 12; ++month)
+            report.months.append(monthOf(year, month, counts.mid((month - 1) * kMonthCounts, kMonthCounts)));
+        return report;
+    });
+}
+
+QFuture<std::optional<int>> StatisticsRepository::firstRecordYear() const {
+    return m_database.run([](SQLite::Database& db) {
+        std::optional<int> first;
+        for (const QString& sql : firstRecordStatements()) {
+            const QList<Row> rows = RowStatements::select(db, sql);
+            // Stored texts are not checked: one that starts with no year is no year.
+            bool isYear = false;
+            const int year = rows.value(0).values().value(0).toString().left(4).toInt(&isYear);
+            if (isYear && year > 0)
+                first = std::min(year, first.value_or(year));
+        }
+        return first;
     });
 }

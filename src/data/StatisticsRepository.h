@@ -5,13 +5,17 @@
 #include "data/MonthlyReport.h"
 #include "data/Patient.h"
 #include "data/Records.h"
+#include "data/YearReport.h"
 
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <SQLiteCpp/Database.h>
+
+#include <optional>
 
 class DatabaseService;
 
@@ -39,13 +43,21 @@ public:
     // Today's appointments, earliest first.
     QFuture<Records<Appointment>> todayAppointments() const;
     QFuture<MonthlyReport> monthlyReport(int year, int month) const;
+    // The twelve months' reports of `year`, read together.
+    QFuture<YearReport> yearReport(int year) const;
+    // The earliest year of any patient, prescription or appointment; none in an
+    // empty clinic.
+    QFuture<std::optional<int>> firstRecordYear() const;
 
     // The statements of dashboardCounts ("total_patients", "today_appointments",
     // "monthly_prescriptions", "monthly_appointments") and of monthlyReport
     // ("new_patients", "prescriptions", "total_appointments", "completed_appointments",
-    // "cancelled_appointments"), in the order they run.
+    // "cancelled_appointments", "no_show_appointments"), in the order they run; those
+    // of yearReport are the twelve months' in turn.
     static QList<Count> dashboardStatements(const QString& today, const QString& monthStart);
     static QList<Count> monthlyReportStatements(int year, int month);
+    static QList<Count> yearReportStatements(int year);
+    static QStringList firstRecordStatements();
     static QString recentPatientsStatement();
 
 private:

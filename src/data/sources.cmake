@@ -26,7 +26,7 @@ list(APPEND LAYER_SOURCES
   data/PatientRepository.h data/PatientRepository.cpp
   data/AppointmentRepository.h data/AppointmentRepository.cpp
   data/PrescriptionRepository.h data/PrescriptionRepository.cpp
-  data/DashboardCounts.h data/MonthlyReport.h data/MonthlyReport.cpp
+  data/DashboardCounts.h data/MonthlyReport.h data/MonthlyReport.cpp data/YearReport.h data/YearReport.cpp
   data/StatisticsRepository.h data/StatisticsRepository.cpp
   data/BackupDocument.h data/BackupDocument.cpp
   data/BackupFile.h data/BackupFile.cpp

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
         for (const char* option : {"--help", "--version", "--self-test", "--screenshot <PAGE>", "--locale <CODE>",
                                    "--theme <MODE>", "--export-prescription <ID>", "--backup", "--restore <FILE>",
-                                   "--report <yyyy-MM>", "--reminder-links <yyyy-MM-dd>", "--export-schedule <yyyy-MM-dd>",
+                                   "--report <yyyy-MM|yyyy>", "--format <FORMAT>", "--reminder-links <yyyy-MM-dd>", "--export-schedule <yyyy-MM-dd>",
                                    "FILE.png", "FILE.pdf"})
             QVERIFY2(outcome.output.contains(option), option);
         QVERIFY2(QString::fromUtf8(outcome.output)
@@ -54,7 +54,7 @@ private slots:
 
         const QList<std::pair<const char*, const char*>> valueNames = {
             {"screenshot", "PAGE"}, {"locale", "CODE"},   {"theme", "MODE"},          {"export-prescription", "ID"},
-            {"restore", "FILE"},    {"report", "yyyy-MM"}, {"reminder-links", "yyyy-MM-dd"},
+            {"restore", "FILE"},    {"report", "yyyy-MM|yyyy"}, {"reminder-links", "yyyy-MM-dd"},
             {"export-schedule", "yyyy-MM-dd"}};
         for (const auto& [option, valueName] : valueNames) {
             QTest::addRow("--%s without its value", option)
@@ -96,9 +96,9 @@ private slots:
                                        << "--theme needs light or dark: \"blue\" is not one";
         QTest::newRow("a month without its zero")
             << QStringList{"--report", "2025-3"}
-            << "--report needs a month as yyyy-MM, for example 2025-03: \"2025-3\" is not one";
+            << "--report needs a month as yyyy-MM or a year as yyyy, for example 2025-03 or 2025: \"2025-3\" is not one";
         QTest::newRow("an empty month")
-            << QStringList{"--report="} << "--report needs a month as yyyy-MM, for example 2025-03: \"\" is not one";
+            << QStringList{"--report="} << "--report needs a month as yyyy-MM or a year as yyyy, for example 2025-03 or 2025: \"\" is not one";
         QTest::newRow("a day that does not exist")
             << QStringList{"--reminder-links", "2025-02-30"}
             << "--reminder-links needs a day as yyyy-MM-dd, for example 2025-03-10: \"2025-02-30\" is not one";

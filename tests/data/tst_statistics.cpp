@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 namespace {
 
@@ -24,17 +25,19 @@ const QStringList kStoredTexts = {
 
 void fill(DatabaseService& database) {
     resultOf(database.run([](SQLite::Database& db) {
+        SQLite::Transaction transaction(db); // one write of the file, not hundreds
         int id = 0;
         for (const QString& text : kStoredTexts) {
             const QString key = QString::number(++id);
             RowStatements::insertRow(db, "patients", Row({"id", "name", "created_at", "updated_at"}, {key, "P", text, text}));
             RowStatements::insertRow(db, "prescriptions", Row({"id", "patient_id", "created_at"}, {key, "p", text}));
-            for (const char* status : {"completed", "cancelled", "scheduled"}) {
+            for (const char* status : {"completed", "cancelled", "scheduled", "no_show"}) {
                 RowStatements::insertRow(db, "appointments",
                                          Row({"id", "patient_id", "date", "time", "status", "created_at"},
                                              {key + status, "p", text, "09:00", status, text}));
             }
         }
+        transaction.commit();
     }));
 }
 
@@ -54,6 +57,8 @@ MonthlyReport byPattern(DatabaseService& database, int year, int month) {
                 count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'completed'"),
             .cancelledAppointments =
                 count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'cancelled'"),
+            .noShowAppointments =
+                count("SELECT COUNT(*) as count FROM appointments WHERE date LIKE ? AND status = 'no_show'"),
         };
     }));
 }
@@ -100,7 +105,62 @@ private slots:
         QCOMPARE(report, byPattern(clinic.database(), year, month));
         QCOMPARE(report.newPatients, expected);
         QCOMPARE(report.completedAppointments, expected);
-        QCOMPARE(report.totalAppointments, 3 * expected);
+        QCOMPARE(report.noShowAppointments, expected);
+        QCOMPARE(report.totalAppointments, 4 * expected);
+        QCOMPARE(report.scheduledAppointments(), expected);
+    }
+
+    // The year's twelve months read together are the twelve months' reports.
+    void yearReportIsItsMonths_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<qint64>("newPatients"); // in the whole year, by hand
+        QTest::newRow("2025: six months with records") << 2025 << qint64(12);
+        QTest::newRow("a year of three digits: 0999") << 999 << qint64(2);
+        QTest::newRow("only January: 2026") << 2026 << qint64(1);
+        QTest::newRow("a year without records") << 2024 << qint64(0);
+    }
+    void yearReportIsItsMonths() {
+        QFETCH(int, year);
+        QFETCH(qint64, newPatients);
+        ClinicFixture clinic;
+        fill(clinic.database());
+        const YearReport report = resultOf(clinic.database().statistics().yearReport(year));
+        QCOMPARE(report.year, year);
+        QCOMPARE(report.months.size(), 12);
+        qint64 sum = 0;
+        for (int month = 1; month <= 12; ++month) {
+            QCOMPARE(report.months.at(month - 1), resultOf(clinic.database().statistics().monthlyReport(year, month)));
+            sum += report.months.at(month - 1).newPatients;
+        }
+        QCOMPARE(sum, newPatients);
+    }
+
+    void firstRecordYear_data() {
+        QTest::addColumn<QStringList>("stored"); // dates of appointments, times of patients
+        QTest::addColumn<int>("first"); // 0: none
+        QTest::newRow("an empty clinic") << QStringList{} << 0;
+        QTest::newRow("the earliest of the tables") << QStringList{"2023-05-01", "2021-12-31T23:00:00.000"} << 2021;
+        QTest::newRow("texts that name no year are passed over")
+            << QStringList{"", " 2019-01-01", "abc", "2024-02-02"} << 2024;
+        QTest::newRow("nothing but such texts") << QStringList{"", "x"} << 0;
+    }
+    void firstRecordYear() {
+        QFETCH(QStringList, stored);
+        QFETCH(int, first);
+        ClinicFixture clinic;
+        resultOf(clinic.database().run([stored](SQLite::Database& db) {
+            for (qsizetype i = 0; i < stored.size(); ++i) {
+                const QString key = QString::number(i);
+                const bool appointment = i % 2 == 0;
+                if (appointment)
+                    RowStatements::insertRow(db, "appointments", Row({"id", "patient_id", "date", "time", "status", "created_at"},
+                                                                     {key, "p", stored.at(i), "09:00", "completed", "2030-01-01"}));
+                else
+                    RowStatements::insertRow(db, "patients",
+                                             Row({"id", "name", "created_at", "updated_at"}, {key, "P", stored.at(i), stored.at(i)}));
+            }
+        }));
+        QCOMPARE(resultOf(clinic.database().statistics().firstRecordYear()).value_or(0), first);
     }
 
     // A created time with a zone counts in the month of the date written in it and
@@ -141,6 +201,8 @@ private slots:
             StatisticsRepository::dashboardStatements("2025-03-15", "2025-03-01")
             + StatisticsRepository::monthlyReportStatements(2025, 3);
         statements.append({StatisticsRepository::recentPatientsStatement(), {qint64(5)}});
+        for (const QString& first : StatisticsRepository::firstRecordStatements())
+            statements.append({first, {}});
         for (const StatisticsRepository::Count& statement : std::as_const(statements)) {
             const QStringList plan = planOf(clinic.database(), statement.sql, statement.arguments);
             qInfo().noquote() << statement.sql << "\n    " << plan.join(QStringLiteral("\n     "));

@@ -4,35 +4,60 @@
 #include "i18n/DateFormatter.h"
 #include "i18n/Language.h"
 
+#include <QCoroFuture>
+
+namespace {
+
+constexpr int kEarliestYear = 1900;
+
+} // namespace
+
 ReportsController::ReportsController(QObject* parent) : ReportsController(DatabaseService::instance(), parent) {}
 
 ReportsController::ReportsController(DatabaseService& store, QObject* parent)
     : LoadingController(store, DatabaseService::allTables, parent), m_currentYear(Clock::now().date().year()),
-      m_selectedYear(m_currentYear), m_selectedMonth(Clock::now().date().month()) {
-    // The figures of the month before are not the failed month's.
+      m_firstYear(m_currentYear), m_selectedYear(m_currentYear), m_selectedMonth(Clock::now().date().month()) {
+    connect(this, &ReportsController::reportChanged, this, &ReportsController::shownMonthChanged);
+    // The figures of the period before are not the failed period's.
     connect(this, &LoadingController::loadingChanged, this, [this] {
-        if (!loadError().isEmpty() && m_report) {
-            m_report.reset();
-            emit reportChanged();
-        }
+        if (!loadError().isEmpty())
+            setReport(std::nullopt);
     });
 }
 
 QCoro::Task<LoadingController::Answer> ReportsController::read() {
-    QFuture<MonthlyReport> reading = store().statistics().monthlyReport(m_selectedYear, m_selectedMonth);
-    const MonthlyReport report = co_await reading;
-    co_return [this, report] {
-        m_report = report;
-        emit reportChanged();
+    QFuture<YearReport> reading = store().statistics().yearReport(m_selectedYear);
+    QFuture<std::optional<int>> first = store().statistics().firstRecordYear();
+    const YearReport report = co_await reading;
+    const std::optional<int> firstYear = co_await first;
+    co_return [this, report, firstYear] {
+        // A record dated before 1900 is a slip of the keyboard, not the clinic's
+        // first year: it would fill the selector with centuries.
+        const int from = std::clamp(firstYear.value_or(m_currentYear), std::min(kEarliestYear, m_currentYear), m_currentYear);
+        if (from != m_firstYear) {
+            m_firstYear = from;
+            emit yearsChanged();
+        }
+        setReport(report);
     };
 }
 
+void ReportsController::setReport(std::optional<YearReport> report) {
+    if (report == m_report)
+        return;
+    m_report = std::move(report);
+    emit reportChanged();
+}
+
 QCoro::Task<> ReportsController::selectMonth(int month) {
-    if (month >= 1 && month <= 12 && month != m_selectedMonth) {
-        m_selectedMonth = month;
-        emit selectionChanged();
-    }
-    return load();
+    if (month < 1 || month > 12 || month == m_selectedMonth)
+        co_return;
+    m_selectedMonth = month;
+    emit selectionChanged();
+    emit shownMonthChanged();
+    // The year on show holds the month; only a year not read yet needs a read.
+    if (!m_report || m_report->year != m_selectedYear)
+        co_await load();
 }
 
 QCoro::Task<> ReportsController::selectYear(int year) {
@@ -43,17 +68,23 @@ QCoro::Task<> ReportsController::selectYear(int year) {
     return load();
 }
 
+MonthlyReport ReportsController::shownMonth() const {
+    if (!m_report)
+        return {};
+    return m_report->months.value(m_selectedMonth - 1);
+}
+
 QString ReportsController::period() const {
     if (!m_report)
         return {};
-    return DateFormatter::format(QDate(m_report->year, m_report->month, 1), QStringLiteral("MMMM yyyy"),
+    return DateFormatter::format(QDate(m_report->year, m_selectedMonth, 1), QStringLiteral("MMMM yyyy"),
                                  Language::isArabic() ? QStringLiteral("ar") : QStringLiteral("en"));
 }
 
 QVariantList ReportsController::counts() const {
-    const MonthlyReport report = shownReport();
-    return {report.newPatients, report.prescriptions, report.totalAppointments, report.completedAppointments,
-            report.cancelledAppointments};
+    const MonthlyReport report = shownMonth();
+    return {report.newPatients,           report.prescriptions,          report.totalAppointments,
+            report.completedAppointments, report.cancelledAppointments, report.noShowAppointments};
 }
 
 QStringList ReportsController::monthNames() {
@@ -65,7 +96,10 @@ QStringList ReportsController::monthNames() {
 
 QVariantList ReportsController::years() const {
     QVariantList list;
-    for (int year = m_currentYear; year > m_currentYear - 5; --year)
+    for (int year = m_currentYear + 1; year >= m_firstYear; --year)
         list.append(year);
+    // A year chosen outside them (by a caller, not the selector) is listed too.
+    if (!list.contains(m_selectedYear))
+        list.append(m_selectedYear);
     return list;
 }

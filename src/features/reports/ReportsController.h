@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MonthlyReport.h"
+#include "data/YearReport.h"
 #include "ui/common/LoadingController.h"
 
 #include <QQmlEngine>
@@ -9,10 +9,11 @@
 
 #include <optional>
 
-// The reports page: the selected month and year, and the report of that month, read
-// again whenever a record changes. A slow answer for a month chosen before another
-// is dropped. A failed load clears the report and says why (`loadError` and a red
-// bar): figures are never shown under another month's name.
+// The reports page: the selected month and year, and the report of that year's
+// twelve months, read again whenever a record changes; the month's figures are its
+// entry. A slow answer for a year chosen before another is dropped. A failed load
+// clears the report and says why (`loadError` and a red bar): figures are never
+// shown under another period's name.
 class ReportsController : public LoadingController {
     Q_OBJECT
     QML_ELEMENT
@@ -21,28 +22,34 @@ class ReportsController : public LoadingController {
     Q_PROPERTY(int selectedMonth READ selectedMonth NOTIFY selectionChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
     // The month of the figures on show, named in the interface language: "June 2025".
-    Q_PROPERTY(QString period READ period NOTIFY reportChanged)
-    // The five counts in tile order: new patients, prescriptions, appointments in
-    // total, completed, cancelled; zeros without a report.
-    Q_PROPERTY(QVariantList counts READ counts NOTIFY reportChanged)
-    Q_PROPERTY(qint64 completedAppointments READ completedAppointments NOTIFY reportChanged)
-    Q_PROPERTY(qint64 totalAppointments READ totalAppointments NOTIFY reportChanged)
+    Q_PROPERTY(QString period READ period NOTIFY shownMonthChanged)
+    // The six counts of the month in tile order: new patients, prescriptions,
+    // appointments in total, completed, cancelled, no-show; zeros without a report.
+    Q_PROPERTY(QVariantList counts READ counts NOTIFY shownMonthChanged)
+    Q_PROPERTY(qint64 completedAppointments READ completedAppointments NOTIFY shownMonthChanged)
+    Q_PROPERTY(qint64 noShowAppointments READ noShowAppointments NOTIFY shownMonthChanged)
+    Q_PROPERTY(qint64 totalAppointments READ totalAppointments NOTIFY shownMonthChanged)
     // "66.7%", Western digits in both languages; "0.0%" without appointments.
-    Q_PROPERTY(QString completionRate READ completionRate NOTIFY reportChanged)
-    // The bar's fill, 0 to 1.
-    Q_PROPERTY(double completedFraction READ completedFraction NOTIFY reportChanged)
+    Q_PROPERTY(QString completionRate READ completionRate NOTIFY shownMonthChanged)
+    Q_PROPERTY(QString noShowRate READ noShowRate NOTIFY shownMonthChanged)
+    // The bars' fill, 0 to 1.
+    Q_PROPERTY(double completedFraction READ completedFraction NOTIFY shownMonthChanged)
+    Q_PROPERTY(double noShowFraction READ noShowFraction NOTIFY shownMonthChanged)
     // The twelve month names in Arabic, whatever the interface language, January first.
     Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
-    // This year and the four before it, newest first.
-    Q_PROPERTY(QVariantList years READ years CONSTANT)
+    // Every year from the first that holds records (this year in an empty clinic) to
+    // next year, newest first; the selected year among them.
+    Q_PROPERTY(QVariantList years READ years NOTIFY yearsChanged)
 
 public:
     // On the application's store; the current month is selected.
     explicit ReportsController(QObject* parent = nullptr);
     explicit ReportsController(DatabaseService& store, QObject* parent = nullptr);
 
-    // Each completes when the chosen month's report is published.
+    // Completes when the chosen month's report is on show: at once within the year
+    // on show, after a read otherwise.
     QCoro::Task<> selectMonth(int month);
+    // Completes when the year's report is published.
     QCoro::Task<> selectYear(int year);
 
     Q_INVOKABLE void chooseMonth(int month) { selectMonth(month); }
@@ -51,28 +58,36 @@ public:
     int selectedYear() const { return m_selectedYear; }
     int selectedMonth() const { return m_selectedMonth; }
     bool hasReport() const { return m_report.has_value(); }
-    const std::optional<MonthlyReport>& report() const { return m_report; }
+    const std::optional<YearReport>& report() const { return m_report; }
+    // The selected month of the year on show; zeros without a report.
+    MonthlyReport shownMonth() const;
     QString period() const;
     QVariantList counts() const;
-    qint64 completedAppointments() const { return shownReport().completedAppointments; }
-    qint64 totalAppointments() const { return shownReport().totalAppointments; }
-    QString completionRate() const { return shownReport().completionRateText() + QLatin1Char('%'); }
-    double completedFraction() const { return shownReport().completedFraction(); }
+    qint64 completedAppointments() const { return shownMonth().completedAppointments; }
+    qint64 noShowAppointments() const { return shownMonth().noShowAppointments; }
+    qint64 totalAppointments() const { return shownMonth().totalAppointments; }
+    QString completionRate() const { return shownMonth().completionRateText() + QLatin1Char('%'); }
+    QString noShowRate() const { return shownMonth().noShowRateText() + QLatin1Char('%'); }
+    double completedFraction() const { return shownMonth().completedFraction(); }
+    double noShowFraction() const { return shownMonth().noShowFraction(); }
     static QStringList monthNames();
     QVariantList years() const;
 
 signals:
     void selectionChanged();
     void reportChanged();
+    void shownMonthChanged();
+    void yearsChanged();
 
 protected:
     QCoro::Task<Answer> read() override;
 
 private:
-    MonthlyReport shownReport() const { return m_report.value_or(MonthlyReport{}); }
+    void setReport(std::optional<YearReport> report);
 
     int m_currentYear;
+    int m_firstYear;
     int m_selectedYear;
     int m_selectedMonth;
-    std::optional<MonthlyReport> m_report;
+    std::optional<YearReport> m_report;
 };

@@ -3,8 +3,8 @@ import Tessaloran.Features
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Page 5, the monthly report: a month and a year selector, the five counts of the
-// month and the completion rate of its appointments. Several texts are Arabic in
+// Page 5, the monthly report: a month and a year selector, the six counts of the
+// month and the completion and no-show rates of its appointments. Several texts are Arabic in
 // both interface languages (the month names, the tile labels, the rate card and the
 // empty panel). It owns the page's ReportsController, which reads the month again
 // whenever a record changes.
@@ -140,52 +140,33 @@ ScreenPage {
                         }
                     }
 
-                    SectionCard {
-                        objectName: "completionCard"
+                    // The shares of the month's appointments, side by side.
+                    RowLayout {
                         Layout.fillWidth: true
-                        title: "نسبة اكتمال المواعيد"
+                        spacing: 16
 
-                        RowLayout {
+                        RateCard {
+                            objectName: "completionCard"
                             Layout.fillWidth: true
-                            spacing: 12
-
-                            PlainLabel {
-                                objectName: "completionRate"
-                                text: reports.completionRate
-                                color: Theme.mainText
-                                font.pixelSize: 32 * Theme.textScale
-                                font.weight: 800
-                            }
-
-                            Item { Layout.fillWidth: true }
-
-                            PlainLabel {
-                                objectName: "completionCounts"
-                                // An Arabic phrase in both languages: read right to left.
-                                text: "\u2067" + reports.completedAppointments + " / " + reports.totalAppointments
-                                      + " موعد\u2069"
-                                color: Theme.secondaryText
-                                font.pixelSize: 15 * Theme.textScale
-                            }
+                            Layout.preferredWidth: 1
+                            title: "نسبة اكتمال المواعيد"
+                            rate: reports.completionRate
+                            part: reports.completedAppointments
+                            total: reports.totalAppointments
+                            fraction: reports.completedFraction
+                            accent: Theme.success
                         }
 
-                        Rectangle {
-                            objectName: "completionBar"
-                            Layout.topMargin: 12
+                        RateCard {
+                            objectName: "noShowCard"
                             Layout.fillWidth: true
-                            implicitHeight: 12
-                            radius: 6
-                            color: Theme.innerTile
-
-                            Rectangle {
-                                objectName: "completionFill"
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                anchors.left: parent.left
-                                width: parent.width * reports.completedFraction
-                                radius: 6
-                                color: Theme.success
-                            }
+                            Layout.preferredWidth: 1
+                            title: I18n.pick("نسبة عدم الحضور", "No-show rate")
+                            rate: reports.noShowRate
+                            part: reports.noShowAppointments
+                            total: reports.totalAppointments
+                            fraction: reports.noShowFraction
+                            accent: "#F59E0B"
                         }
                     }
                 }
@@ -193,7 +174,7 @@ ScreenPage {
         }
     }
 
-    // The five tiles: labels fixed in Arabic, with their icons and colours.
+    // The six tiles: the first five labels fixed in Arabic, with their icons and colours.
     readonly property var tiles: [
         { label: "مرضى جدد", icon: "person_add", accent: "#1A73E8" },
         { label: "الوصفات الطبية", icon: "receipt_long", accent: "#00BFA5" },

@@ -24,12 +24,13 @@ private slots:
         QCOMPARE(controller.selectedYear(), 2025);
         QCOMPARE(controller.selectedMonth(), 6);
         QVERIFY(!controller.hasReport());
-        QCOMPARE(controller.years(), QVariantList({2025, 2024, 2023, 2022, 2021}));
         controller.classBegin();
         controller.componentComplete();
         QVERIFY(controller.isLoading());
         QTRY_VERIFY(controller.hasReport() && !controller.isLoading());
-        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0, 0}));
+        // An empty clinic: this year and the next.
+        QCOMPARE(controller.years(), QVariantList({2026, 2025}));
     }
 
     void monthReport_data() {
@@ -37,17 +38,19 @@ private slots:
         QTest::addColumn<QVariantList>("counts");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("noShowRate");
         QTest::newRow("a month without records is a report of zeros")
-            << 5 << QVariantList{0, 0, 0, 0, 0} << "0.0%" << 0.0;
-        QTest::newRow("two completed and one cancelled of five")
-            << 3 << QVariantList{1, 1, 5, 2, 1} << "40.0%" << 0.4;
-        QTest::newRow("two of three") << 4 << QVariantList{0, 0, 3, 2, 0} << "66.7%" << 2.0 / 3.0;
+            << 5 << QVariantList{0, 0, 0, 0, 0, 0} << "0.0%" << 0.0 << "0.0%";
+        QTest::newRow("two completed, one cancelled and one no-show of five")
+            << 3 << QVariantList{1, 1, 5, 2, 1, 1} << "40.0%" << 0.4 << "20.0%";
+        QTest::newRow("two of three") << 4 << QVariantList{0, 0, 3, 2, 0, 0} << "66.7%" << 2.0 / 3.0 << "0.0%";
     }
     void monthReport() {
         QFETCH(int, month);
         QFETCH(QVariantList, counts);
         QFETCH(QString, rate);
         QFETCH(double, fraction);
+        QFETCH(QString, noShowRate);
         ClinicFixture clinic({{"locale", "ar"}});
         addReportSample(clinic.database());
         ReportsController controller(clinic.database());
@@ -62,37 +65,55 @@ private slots:
         // Western digits and a point in the Arabic interface too.
         QCOMPARE(controller.completionRate(), rate);
         QCOMPARE(controller.completedFraction(), fraction);
+        QCOMPARE(controller.noShowRate(), noShowRate);
+        QCOMPARE(controller.shownMonth(), resultOf(clinic.database().statistics().monthlyReport(2025, month)));
     }
 
-    // Loads are not cancelled: the answer for March comes while April is selected. The
-    // page shows the figures only when no load runs: only April's are ever on show.
-    void anEarlierMonthsAnswerIsNeverShown() {
+    // Loads are not cancelled: the answer for 2024 comes while 2025 is selected. The
+    // page shows the figures only when no load runs: only 2025's are ever on show.
+    void anEarlierYearsAnswerIsNeverShown() {
         ClinicFixture clinic;
         addReportSample(clinic.database());
         ReportsController controller(clinic.database());
-        QList<int> shownTotals;
+        resultOf(controller.selectMonth(3));
+        QList<int> shownYears;
         QList<bool> loading;
         const auto look = [&] {
             if (!controller.isLoading() && controller.hasReport())
-                shownTotals.append(controller.counts().at(2).toInt());
+                shownYears.append(controller.report()->year);
         };
         connect(&controller, &ReportsController::reportChanged, look);
         connect(&controller, &LoadingController::loadingChanged, [&] {
             loading.append(controller.isLoading());
             look();
         });
-        // March's answer cannot come while March is still the selection.
+        // 2024's answer cannot come while 2024 is still the selection.
         DatabaseGate gate(clinic.database());
-        QCoro::Task<> march = controller.selectMonth(3);
-        QCoro::Task<> april = controller.selectMonth(4);
+        QCoro::Task<> earlier = controller.selectYear(2024);
+        QCoro::Task<> later = controller.selectYear(2025);
         gate.release();
-        resultOf(std::move(april));
-        resultOf(std::move(march));
-        QCOMPARE(QSet<int>(shownTotals.cbegin(), shownTotals.cend()), QSet<int>{3});
-        QCOMPARE(controller.selectedMonth(), 4);
+        resultOf(std::move(later));
+        resultOf(std::move(earlier));
+        QCOMPARE(QSet<int>(shownYears.cbegin(), shownYears.cend()), QSet<int>{2025});
+        QCOMPARE(controller.counts().at(2).toInt(), 5);
         QVERIFY(!controller.isLoading());
-        // The spinner stayed until April's answer came.
+        // The spinner stayed until 2025's answer came.
         QCOMPARE(loading.indexOf(false), loading.size() - 1);
+    }
+
+    // A month of the year on show is its entry: no read, no spinner.
+    void aMonthOfTheYearOnShowNeedsNoRead() {
+        ClinicFixture clinic;
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        resultOf(controller.selectMonth(3));
+        QSignalSpy loads(&controller, &LoadingController::loadingChanged);
+        QSignalSpy shown(&controller, &ReportsController::shownMonthChanged);
+        resultOf(controller.selectMonth(4));
+        QCOMPARE(loads.count(), 0);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(controller.counts().at(2).toInt(), 3);
+        QCOMPARE(controller.period(), QStringLiteral("أبريل 2025"));
     }
 
     void changingTheYearLoadsThatYear() {
@@ -102,7 +123,31 @@ private slots:
         resultOf(controller.selectMonth(3));
         resultOf(controller.selectYear(2024));
         QCOMPARE(controller.selectedYear(), 2024);
-        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0, 0}));
+    }
+
+    // From the first year that holds records to next year; a slip of the keyboard
+    // centuries back does not fill the selector.
+    void yearsRunFromTheFirstRecordToNextYear_data() {
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<int>("first");
+        QTest::newRow("a patient of 2022") << "2022-11-05T10:00:00.000" << 2022;
+        QTest::newRow("a year 212 typed for 2012") << "0212-01-01T10:00:00.000" << 1900;
+    }
+    void yearsRunFromTheFirstRecordToNextYear() {
+        QFETCH(QString, created);
+        QFETCH(int, first);
+        ClinicFixture clinic;
+        addReportSample(clinic.database());
+        const LocalTimestamp at = *LocalTimestamp::parse(created);
+        resultOf(clinic.database().patients().insertPatientRow(
+            Patient({.id = "old", .name = "Huda", .createdAt = at, .updatedAt = at}).toRow()));
+        ReportsController controller(clinic.database());
+        resultOf(controller.load());
+        QVariantList expected;
+        for (int year = 2026; year >= first; --year)
+            expected.append(year);
+        QCOMPARE(controller.years(), expected);
     }
 
     // The Arabic names in the English interface too.
@@ -127,14 +172,14 @@ private slots:
 
         clinic.execute("ALTER TABLE appointments RENAME TO gone");
         MessagesShown messages;
-        resultOf(controller.selectMonth(4));
+        resultOf(controller.selectYear(2024));
         QCOMPARE(messages.list, QStringList({"Failure: no such table: appointments"}));
         QCOMPARE(controller.loadError(), QStringLiteral("no such table: appointments"));
         QVERIFY(!controller.isLoading());
         QVERIFY(!controller.hasReport());
         QCOMPARE(controller.period(), QString());
-        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0}));
-        QCOMPARE(controller.selectedMonth(), 4);
+        QCOMPARE(controller.counts(), QVariantList({0, 0, 0, 0, 0, 0}));
+        QCOMPARE(controller.selectedYear(), 2024);
 
         ReportsController first(clinic.database());
         resultOf(first.load());
@@ -144,8 +189,8 @@ private slots:
         clinic.execute("ALTER TABLE gone RENAME TO appointments");
         resultOf(controller.load());
         QCOMPARE(controller.loadError(), QString());
-        QCOMPARE(controller.period(), QStringLiteral("أبريل 2025"));
-        QCOMPARE(controller.counts().at(2).toInt(), 3);
+        QCOMPARE(controller.period(), QStringLiteral("مارس 2024"));
+        QCOMPARE(controller.counts().at(2).toInt(), 0);
     }
 
     // A patient registered anywhere counts in this month's report without a reload by hand.
@@ -158,7 +203,7 @@ private slots:
             resultOf(clinic.database().patients().insertPatientRow(
                 Patient({.id = "p1", .name = "Huda", .createdAt = registered, .updatedAt = registered}).toRow()));
         }));
-        QCOMPARE(controller.counts(), QVariantList({1, 0, 0, 0, 0}));
+        QCOMPARE(controller.counts(), QVariantList({1, 0, 0, 0, 0, 0}));
     }
 
     void closedControllerPublishesNothing() {

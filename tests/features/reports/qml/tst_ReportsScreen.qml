@@ -56,45 +56,59 @@ TestCase {
         return values
     }
 
+    function rateOf(page, card) {
+        return findChild(findChild(page, card), "rateValue").text
+    }
+
     function test_the_selectors_in_the_english_interface() {
         const page = openPage()
         const months = findChild(page, "monthSelector")
         compare(months.count, 12)
         compare(months.displayText, "يونيو")
         compare(months.textAt(2), "مارس")
+        // An empty clinic: this year and the next.
         const years = findChild(page, "yearSelector")
-        compare(years.count, 5)
+        tryCompare(years, "count", 2)
         compare(years.displayText, "2025")
-        compare(years.textAt(4), "2021")
+        compare(years.textAt(0), "2026")
     }
 
     function test_an_empty_month_is_a_report_of_zeros() {
         const page = openPage()
         tryCompare(findChild(page, "reportView"), "visible", true)
         verify(!findChild(page, "emptyPanel").visible)
-        tryVerify(() => tileValues(page).length === 5)
-        compare(tileValues(page), ["0", "0", "0", "0", "0"])
-        compare(findChild(page, "completionRate").text, "0.0%")
-        compare(findChild(page, "completionFill").width, 0)
+        tryVerify(() => tileValues(page).length === 6)
+        compare(tileValues(page), ["0", "0", "0", "0", "0", "0"])
+        compare(rateOf(page, "completionCard"), "0.0%")
+        compare(findChild(findChild(page, "completionCard"), "rateFill").width, 0)
     }
 
     function test_choosing_a_month_shows_its_report() {
         TestSupport.addAppointment({ "date": "2025-03-02", "time": "09:00", "status": "completed" })
         TestSupport.addAppointment({ "date": "2025-03-09", "time": "09:00", "status": "completed" })
         TestSupport.addAppointment({ "date": "2025-03-10", "time": "09:00", "status": "scheduled" })
+        TestSupport.addAppointment({ "date": "2025-03-11", "time": "09:00", "status": "no_show" })
+        TestSupport.addAppointment({ "date": "2024-01-05", "time": "09:00", "status": "completed" })
         const page = openPage()
         const months = findChild(page, "monthSelector")
         months.activated(2)
         tryCompare(page.controller, "selectedMonth", 3)
-        tryVerify(() => page.ready && tileValues(page).length === 5)
-        compare(tileValues(page), ["0", "0", "3", "2", "0"])
-        compare(findChild(page, "completionRate").text, "66.7%")
-        const bar = findChild(page, "completionBar")
-        tryVerify(() => Math.abs(findChild(page, "completionFill").width - bar.width * 2 / 3) < 1)
+        tryVerify(() => page.ready && tileValues(page).length === 6)
+        compare(tileValues(page), ["0", "0", "4", "2", "0", "1"])
+        compare(findChild(page, "reportPeriod").text, "March 2025")
+        compare(rateOf(page, "completionCard"), "50.0%")
+        compare(rateOf(page, "noShowCard"), "25.0%")
+        const card = findChild(page, "completionCard")
+        const bar = findChild(card, "rateBar")
+        tryVerify(() => Math.abs(findChild(card, "rateFill").width - bar.width / 2) < 1)
 
-        findChild(page, "yearSelector").activated(1)
+        // From the first year with records to next year.
+        const years = findChild(page, "yearSelector")
+        tryCompare(years, "count", 3)
+        years.activated(2)
         tryCompare(page.controller, "selectedYear", 2024)
-        tryVerify(() => page.ready)
-        compare(findChild(page, "completionRate").text, "0.0%")
+        tryVerify(() => page.ready && findChild(page, "reportView").visible)
+        compare(rateOf(page, "completionCard"), "0.0%")
+        compare(findChild(page, "reportPeriod").text, "March 2024")
     }
 }
