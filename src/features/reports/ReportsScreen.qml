@@ -180,6 +180,7 @@ ScreenPage {
         { label: "الوصفات الطبية", icon: "receipt_long", accent: "#00BFA5" },
         { label: "إجمالي المواعيد", icon: "calendar_month", accent: "#3B82F6" },
         { label: "مكتملة", icon: "check_circle", accent: "#10B981" },
-        { label: "ملغاة", icon: "cancel", accent: "#EF4444" }
+        { label: "ملغاة", icon: "cancel", accent: "#EF4444" },
+        { label: I18n.pick("لم يحضر", "No-show"), icon: "person_off", accent: "#F59E0B" }
     ]
 }
