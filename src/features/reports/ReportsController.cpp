@@ -4,7 +4,10 @@
 #include "i18n/DateFormatter.h"
 #include "i18n/Language.h"
 
+#include "features/reports/ReportCsv.h"
+
 #include <QCoroFuture>
+#include <QSaveFile>
 
 namespace {
 
@@ -102,4 +105,25 @@ QVariantList ReportsController::years() const {
     if (!list.contains(m_selectedYear))
         list.append(m_selectedYear);
     return list;
+}
+
+void ReportsController::exportCsv(const QString& path, bool wholeYear) const {
+    if (!m_report)
+        return;
+    const QByteArray csv =
+        ReportCsv::write(wholeYear ? m_report->months : QList<MonthlyReport>{shownMonth()}, ReportLabels::current());
+    // Written whole or not at all: a spreadsheet half written would pass for the figures.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
+        tellSuccess(Language::pickText(QStringLiteral("تم تصدير التقرير: "), QStringLiteral("Report exported: ")) + path);
+        return;
+    }
+    tellFailure(Language::pickText(QStringLiteral("فشل التصدير: "), QStringLiteral("Export failed: ")) +
+                file.errorString());
+}
+
+QString ReportsController::exportName(bool wholeYear) const {
+    const int year = m_report ? m_report->year : m_selectedYear;
+    return wholeYear ? QStringLiteral("tessaloran_report_%1.csv").arg(year)
+                     : QStringLiteral("tessaloran_report_%1-%2.csv").arg(year).arg(m_selectedMonth, 2, 10, QLatin1Char('0'));
 }

@@ -52,6 +52,12 @@ public:
     // Completes when the year's report is published.
     QCoro::Task<> selectYear(int year);
 
+    // Writes the figures on show, the selected month's or the whole year's, as a
+    // CSV file at `path` and says how it went on the message bar.
+    Q_INVOKABLE void exportCsv(const QString& path, bool wholeYear) const;
+    // "tessaloran_report_2025-03.csv", "tessaloran_report_2025.csv".
+    Q_INVOKABLE QString exportName(bool wholeYear) const;
+
     Q_INVOKABLE void chooseMonth(int month) { selectMonth(month); }
     Q_INVOKABLE void chooseYear(int year) { selectYear(year); }
 

@@ -40,6 +40,29 @@ ScreenPage {
 
             Item { Layout.fillWidth: true }
 
+            ReportScopeButton {
+                objectName: "exportButton"
+                iconName: "download"
+                text: I18n.pick("تصدير", "Export")
+                enabled: reports.hasReport && !reports.isLoading
+                month: reports.period
+                year: reports.selectedYear
+                onChosen: wholeYear => {
+                    exportPicker.wholeYear = wholeYear
+                    exportPicker.suggestedName = reports.exportName(wholeYear)
+                    exportPicker.open()
+                }
+
+                FilePicker {
+                    id: exportPicker
+
+                    property bool wholeYear
+
+                    kind: FilePicker.Csv
+                    onPicked: path => reports.exportCsv(path, wholeYear)
+                }
+            }
+
             ReportSelector {
                 objectName: "monthSelector"
                 label: I18n.pick("الشهر", "Month")

@@ -6,4 +6,5 @@ list(APPEND LAYER_QML_FILES
   features/reports/ReportsScreen.qml
   features/reports/ReportTile.qml
   features/reports/ReportSelector.qml
-  features/reports/RateCard.qml)
+  features/reports/RateCard.qml
+  features/reports/ReportScopeButton.qml)

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "data/DatabaseService.h"
+#include "data/DocumentsFolder.h"
 #include "i18n/Language.h"
 #include "ui/common/FilePickerScript.h"
 #include "ui/common/LeftToRightTextStyle.h"
@@ -96,15 +97,19 @@ QString FilePicker::startFolder(Kind kind) {
             return QDir::homePath();
         }
     }
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    const QString folder = kind == Kind::Csv ? DocumentsFolder::system().path()
+                                             : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
 QString FilePicker::nameFilter(Kind kind) {
-    const QString name = kind == Kind::Json
-                             ? Language::pickText(QStringLiteral("ملفات النسخ الاحتياطي"), QStringLiteral("Backup files"))
-                             : Language::pickText(QStringLiteral("الصور"), QStringLiteral("Images"));
-    const QString patterns = kind == Kind::Json ? QStringLiteral("*.json") : imagePatterns();
+    const QString name =
+        kind == Kind::Json  ? Language::pickText(QStringLiteral("ملفات النسخ الاحتياطي"), QStringLiteral("Backup files"))
+        : kind == Kind::Csv ? Language::pickText(QStringLiteral("جداول CSV"), QStringLiteral("CSV spreadsheets"))
+                            : Language::pickText(QStringLiteral("الصور"), QStringLiteral("Images"));
+    const QString patterns = kind == Kind::Json  ? QStringLiteral("*.json")
+                             : kind == Kind::Csv ? QStringLiteral("*.csv")
+                                                 : imagePatterns();
     // The patterns are isolated left to right, so an Arabic line keeps "(*.png *.jpg)"
     // in its own order. The isolate runs to the end of the line: the dialog reads the
     // patterns up to a closing parenthesis that must come last.
@@ -120,13 +125,21 @@ void FilePicker::open() {
         QMetaObject::invokeMethod(this, [this, path = script.chosenPath()] { answer(path); }, Qt::QueuedConnection);
         return;
     }
-    const QString title = m_kind == Kind::Json ? Language::pickText(QStringLiteral("اختر ملف النسخة الاحتياطية"),
-                                                                    QStringLiteral("Choose a backup file"))
-                                               : Language::pickText(QStringLiteral("اختر صورة"), QStringLiteral("Choose an image"));
+    const QString title =
+        m_kind == Kind::Json  ? Language::pickText(QStringLiteral("اختر ملف النسخة الاحتياطية"), QStringLiteral("Choose a backup file"))
+        : m_kind == Kind::Csv ? Language::pickText(QStringLiteral("تصدير التقرير"), QStringLiteral("Export the report"))
+                              : Language::pickText(QStringLiteral("اختر صورة"), QStringLiteral("Choose an image"));
     m_dialog = new QFileDialog(nullptr, title, folder, nameFilter(m_kind));
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_dialog->setFileMode(QFileDialog::ExistingFile);
-    m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    if (m_kind == Kind::Csv) {
+        m_dialog->setFileMode(QFileDialog::AnyFile);
+        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_dialog->setDefaultSuffix(QStringLiteral("csv"));
+        m_dialog->selectFile(m_suggestedName);
+    } else {
+        m_dialog->setFileMode(QFileDialog::ExistingFile);
+        m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    }
     m_dialog->setWindowModality(Qt::ApplicationModal);
     fitWidgetDialog(*m_dialog);
     if (const Theme* theme = themeOf(this))

@@ -6,8 +6,8 @@
 
 class QFileDialog;
 
-// The open-file dialog for one image or one ".json" backup, titled in the
-// interface language. Qt's widget dialog rather than the Qt Quick one: Qt's
+// The open-file dialog for one image or one ".json" backup, or the save-file
+// dialog for a ".csv" export, titled in the interface language. Qt's widget dialog rather than the Qt Quick one: Qt's
 // Arabic catalogue translates the widget dialog (and the platform's own dialog is
 // used where there is one), while the Qt Quick dialog keeps English labels in an
 // Arabic window. Exactly one of `picked` (with the full path) and `cancelled`
@@ -18,16 +18,19 @@ class FilePicker : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(Kind kind MEMBER m_kind NOTIFY kindChanged)
+    // The file name a save dialog offers first.
+    Q_PROPERTY(QString suggestedName MEMBER m_suggestedName NOTIFY kindChanged)
 
 public:
-    enum class Kind { Image, Json };
+    enum class Kind { Image, Json, Csv };
     Q_ENUM(Kind)
 
     explicit FilePicker(QObject* parent = nullptr);
     ~FilePicker() override;
 
     // Images open in the Pictures folder (the home folder when there is none);
-    // backups in the clinic's backups folder, made when missing as a backup would.
+    // backups in the clinic's backups folder, made when missing as a backup would;
+    // exports in the Documents folder.
     static QString startFolder(Kind kind);
     // The filter line as the dialog shows it, "Images (*.png *.jpg ...)" with only
     // the image formats this program can read.
@@ -44,5 +47,6 @@ private:
     void answer(const QString& path);
 
     Kind m_kind = Kind::Image;
+    QString m_suggestedName;
     QPointer<QFileDialog> m_dialog;
 };

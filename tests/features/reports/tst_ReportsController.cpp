@@ -5,6 +5,7 @@
 #include "data/ReportSample.h"
 #include "data/Clock.h"
 #include "features/PageWatch.h"
+#include "features/reports/ReportCsv.h"
 #include "features/reports/ReportsController.h"
 
 #include <QSignalSpy>
@@ -148,6 +149,68 @@ private slots:
         for (int year = 2026; year >= first; --year)
             expected.append(year);
         QCOMPARE(controller.years(), expected);
+    }
+
+    // The CSV read back as a spreadsheet program reads it: the byte-order mark, comma
+    // separated fields, Arabic names in the Arabic interface.
+    void exportsTheFiguresOnShow_data() {
+        QTest::addColumn<bool>("wholeYear");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the month") << false << "tessaloran_report_2025-03.csv" << 1;
+        QTest::newRow("the whole year") << true << "tessaloran_report_2025.csv" << 12;
+    }
+    void exportsTheFiguresOnShow() {
+        QFETCH(bool, wholeYear);
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        ClinicFixture clinic({{"locale", "ar"}});
+        addReportSample(clinic.database());
+        ReportsController controller(clinic.database());
+        resultOf(controller.selectMonth(3));
+        QCOMPARE(controller.exportName(wholeYear), name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        MessagesShown messages;
+        controller.exportCsv(path, wholeYear);
+        QCOMPARE(messages.list, QStringList({"Success: تم تصدير التقرير: " + path}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), rows + 1);
+        QCOMPARE(lines.first().section(u',', 0, 2), QStringLiteral("الشهر,مرضى جدد,الوصفات الطبية"));
+        QVERIFY(lines.contains(QStringLiteral("مارس 2025,1,1,5,2,1,1,1,40.0,20.0")));
+        if (wholeYear)
+            QCOMPARE(lines.last().section(u',', 0, 0), QStringLiteral("ديسمبر 2025"));
+    }
+
+    void aFailedExportSaysWhy() {
+        ClinicFixture clinic({{"locale", "en"}});
+        ReportsController controller(clinic.database());
+        resultOf(controller.load());
+        QTemporaryDir folder;
+        MessagesShown messages;
+        controller.exportCsv(folder.filePath(QStringLiteral("missing/report.csv")), true);
+        QCOMPARE(messages.list.size(), 1);
+        QVERIFY2(messages.list.first().startsWith(u"Failure: Export failed: "), qPrintable(messages.list.first()));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+    }
+
+    void csvFields_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "مارس 2025" << "مارس 2025";
+        QTest::newRow("a comma") << "Clinic, Cairo" << "\"Clinic, Cairo\"";
+        QTest::newRow("a quote") << "the \"new\" ones" << "\"the \"\"new\"\" ones\"";
+        QTest::newRow("a line break") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("an Arabic comma is no separator") << "مرضى، جدد" << "مرضى، جدد";
+    }
+    void csvFields() {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(ReportCsv::field(text), field);
     }
 
     // The Arabic names in the English interface too.
