@@ -288,6 +288,9 @@ def walk_language(pyatspi, processes, program, language):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = processes.start([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
     faults = []
+    # A page under a form is read again with it: each fault is told once, with
+    # the first case that shows it and how many elements share its path.
+    told = set()
     try:
         application = wait_for("the program on the accessibility bus", lambda: find_application(pyatspi, process.pid))
         walker = Walker(pyatspi, application, language)
@@ -297,8 +300,12 @@ def walk_language(pyatspi, processes, program, language):
             ready = walker.wait_for(case.ready)
             if case.rows:
                 walker.wait_for_rows(ready)
-            for fault in walker.nameless():
-                faults.append(f"{language} {case.name}: {fault}")
+            found = walker.nameless()
+            for fault in dict.fromkeys(found):
+                if fault not in told:
+                    told.add(fault)
+                    times = found.count(fault)
+                    faults.append(f"{language} {case.name}: {fault}" + (f" (x{times})" if times > 1 else ""))
             if case.ready is FORM:
                 walker.type_key(ESCAPE_KEYSYM)
                 wait_for(f"the {case.name} form to close", lambda: walker.find(FORM) is None)
@@ -342,7 +349,7 @@ def main():
     finally:
         processes.end()
     if faults:
-        print(f"FAIL: {len(faults)} interactive elements have no name:", file=sys.stderr)
+        print("FAIL: interactive elements without a name, by role and path of parents:", file=sys.stderr)
         for fault in faults:
             print("  " + fault, file=sys.stderr)
         return 1
