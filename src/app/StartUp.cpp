@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "core/AppError.h"
+#include "features/backup/AutomaticBackup.h"
 #include "ui/BuildInfo.h"
 #include "ui/FontLibrary.h"
 #include "i18n/Language.h"
@@ -118,6 +119,7 @@ QQuickWindow* openMainWindow(QQmlApplicationEngine& engine) {
     QQuickWindow* window = loadRoot(engine, {});
     applyWindowOptions(window);
     showWindow(window);
+    AutomaticBackup::instance().start();
     if (const QString notice = setAsideSettingsNotice(); !notice.isEmpty()) {
         QTextStream(stderr) << notice << Qt::endl;
         // Isolated, so an Arabic line keeps the path in its own order.

@@ -31,7 +31,8 @@ void applyWindowOptions(QQuickWindow* window);
 // Shown as the active window, focused, then maximised.
 void showWindow(QQuickWindow* window);
 
-// Every step for the user's window, on the user's settings file. Throws AppError on failure.
+// Every step for the user's window, on the user's settings file, then the day's
+// automatic backup in the background. Throws AppError on failure.
 // Settings that could not be read were set aside: said on standard error and in an amber bar.
 QQuickWindow* openMainWindow(QQmlApplicationEngine& engine);
 

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "data/Appointment.h"
 #include "data/BackupFile.h"
+#include "data/BackupRotation.h"
 #include "data/Clock.h"
 #include "data/DatabaseSchema.h"
 #include "data/DatabaseService.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QtConcurrent>
@@ -359,6 +361,30 @@ QFuture<void> replaceInBackground(DatabaseService& database, BackupFile file, Ba
 
 qint64 systemFreeSpace(const QString& folder) { return QStorageInfo(folder).bytesAvailable(); }
 
+const QString kNameMoment = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+
+QStringList automaticBackupNames(const QDir& folder) {
+    return folder.entryList({BackupService::namePrefix(BackupService::Kind::Automatic) + QStringLiteral("*.json")}, QDir::Files);
+}
+
+// Removes the automatic backups in `folder` that rotation does not keep on `today`.
+QFuture<void> rotateInBackground(QString folder, QDate today) {
+    return QtConcurrent::run([folder = std::move(folder), today] {
+        const QDir dir(folder);
+        QStringList names;
+        QList<QDateTime> moments;
+        for (const QString& name : automaticBackupNames(dir)) {
+            const QDateTime moment = BackupService::momentOf(name, BackupService::Kind::Automatic);
+            if (moment.isValid()) {
+                names.append(name);
+                moments.append(moment);
+            }
+        }
+        for (const qsizetype index : BackupRotation::removed(moments, today))
+            QFile::remove(dir.filePath(names.at(index)));
+    });
+}
+
 } // namespace
 
 QFuture<BackupDocument> BackupService::exportAllTables() const {
@@ -406,14 +432,37 @@ QString BackupService::namePrefix(Kind kind) {
     return QStringLiteral("tessaloran_backup_");
 }
 
+QDateTime BackupService::momentOf(const QString& fileName, Kind kind) {
+    const QString prefix = namePrefix(kind);
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(QStringLiteral(".json")))
+        return {};
+    const QString stamp = fileName.sliced(prefix.size(), fileName.size() - prefix.size() - 5);
+    const qsizetype taken = stamp.indexOf(u'-', kNameMoment.size());
+    bool numbered = taken < 0;
+    if (!numbered)
+        stamp.sliced(taken + 1).toInt(&numbered);
+    if (!numbered)
+        return {};
+    return QLocale::c().toDateTime(stamp.left(taken < 0 ? stamp.size() : taken), kNameMoment);
+}
+
+bool BackupService::hasAutomaticBackupOf(QDate day) const {
+    const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups/auto");
+    const QStringList names = automaticBackupNames(QDir(folder));
+    return std::any_of(names.cbegin(), names.cend(),
+                       [day](const QString& name) { return momentOf(name, Kind::Automatic).date() == day; });
+}
+
 QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSettings& store, Kind kind) const {
     const LocalTimestamp exportedAt = Clock::nowTimestamp();
     QByteArray settings = encodeSettings(store.exportSettings());
     QString folder = makeFolder(kind);
-    QString stem = namePrefix(kind) + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString stem = namePrefix(kind) + Clock::now().toString(kNameMoment);
     WrittenBackup written =
         co_await writeInBackground(m_database, exportedAt, std::move(settings), std::move(folder), std::move(stem));
     const QString path = co_await verifyInBackground(std::move(written));
+    if (kind == Kind::Automatic)
+        co_await rotateInBackground(QFileInfo(path).path(), Clock::now().date());
     // A restore point holds what the user is replacing, not a backup they made.
     if (kind == Kind::RestorePoint)
         co_return CreatedBackup{path, std::nullopt};

@@ -4,6 +4,8 @@
 #include "data/BackupSettings.h"
 
 #include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
 #include <QFuture>
 #include <QJsonObject>
 #include <QString>
@@ -73,9 +75,15 @@ public:
     QString makeFolder(Kind kind) const;
     // "tessaloran_backup_", "tessaloran_auto_" or "tessaloran_restore_point_".
     static QString namePrefix(Kind kind);
+    // The moment in the name of a backup file of `kind` ("-2"... after it allowed);
+    // invalid for any other name.
+    static QDateTime momentOf(const QString& fileName, Kind kind);
+    // Whether the "auto" folder holds an automatic backup of `day`.
+    bool hasAutomaticBackupOf(QDate day) const;
 
     // Writes and verifies the backup with `settings`; a manual or automatic one then
-    // sets their "last_backup".
+    // sets their "last_backup". After an automatic one the automatic backups are
+    // rotated (BackupRotation); a file that cannot be removed is tried again next time.
     QCoro::Task<CreatedBackup> createBackup(BackupSettings& settings, Kind kind = Kind::Manual) const;
     // Writes a restore point, then replaces the records, then `settings`, from the
     // backup at `path`. Returns the restore point's path.

@@ -25,6 +25,8 @@ public:
     // before it replaces the records, so records and settings stay in step.
     virtual void requireWritable() const = 0;
     virtual QCoro::Task<> importSettings(QJsonObject settings) = 0;
+    // The folder each manual and automatic backup is copied to; empty for none.
+    virtual QString secondBackupFolder() const = 0;
     // Records when the last backup was written.
     virtual QCoro::Task<> setLastBackup(QString text) = 0;
 };

@@ -5,6 +5,7 @@ list(APPEND LAYER_SOURCES
   data/RowReader.h data/RowReader.cpp
   data/LocalTimestamp.h data/LocalTimestamp.cpp
   data/Clock.h data/Clock.cpp
+  data/BackupRotation.h data/BackupRotation.cpp
   data/RecordId.h data/RecordId.cpp
   data/JsonTextWriter.h data/JsonTextWriter.cpp
   data/JsonChecker.h data/JsonChecker.cpp

@@ -22,6 +22,8 @@ const QString kClinicLogo = QStringLiteral("clinic_logo");
 const QString kDoctorSignature = QStringLiteral("doctor_signature");
 const QString kLastBackup = QStringLiteral("last_backup");
 const QString kTextScale = QStringLiteral("text_scale");
+const QString kAutomaticBackups = QStringLiteral("automatic_backups");
+const QString kSecondBackupFolder = QStringLiteral("second_backup_folder");
 constexpr int kNormalTextScale = 100;
 
 // The stored key behind each property; the locale feeds two.
@@ -44,6 +46,8 @@ const KeyedProperty kKeyedProperties[] = {
     {kLocale, "arabic"},
     {kThemeMode, "themeMode"},
     {kTextScale, "textScale"},
+    {kAutomaticBackups, "automaticBackups"},
+    {kSecondBackupFolder, "secondBackupFolder"},
 };
 
 // A failed write must not leave a coroutine's exception unobserved and silent.
@@ -143,6 +147,9 @@ int AppServices::textScale() const {
     return textScales().contains(stored) ? stored : kNormalTextScale;
 }
 
+bool AppServices::automaticBackups() const { return text(kAutomaticBackups, {}) != QLatin1String("off"); }
+QString AppServices::secondBackupFolder() const { return text(kSecondBackupFolder, {}); }
+
 AppServices::SettingsList AppServices::exportSettings() const {
     return {
         {kClinicName, clinicName()},
@@ -194,6 +201,11 @@ QCoro::Task<> AppServices::setTextScale(int percent) {
     return write(kTextScale, QString::number(textScales().contains(percent) ? percent : kNormalTextScale));
 }
 
+QCoro::Task<> AppServices::setAutomaticBackups(bool on) {
+    return write(kAutomaticBackups, on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+QCoro::Task<> AppServices::setSecondBackupFolder(QString path) { return write(kSecondBackupFolder, std::move(path)); }
+
 const QStringList& AppServices::importedKeys() {
     static const QStringList keys = {kClinicName,  kDoctorName,      kClinicPhone, kClinicAddress,
                                      kClinicEmail, kDoctorSpecialty, kLocale};
@@ -221,3 +233,5 @@ QCoro::Task<> AppServices::importSettings(QJsonObject settings) {
 void AppServices::changeLocale(const QString& code) { runDetached(setLocale(code)); }
 void AppServices::changeThemeMode(ThemeMode mode) { runDetached(setThemeMode(mode)); }
 void AppServices::changeTextScale(int percent) { runDetached(setTextScale(percent)); }
+void AppServices::changeAutomaticBackups(bool on) { runDetached(setAutomaticBackups(on)); }
+void AppServices::changeSecondBackupFolder(const QString& path) { runDetached(setSecondBackupFolder(path)); }

@@ -36,6 +36,8 @@ class AppServices : public QObject, public BackupSettings {
     Q_PROPERTY(bool arabic READ isArabic NOTIFY arabicChanged)
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(int textScale READ textScale NOTIFY textScaleChanged)
+    Q_PROPERTY(bool automaticBackups READ automaticBackups NOTIFY automaticBackupsChanged)
+    Q_PROPERTY(QString secondBackupFolder READ secondBackupFolder NOTIFY secondBackupFolderChanged)
 
 public:
     enum class ThemeMode { Light, Dark, System };
@@ -75,6 +77,10 @@ public:
     // textScales(); anything else stored reads as 100.
     int textScale() const;
     Q_INVOKABLE QList<int> textScales() const;
+    // Whether a backup is written by itself once a day; on unless turned off.
+    bool automaticBackups() const;
+    // The folder every manual and automatic backup is copied to; empty for none.
+    QString secondBackupFolder() const override;
 
     // The eight exported settings, in their fixed order.
     SettingsList exportSettings() const override;
@@ -94,6 +100,8 @@ public:
     QCoro::Task<> setThemeMode(ThemeMode mode);
     // A percent that is not one of textScales() stores 100.
     QCoro::Task<> setTextScale(int percent);
+    QCoro::Task<> setAutomaticBackups(bool on);
+    QCoro::Task<> setSecondBackupFolder(QString path);
 
     // The seven keys a restore imports, in their fixed order ("theme_mode" is
     // exported but never imported).
@@ -110,6 +118,8 @@ public:
     Q_INVOKABLE void changeLocale(const QString& code);
     Q_INVOKABLE void changeThemeMode(AppServices::ThemeMode mode);
     Q_INVOKABLE void changeTextScale(int percent);
+    Q_INVOKABLE void changeAutomaticBackups(bool on);
+    Q_INVOKABLE void changeSecondBackupFolder(const QString& path);
 
 signals:
     // Each emitted after a write has been persisted (or on open) when what its
@@ -128,6 +138,8 @@ signals:
     void arabicChanged();
     void themeModeChanged();
     void textScaleChanged();
+    void automaticBackupsChanged();
+    void secondBackupFolderChanged();
 
 private:
     AppServices() = default;

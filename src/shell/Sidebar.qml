@@ -28,7 +28,7 @@ Rectangle {
             text: I18n.pick(Pages.arabicLabel(modelData), Pages.englishLabel(modelData))
             iconName: Pages.icon(modelData)
             selected: sidebar.selectedIndex === modelData
-            attention: Pages.remindsToBackUp(modelData) && BackupReminder.due
+            attention: Pages.remindsToBackUp(modelData) && (BackupReminder.due || AutomaticBackup.failed)
             onClicked: sidebar.entryClicked(modelData)
         }
     }

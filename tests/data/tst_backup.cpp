@@ -5,6 +5,7 @@
 #include "data/Patient.h"
 #include "data/Prescription.h"
 #include "data/BackupFile.h"
+#include "data/BackupRotation.h"
 #include "settings/AppServices.h"
 
 #include <QDir>
@@ -205,6 +206,66 @@ private slots:
 
         resultOf(backup.restoreBackup(restorePoint, AppServices::instance()));
         QCOMPARE(snapshot(clinic), before);
+    }
+
+    void rotationKeepsDaysWeeksAndMonths_data() {
+        QTest::addColumn<QStringList>("backups"); // "yyyy-MM-dd" at 09:00, or "yyyy-MM-ddTHH:mm"
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QStringList>("removed");
+        QStringList fortnight; // 2025-06-17 to 2025-06-30
+        for (QDate day(2025, 6, 17); day <= QDate(2025, 6, 30); day = day.addDays(1))
+            fortnight.append(day.toString(Qt::ISODate));
+        QTest::newRow("fewer than 14 days") << fortnight.mid(4) << "2025-06-30" << QStringList();
+        QTest::newRow("a 15th day, not the newest of its week or month")
+            << fortnight + QStringList{"2025-06-16"} << "2025-06-30" << QStringList{"2025-06-16"};
+        QTest::newRow("two on one day") << QStringList{"2025-06-30T09:00", "2025-06-30T18:00"} << "2025-06-30"
+                                        << QStringList{"2025-06-30T09:00"};
+        // 2025-06-30 is a Monday: the eight weeks begin on 2025-05-12.
+        QTest::newRow("weeks and months")
+            << fortnight + QStringList{"2025-06-16", "2025-06-15", "2025-06-11", "2025-05-31", "2025-05-18", "2025-05-11",
+                                       "2025-05-04", "2024-07-31", "2024-06-30"}
+            << "2025-06-30" << QStringList{"2025-06-16", "2025-06-11", "2025-05-11", "2025-05-04", "2024-06-30"};
+        QTest::newRow("a clock set back keeps what is dated later")
+            << QStringList{"2025-07-02", "2025-06-01", "2025-05-01"} << "2025-06-01" << QStringList();
+        // The 14 newest days are kept however old they are: a clinic closed for a year keeps them.
+        QTest::newRow("only old ones") << QStringList{"2024-01-31", "2023-12-31"} << "2025-06-30" << QStringList();
+        QTest::newRow("older than a year, after 14 newer days")
+            << fortnight + QStringList{"2024-01-31", "2023-12-31"} << "2025-06-30" << QStringList{"2024-01-31", "2023-12-31"};
+    }
+    void rotationKeepsDaysWeeksAndMonths() {
+        QFETCH(QStringList, backups);
+        QFETCH(QString, today);
+        QFETCH(QStringList, removed);
+        QList<QDateTime> moments;
+        for (const QString& text : backups)
+            moments.append(QDateTime::fromString(text.size() == 10 ? text + "T09:00" : text, Qt::ISODate));
+        QStringList actual;
+        for (const qsizetype index : BackupRotation::removed(moments, QDate::fromString(today, Qt::ISODate)))
+            actual.append(backups.at(index));
+        QCOMPARE(actual, removed);
+    }
+
+    // Automatic backups are rotated as they are written; manual ones and restore points are never removed.
+    void automaticBackupsAreRotated() {
+        ClinicFixture clinic;
+        BackupService& backup = clinic.database().backup();
+        backupOf(clinic);
+        QVERIFY(!backup.hasAutomaticBackupOf(kNow.date()));
+        for (int day = 0; day < 16; ++day) {
+            Clock::setFixed(kNow.addDays(day));
+            if (day == 1)
+                resultOf(backup.deleteAllRecords(AppServices::instance()));
+            resultOf(backup.createBackup(AppServices::instance(), BackupService::Kind::Automatic));
+        }
+        QVERIFY(backup.hasAutomaticBackupOf(kNow.addDays(15).date()));
+        QStringList expected{"tessaloran_restore_point_2025-03-08_09-05-02.json"};
+        // The 14 newest days; the 7th and 8th are neither the newest of their week (the 9th) nor of March.
+        for (int day = 2; day < 16; ++day)
+            expected.append("tessaloran_auto_" + kNow.addDays(day).toString("yyyy-MM-dd_HH-mm-ss") + ".json");
+        expected.sort();
+        QCOMPARE(QDir(clinic.documentsPath() + "/Tessaloran/backups/auto").entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(clinic.documentsPath() + "/Tessaloran/backups").entryList(QDir::Files),
+                 QStringList("tessaloran_backup_2025-03-07_09-05-02.json"));
     }
 
     // Every file a restore refuses: its message, and records and settings as they were.

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/WhileAlive.h"
 #include "data/DatabaseService.h"
+#include "features/backup/BackupNotes.h"
 #include "features/backup/RestorePointText.h"
 #include "i18n/Language.h"
 #include "settings/AppServices.h"
@@ -34,13 +35,13 @@ void BackupController::restoreFrom(const QString& path) { runRestore(path); }
 
 QCoro::Task<> BackupController::runBackup() {
     publish(m_state.withBackingUp(true));
-    std::optional<QString> warning;
+    QString warning;
     try {
         const std::optional<BackupService::CreatedBackup> created =
             co_await whileAlive(this, DatabaseService::instance().backup().createBackup(AppServices::instance()));
         if (!created)
             co_return;
-        warning = created->warning;
+        warning = BackupNotes::warningText(*created);
         MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
                                                                QStringLiteral("Backup created successfully!"))
                                                 // Isolated, so a right-to-left line keeps the path in its own order.
@@ -51,14 +52,13 @@ QCoro::Task<> BackupController::runBackup() {
             error, Language::pickText(QStringLiteral("فشل النسخ الاحتياطي:"), QStringLiteral("Backup failed:"))));
     }
     publish(m_state.withBackingUp(false));
-    if (!warning)
+    if (warning.isEmpty())
         co_return;
     // The warning follows the success bar, so the path stays readable for its full time.
     while (MessageBars::instance().showing())
         if (!co_await whileAlive(this, qCoro(&MessageBars::instance(), &MessageBars::changed)))
             co_return;
-    MessageBars::instance().showWarning(
-        Language::pickText(QStringLiteral("تنبيه النسخ الاحتياطي:"), QStringLiteral("Backup warning:")) + u' ' + *warning);
+    MessageBars::instance().showWarning(warning);
 }
 
 QCoro::Task<> BackupController::runRestore(QString path) {

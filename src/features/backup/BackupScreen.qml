@@ -81,6 +81,12 @@ Flickable {
             }
         }
 
+        AutomaticBackupCard {
+            objectName: "automaticCard"
+            Layout.topMargin: 24
+            Layout.fillWidth: true
+        }
+
         Rectangle {
             Layout.topMargin: 24
             Layout.fillWidth: true

@@ -2,7 +2,10 @@ list(APPEND LAYER_SOURCES
   features/backup/BackupState.h
   features/backup/BackupController.h features/backup/BackupController.cpp
   features/backup/BackupReminder.h features/backup/BackupReminder.cpp
-  features/backup/RestorePointText.h features/backup/RestorePointText.cpp)
+  features/backup/RestorePointText.h features/backup/RestorePointText.cpp
+  features/backup/BackupNotes.h features/backup/BackupNotes.cpp
+  features/backup/AutomaticBackup.h features/backup/AutomaticBackup.cpp)
 list(APPEND LAYER_QML_FILES
   features/backup/BackupScreen.qml
-  features/backup/BackupActionCard.qml)
+  features/backup/BackupActionCard.qml
+  features/backup/AutomaticBackupCard.qml)

@@ -1,0 +1,102 @@
+import QtQuick
+import Tessaloran.Features
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Where backups go besides the button: the daily automatic backup (on or off, and
+// the reason when the last one failed) and the second folder every backup is copied to.
+Rectangle {
+    id: card
+
+    implicitHeight: content.implicitHeight + 40
+    color: Theme.cardSurface
+    border.width: 1
+    border.color: Theme.cardBorder
+    radius: 16
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                name: "schedule"
+                size: 24
+                color: Theme.primary
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                PlainLabel {
+                    Layout.fillWidth: true
+                    text: I18n.pick("النسخ الاحتياطي التلقائي", "Automatic backups")
+                    color: Theme.mainText
+                    font.pixelSize: 15 * Theme.textScale
+                    font.weight: 700
+                }
+
+                PlainLabel {
+                    Layout.fillWidth: true
+                    text: I18n.pick("تُكتب نسخة كل يوم تلقائياً في المجلد \u2066Tessaloran/backups/auto\u2069، وتُحفظ آخر 14 نسخة يومية ونسخة لكل أسبوع لمدة 8 أسابيع ونسخة لكل شهر لمدة 12 شهراً.",
+                                    "Every day a backup is written by itself to Tessaloran/backups/auto; the newest 14 daily ones, one a week for 8 weeks and one a month for 12 months are kept.")
+                    wrapMode: Text.Wrap
+                    color: Theme.secondaryText
+                    font.pixelSize: 13 * Theme.textScale
+                }
+            }
+
+            Switch {
+                objectName: "automaticSwitch"
+                Layout.alignment: Qt.AlignVCenter
+                checked: AppServices.automaticBackups
+                Accessible.name: I18n.pick("النسخ الاحتياطي التلقائي", "Automatic backups")
+                onToggled: AppServices.changeAutomaticBackups(checked)
+            }
+        }
+
+        // Stays until an automatic backup succeeds, so the reason can still be read.
+        Rectangle {
+            objectName: "automaticFailure"
+            Layout.fillWidth: true
+            visible: AutomaticBackup.failed
+            implicitHeight: failureRow.implicitHeight + 16
+            radius: 8
+            color: Theme.withAlpha(Theme.warning, 0.14)
+            border.width: 1
+            border.color: Theme.withAlpha(Theme.warning, 0.6)
+
+            RowLayout {
+                id: failureRow
+
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "warning_amber"
+                    size: 16
+                    color: Theme.warning
+                }
+
+                PlainLabel {
+                    objectName: "automaticFailureText"
+                    Layout.fillWidth: true
+                    text: I18n.pick("فشل آخر نسخ احتياطي تلقائي:", "The last automatic backup failed:") + " " + AutomaticBackup.failure
+                    wrapMode: Text.Wrap
+                    color: Theme.mainText
+                    font.pixelSize: 13 * Theme.textScale
+                }
+            }
+        }
+    }
+}
