@@ -86,7 +86,8 @@ CASES = [
     Case("settings", [sidebar("الإعدادات", "Settings")], Target("push button", "English", "English")),
     Case("about", [sidebar("حول التطبيق", "About")], Target("push button", "WhatsApp", "WhatsApp")),
     Case("new patient", [PATIENTS, Target("push button", "إضافة مريض", "Add Patient")], FORM),
-    Case("patient details", [PATIENTS, Target("list item", "Sarah Johnson.*", "Sarah Johnson.*")], FORM),
+    # Any row of the register: the form before leaves the patients page in place.
+    Case("patient details", [PATIENTS, Target("list item", ".+", ".+")], FORM),
     Case("new appointment", [APPOINTMENTS, Target("push button", "موعد جديد", "New Appointment")], FORM),
     Case("new prescription", [PRESCRIPTIONS, Target("push button", "وصفة جديدة", "New Prescription")], FORM),
 ]
