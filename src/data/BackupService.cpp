@@ -273,16 +273,16 @@ QString claimFileName(const QString& folder, const QString& stem) {
     }
 }
 
-// Replaces the claimed, empty file at `path` through a temporary file, so a
-// failure leaves no partial backup; a failed backup gives its name back.
-void writeBackupFile(const BackupDocument& document, const QString& path) {
+// Replaces the claimed, empty file at `path` through a temporary file with what
+// `write` writes, so a failure leaves no partial backup; a failed backup gives its name back.
+void writeBackupFile(const QString& path, const std::function<void(QIODevice&)>& write) {
     QSaveFile file(path);
     try {
         // Unbuffered: a buffered write loses the system's reason for a full disk.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             refuseToWrite(path, file.errorString());
         try {
-            document.write(file);
+            write(file);
         } catch (const AppError& error) {
             refuseToWrite(path, error.message());
         }
@@ -313,33 +313,77 @@ QFuture<WrittenBackup> writeInBackground(DatabaseService& database, LocalTimesta
         BackupDocument document = tablesDocument(db, exportedAt);
         document.append(kSettings, settings);
         written.path = claimFileName(folder, stem);
-        writeBackupFile(document, written.path);
+        writeBackupFile(written.path, [&document](QIODevice& file) { document.write(file); });
         snapshot.commit();
         return written;
     });
 }
 
-// The file checked as a restore checks it: a backup that does not give back every row is removed.
-QFuture<QString> verifyInBackground(WrittenBackup written) {
-    return QtConcurrent::run([written = std::move(written)] {
-        try {
-            const QHash<QString, qsizetype> rows = BackupFile::countRows(written.path);
-            for (qsizetype i = 0; i < BackupFile::tables().size(); ++i) {
-                const QString& table = BackupFile::tables().at(i);
-                if (!rows.contains(table))
-                    throw AppError(QStringLiteral("\"%1\" is missing").arg(table));
-                if (rows.value(table) != written.rowCounts.at(i)) {
-                    throw AppError(QStringLiteral("\"%1\" has %2 rows in the file and %3 in the database")
-                                       .arg(table)
-                                       .arg(rows.value(table))
-                                       .arg(written.rowCounts.at(i)));
-                }
+// The file checked as a restore checks it: a backup that does not give back every
+// row is removed.
+void verify(const WrittenBackup& written) {
+    try {
+        const QHash<QString, qsizetype> rows = BackupFile::countRows(written.path);
+        for (qsizetype i = 0; i < BackupFile::tables().size(); ++i) {
+            const QString& table = BackupFile::tables().at(i);
+            if (!rows.contains(table))
+                throw AppError(QStringLiteral("\"%1\" is missing").arg(table));
+            if (rows.value(table) != written.rowCounts.at(i)) {
+                throw AppError(QStringLiteral("\"%1\" has %2 rows in the file and %3 in the database")
+                                   .arg(table)
+                                   .arg(rows.value(table))
+                                   .arg(written.rowCounts.at(i)));
             }
-        } catch (const std::exception& error) {
-            QFile::remove(written.path);
-            throw AppError(QStringLiteral("Backup could not be verified: ") + QString::fromUtf8(error.what()));
         }
-        return written.path;
+    } catch (const std::exception& error) {
+        QFile::remove(written.path);
+        throw AppError(QStringLiteral("Backup could not be verified: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+QFuture<void> verifyInBackground(WrittenBackup written) {
+    return QtConcurrent::run([written = std::move(written)] { verify(written); });
+}
+
+// The verified backup `written` copied under its own name into `folder`, which is
+// not made when missing (a drive not plugged in), and verified there.
+QString copyBackup(const WrittenBackup& written, const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        throw AppError(QStringLiteral("the folder %1 is not there").arg(QDir::toNativeSeparators(folder)));
+    QFile source(written.path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(written.path), source.errorString()));
+    const WrittenBackup copy{claimFileName(folder, QFileInfo(written.path).completeBaseName()), written.rowCounts};
+    writeBackupFile(copy.path, [&source](QIODevice& file) {
+        QByteArray piece(BackupFile::defaultPieceSize, Qt::Uninitialized);
+        for (qint64 read = source.read(piece.data(), piece.size()); read != 0; read = source.read(piece.data(), piece.size())) {
+            if (read < 0)
+                throw AppError(source.errorString());
+            for (QByteArrayView rest(piece.constData(), read); !rest.isEmpty();) {
+                const qint64 done = file.write(rest.data(), rest.size());
+                if (done <= 0)
+                    throw AppError(file.errorString());
+                rest = rest.sliced(done);
+            }
+        }
+    });
+    verify(copy);
+    return copy.path;
+}
+
+// The copy's path, or why it was not made.
+struct SecondCopy {
+    std::optional<QString> path;
+    std::optional<QString> failure;
+};
+
+QFuture<SecondCopy> copyInBackground(WrittenBackup written, QString folder) {
+    return QtConcurrent::run([written = std::move(written), folder = std::move(folder)] {
+        try {
+            return SecondCopy{copyBackup(written, folder), std::nullopt};
+        } catch (const std::exception& error) {
+            return SecondCopy{std::nullopt, QString::fromUtf8(error.what())};
+        }
     });
 }
 
@@ -458,22 +502,28 @@ QCoro::Task<BackupService::CreatedBackup> BackupService::createBackup(BackupSett
     QByteArray settings = encodeSettings(store.exportSettings());
     QString folder = makeFolder(kind);
     QString stem = namePrefix(kind) + Clock::now().toString(kNameMoment);
-    WrittenBackup written =
+    const WrittenBackup written =
         co_await writeInBackground(m_database, exportedAt, std::move(settings), std::move(folder), std::move(stem));
-    const QString path = co_await verifyInBackground(std::move(written));
+    co_await verifyInBackground(written);
+    const QString path = written.path;
     if (kind == Kind::Automatic)
         co_await rotateInBackground(QFileInfo(path).path(), Clock::now().date());
     // A restore point holds what the user is replacing, not a backup they made.
     if (kind == Kind::RestorePoint)
-        co_return CreatedBackup{path, std::nullopt};
-    std::optional<QString> warning;
+        co_return CreatedBackup{.path = path};
+    CreatedBackup created{.path = path};
+    if (QString secondFolder = store.secondBackupFolder(); !secondFolder.isEmpty()) {
+        const SecondCopy copy = co_await copyInBackground(written, std::move(secondFolder));
+        created.copy = copy.path;
+        created.copyFailure = copy.failure;
+    }
     try {
         co_await store.setLastBackup(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     } catch (const std::exception& error) {
-        warning = QStringLiteral("The backup is complete, but its time could not be recorded: ")
-                  + QString::fromUtf8(error.what());
+        created.warning = QStringLiteral("The backup is complete, but its time could not be recorded: ")
+                          + QString::fromUtf8(error.what());
     }
-    co_return CreatedBackup{path, warning};
+    co_return created;
 }
 
 QCoro::Task<QString> BackupService::restoreBackup(QString path, BackupSettings& settings) const {

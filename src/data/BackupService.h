@@ -51,6 +51,9 @@ public:
         QString path;
         // Set when the backup is complete but "last_backup" could not be saved.
         std::optional<QString> warning;
+        // The verified copy in the second folder, or why it was not made; neither without a second folder.
+        std::optional<QString> copy;
+        std::optional<QString> copyFailure;
     };
 
     // The bytes free to this user on the disk of `folder`; negative when unknown.
@@ -81,8 +84,9 @@ public:
     // Whether the "auto" folder holds an automatic backup of `day`.
     bool hasAutomaticBackupOf(QDate day) const;
 
-    // Writes and verifies the backup with `settings`; a manual or automatic one then
-    // sets their "last_backup". After an automatic one the automatic backups are
+    // Writes and verifies the backup with `settings`; a manual or automatic one is
+    // then copied to their second backup folder, if any, and verified there (a
+    // failed copy leaves the backup made), then sets their "last_backup". After an automatic one the automatic backups are
     // rotated (BackupRotation); a file that cannot be removed is tried again next time.
     QCoro::Task<CreatedBackup> createBackup(BackupSettings& settings, Kind kind = Kind::Manual) const;
     // Writes a restore point, then replaces the records, then `settings`, from the

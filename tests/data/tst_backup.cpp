@@ -268,6 +268,49 @@ private slots:
                  QStringList("tessaloran_backup_2025-03-07_09-05-02.json"));
     }
 
+    // Each manual and automatic backup is copied to the second folder and verified
+    // there; when that cannot be done the backup is still made and says why.
+    void secondFolder_data() {
+        QTest::addColumn<QString>("folder"); // "present", "missing" or "read-only"
+        QTest::addColumn<QString>("failure"); // empty: copied; "<folder>" stands for the folder
+        QTest::newRow("present") << "present" << QString();
+        QTest::newRow("missing") << "missing" << "the folder <folder> is not there";
+        QTest::newRow("read-only") << "read-only" << "Could not write <folder>/";
+    }
+    void secondFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, failure);
+        ClinicFixture clinic(kSettings);
+        addSampleRecords(clinic.database());
+        const QString second = m_chosen->filePath("stick");
+        if (folder != "missing")
+            QVERIFY(QDir().mkdir(second));
+        if (folder == "read-only") {
+            QVERIFY(QFile::setPermissions(second, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFile(second + "/probe").open(QIODevice::WriteOnly))
+                QSKIP("This user writes into read-only folders (root)");
+        }
+        resultOf(AppServices::instance().setSecondBackupFolder(second));
+
+        for (const BackupService::Kind kind : {BackupService::Kind::Manual, BackupService::Kind::Automatic}) {
+            const BackupService::CreatedBackup created = resultOf(clinic.database().backup().createBackup(AppServices::instance(), kind));
+            QVERIFY(QFileInfo::exists(created.path));
+            QCOMPARE(AppServices::instance().lastBackup(), "2025-03-07 09:05");
+            if (failure.isEmpty()) {
+                QCOMPARE(created.copy, second + '/' + QFileInfo(created.path).fileName());
+                QCOMPARE(readFile(*created.copy), readFile(created.path));
+                QVERIFY(!created.copyFailure);
+            } else {
+                QVERIFY(!created.copy);
+                QVERIFY2(created.copyFailure.value_or(QString()).startsWith(QString(failure).replace("<folder>", QDir::toNativeSeparators(second))),
+                         qPrintable(created.copyFailure.value_or("none")));
+            }
+        }
+        // A restore point stays on this computer.
+        resultOf(clinic.database().backup().deleteAllRecords(AppServices::instance()));
+        QCOMPARE(QDir(second).entryList(QDir::Files).size(), failure.isEmpty() ? 2 : 0);
+    }
+
     // Every file a restore refuses: its message, and records and settings as they were.
     void failedRestoreChangesNothing_data() {
         QTest::addColumn<QString>("source"); // "text" for `content`, otherwise what the chosen path is

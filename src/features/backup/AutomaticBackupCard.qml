@@ -98,5 +98,78 @@ Rectangle {
                 }
             }
         }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.cardBorder
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                name: "usb"
+                size: 24
+                color: Theme.primary
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                PlainLabel {
+                    Layout.fillWidth: true
+                    text: I18n.pick("مجلد ثانٍ", "Second folder")
+                    color: Theme.mainText
+                    font.pixelSize: 15 * Theme.textScale
+                    font.weight: 700
+                }
+
+                PlainLabel {
+                    objectName: "secondFolderText"
+                    Layout.fillWidth: true
+                    // The path is isolated so that it keeps its order in Arabic.
+                    text: AppServices.secondBackupFolder === ""
+                          ? I18n.pick("لا يوجد: تُحفظ النسخ على هذا الجهاز فقط. اختر ذاكرة USB أو مجلداً مشتركاً لتُنسخ إليه كل نسخة.",
+                                      "None: backups stay on this computer only. Choose a USB stick or a shared folder to copy every backup to.")
+                          : I18n.pick("تُنسخ كل نسخة إلى:", "Every backup is copied to:") + " \u2066" + AppServices.secondBackupFolder + "\u2069"
+                    wrapMode: Text.Wrap
+                    color: Theme.secondaryText
+                    font.pixelSize: 13 * Theme.textScale
+                }
+            }
+
+            ActionButton {
+                objectName: "chooseSecondFolder"
+                Layout.alignment: Qt.AlignVCenter
+                look: ActionButton.Outlined
+                iconName: "folder_open"
+                text: I18n.pick("اختيار مجلد", "Choose Folder")
+                Accessible.name: text
+                onClicked: folderPicker.open()
+            }
+
+            ActionButton {
+                objectName: "removeSecondFolder"
+                Layout.alignment: Qt.AlignVCenter
+                visible: AppServices.secondBackupFolder !== ""
+                look: ActionButton.Text
+                accent: Theme.danger
+                text: I18n.pick("إزالة", "Remove")
+                Accessible.name: I18n.pick("إزالة المجلد الثاني", "Remove the second folder")
+                onClicked: AppServices.changeSecondBackupFolder("")
+            }
+        }
+    }
+
+    FilePicker {
+        id: folderPicker
+
+        objectName: "secondFolderPicker"
+        kind: FilePicker.Folder
+        onPicked: path => AppServices.changeSecondBackupFolder(path)
     }
 }

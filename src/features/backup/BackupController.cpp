@@ -45,7 +45,10 @@ QCoro::Task<> BackupController::runBackup() {
         MessageBars::instance().showSuccess(Language::pickText(QStringLiteral("تم إنشاء النسخة الاحتياطية بنجاح!"),
                                                                QStringLiteral("Backup created successfully!"))
                                                 // Isolated, so a right-to-left line keeps the path in its own order.
-                                                + u'\n' + QChar(0x2066) + created->path + QChar(0x2069),
+                                                + u'\n' + QChar(0x2066) + created->path + QChar(0x2069)
+                                                + (created->copy ? u'\n' + Language::pickText(QStringLiteral("ونسخة في:"), QStringLiteral("Copy:"))
+                                                                       + u' ' + QChar(0x2066) + *created->copy + QChar(0x2069)
+                                                                 : QString()),
                                             backupSuccessDurationMs);
     } catch (const std::exception& error) {
         MessageBars::instance().showFailure(failureText(

@@ -97,6 +97,8 @@ QString FilePicker::startFolder(Kind kind) {
             return QDir::homePath();
         }
     }
+    if (kind == Kind::Folder)
+        return QDir::homePath();
     const QString folder = kind == Kind::Csv ? DocumentsFolder::system().path()
                                              : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
@@ -127,8 +129,9 @@ void FilePicker::open() {
     }
     const QString title =
         m_kind == Kind::Json  ? Language::pickText(QStringLiteral("اختر ملف النسخة الاحتياطية"), QStringLiteral("Choose a backup file"))
-        : m_kind == Kind::Csv ? Language::pickText(QStringLiteral("تصدير التقرير"), QStringLiteral("Export the report"))
-                              : Language::pickText(QStringLiteral("اختر صورة"), QStringLiteral("Choose an image"));
+        : m_kind == Kind::Csv    ? Language::pickText(QStringLiteral("تصدير التقرير"), QStringLiteral("Export the report"))
+        : m_kind == Kind::Folder ? Language::pickText(QStringLiteral("اختر مجلداً"), QStringLiteral("Choose a folder"))
+                                 : Language::pickText(QStringLiteral("اختر صورة"), QStringLiteral("Choose an image"));
     m_dialog = new QFileDialog(nullptr, title, folder, nameFilter(m_kind));
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (m_kind == Kind::Csv) {
@@ -136,6 +139,9 @@ void FilePicker::open() {
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setDefaultSuffix(QStringLiteral("csv"));
         m_dialog->selectFile(m_suggestedName);
+    } else if (m_kind == Kind::Folder) {
+        m_dialog->setFileMode(QFileDialog::Directory);
+        m_dialog->setOption(QFileDialog::ShowDirsOnly);
     } else {
         m_dialog->setFileMode(QFileDialog::ExistingFile);
         m_dialog->setAcceptMode(QFileDialog::AcceptOpen);

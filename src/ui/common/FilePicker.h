@@ -22,7 +22,7 @@ class FilePicker : public QObject {
     Q_PROPERTY(QString suggestedName MEMBER m_suggestedName NOTIFY kindChanged)
 
 public:
-    enum class Kind { Image, Json, Csv };
+    enum class Kind { Image, Json, Csv, Folder };
     Q_ENUM(Kind)
 
     explicit FilePicker(QObject* parent = nullptr);
@@ -30,7 +30,7 @@ public:
 
     // Images open in the Pictures folder (the home folder when there is none);
     // backups in the clinic's backups folder, made when missing as a backup would;
-    // exports in the Documents folder.
+    // exports in the Documents folder; folders in the home folder.
     static QString startFolder(Kind kind);
     // The filter line as the dialog shows it, "Images (*.png *.jpg ...)" with only
     // the image formats this program can read.
