@@ -105,6 +105,33 @@ QHash<QString, qsizetype> BackupFile::countRows(const QString& path) {
     return rows;
 }
 
+std::optional<QList<qint64>> BackupFile::readRowCounts(const QString& path) {
+    constexpr qsizetype kHead = 4096;
+    try {
+        TextFileReader reader(path, kHead);
+        const QByteArray head = reader.next().toByteArray();
+        std::optional<JsonChecker::Item> found;
+        JsonChecker checker([&found](const JsonChecker::Item& item) {
+            if (!found && item.name == '"' + rowCountsKey().toUtf8() + '"')
+                found = item;
+        });
+        checker.feed(head);
+        if (!found || found->first != '{')
+            return std::nullopt;
+        const QJsonObject counts = decode(QByteArrayView(head).sliced(found->begin, found->end - found->begin), 0).toObject();
+        QList<qint64> rows;
+        for (const QString& table : tables()) {
+            const QJsonValue count = counts.value(table);
+            if (!count.isDouble() || count.toDouble() < 0)
+                return std::nullopt;
+            rows.append(qint64(count.toDouble()));
+        }
+        return rows;
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
 QJsonValue::Type BackupFile::type(const QString& key) const {
     const auto found = m_members.constFind(key);
     if (found == m_members.cend())

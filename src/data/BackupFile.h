@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A backup file checked as JSON throughout, in small pieces, decoding nothing but
 // the names of its members, and the members a restore reads located in it: the
@@ -35,6 +36,13 @@ public:
     // "patients", "prescriptions", "appointments".
     static const QStringList& tables();
     static QString settingsKey() { return QStringLiteral("settings"); }
+    // The member near the start of a backup this program wrote that holds the row
+    // count of each table; a restore does not read it.
+    static QString rowCountsKey() { return QStringLiteral("row_counts"); }
+    // The row counts of the backup at `path`, in the order of tables(), read from its
+    // first few kilobytes only; none when they are not there (a file written by an
+    // older version or by hand) or cannot be read.
+    static std::optional<QList<qint64>> readRowCounts(const QString& path);
 
     // The file's size when it was read.
     qint64 size() const { return m_size; }

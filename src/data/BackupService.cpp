@@ -124,13 +124,24 @@ void encodeTable(SQLite::Database& db, const QString& table, const BackupDocumen
     sink(writer.text());
 }
 
-// "version", "exported_at", "app" and the three tables, read from `db` while the
-// document is written.
-BackupDocument tablesDocument(SQLite::Database& db, const LocalTimestamp& exportedAt) {
+// "version", "exported_at", "app", the row counts when given and the three tables,
+// read from `db` while the document is written. The counts come near the start, so
+// the list of backups reads them without reading the tables; a restore ignores them.
+BackupDocument tablesDocument(SQLite::Database& db, const LocalTimestamp& exportedAt, const QList<qint64>& rowCounts = {}) {
     BackupDocument document;
     document.append(QStringLiteral("version"), "1");
     document.append(QStringLiteral("exported_at"), JsonTextWriter::quoted(exportedAt.toText()));
     document.append(QStringLiteral("app"), JsonTextWriter::quoted(u"Tessaloran"));
+    if (!rowCounts.isEmpty()) {
+        JsonTextWriter counts(JsonTextWriter::Layout::Indented, 1);
+        counts.beginObject();
+        for (qsizetype i = 0; i < rowCounts.size(); ++i) {
+            counts.key(BackupFile::tables().at(i));
+            counts.value(rowCounts.at(i));
+        }
+        counts.endObject();
+        document.append(BackupFile::rowCountsKey(), counts.take());
+    }
     for (const QString& table : {kPatients, kPrescriptions, kAppointments})
         document.append(table, [&db, table](const BackupDocument::Sink& sink) { encodeTable(db, table, sink); });
     return document;
@@ -310,7 +321,7 @@ QFuture<WrittenBackup> writeInBackground(DatabaseService& database, LocalTimesta
         WrittenBackup written;
         for (const QString& table : BackupFile::tables())
             written.rowCounts.append(rowCount(db, table));
-        BackupDocument document = tablesDocument(db, exportedAt);
+        BackupDocument document = tablesDocument(db, exportedAt, written.rowCounts);
         document.append(kSettings, settings);
         written.path = claimFileName(folder, stem);
         writeBackupFile(written.path, [&document](QIODevice& file) { document.write(file); });

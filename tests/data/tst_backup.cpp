@@ -122,6 +122,26 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(path), expected);
         QCOMPARE(AppServices::instance().lastBackup(), QStringLiteral("2025-03-07 09:05"));
+        QCOMPARE(BackupFile::readRowCounts(path), (QList<qint64>{1, 1, 1}));
+    }
+
+    // The counts are read from the start of a file; a file without them has none.
+    void rowCountsOfOtherFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<qint64>>("counts"); // empty: none
+        QTest::newRow("another layout") << QByteArray("\xEF\xBB\xBF{\"app\":\"x\",\"row_counts\":{\"appointments\":0,\"patients\":7,\"prescriptions\":2}}")
+                                        << QList<qint64>{7, 2, 0};
+        QTest::newRow("written without them") << manyPatients(3) << QList<qint64>();
+        QTest::newRow("after the first kilobytes") << manyPatients(100, "], \"row_counts\": {\"patients\": 100, \"prescriptions\": 0, \"appointments\": 0}}")
+                                                   << QList<qint64>();
+        QTest::newRow("a count missing") << QByteArray("{\"row_counts\": {\"patients\": 1, \"prescriptions\": 2}}") << QList<qint64>();
+        QTest::newRow("not JSON") << QByteArray("row_counts") << QList<qint64>();
+    }
+    void rowCountsOfOtherFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<qint64>, counts);
+        const std::optional<QList<qint64>> read = BackupFile::readRowCounts(writeFile(m_chosen->path(), content));
+        QCOMPARE(read.value_or(QList<qint64>()), counts);
     }
 
     void emptyDatabaseBackup() {
