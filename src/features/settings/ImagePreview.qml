@@ -10,6 +10,8 @@ RowLayout {
     id: preview
 
     required property string path
+    // What the remove button says, on hover and to a screen reader: which image it removes.
+    required property string removeText
     signal removeClicked
 
     visible: path !== ""
@@ -87,7 +89,7 @@ RowLayout {
         objectName: "removeButton"
         hoverEnabled: true
         ToolTip.visible: hovered
-        ToolTip.text: I18n.pick("إزالة", "Remove")
+        ToolTip.text: preview.removeText
         ToolTip.delay: 500
         Accessible.name: ToolTip.text
         Keys.onReturnPressed: clicked()

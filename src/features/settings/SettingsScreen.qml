@@ -125,6 +125,7 @@ Flickable {
                             objectName: "logoPreview"
                             Layout.fillWidth: true
                             path: AppServices.clinicLogo
+                            removeText: I18n.pick("إزالة الشعار", "Remove logo")
                             onRemoveClicked: controller.useClinicLogo("")
                         }
                     }
@@ -230,6 +231,7 @@ Flickable {
                             objectName: "signaturePreview"
                             Layout.fillWidth: true
                             path: AppServices.doctorSignature
+                            removeText: I18n.pick("إزالة التوقيع", "Remove signature")
                             onRemoveClicked: controller.useDoctorSignature("")
                         }
                     }
