@@ -107,6 +107,46 @@ QVariantList ReportsController::years() const {
     return list;
 }
 
+QVariantList ReportsController::chartMonths() const {
+    QVariantList months;
+    if (!m_report)
+        return months;
+    for (const MonthlyReport& month : m_report->months) {
+        const QDate first(month.year, month.month, 1);
+        months.append(QVariantMap{
+            {QStringLiteral("month"), month.month},
+            {QStringLiteral("nameAr"), DateFormatter::format(first, QStringLiteral("MMMM"), QStringLiteral("ar"))},
+            {QStringLiteral("nameEn"), DateFormatter::format(first, QStringLiteral("MMM"), QStringLiteral("en"))},
+            {QStringLiteral("newPatients"), month.newPatients},
+            {QStringLiteral("prescriptions"), month.prescriptions},
+            {QStringLiteral("total"), month.totalAppointments},
+            {QStringLiteral("completed"), month.completedAppointments},
+            {QStringLiteral("cancelled"), month.cancelledAppointments},
+            {QStringLiteral("noShow"), month.noShowAppointments},
+            {QStringLiteral("scheduled"), month.scheduledAppointments()},
+            {QStringLiteral("rate"), month.completedFraction()},
+            {QStringLiteral("rateText"), month.completionRateText() + QLatin1Char('%')},
+            {QStringLiteral("noShowRateText"), month.noShowRateText() + QLatin1Char('%')},
+        });
+    }
+    return months;
+}
+
+qint64 ReportsController::chartTop() const {
+    qint64 highest = 0;
+    if (m_report) {
+        for (const MonthlyReport& month : m_report->months)
+            highest = std::max({highest, month.newPatients, month.prescriptions, month.totalAppointments});
+    }
+    // 1, 2 or 5 times a power of ten, so the axis reads as round numbers.
+    for (qint64 scale = 1;; scale *= 10) {
+        for (const qint64 step : {1, 2, 5}) {
+            if (step * scale >= highest)
+                return std::max<qint64>(step * scale, 5);
+        }
+    }
+}
+
 void ReportsController::exportCsv(const QString& path, bool wholeYear) const {
     if (!m_report)
         return;

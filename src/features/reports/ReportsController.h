@@ -35,6 +35,13 @@ class ReportsController : public LoadingController {
     // The bars' fill, 0 to 1.
     Q_PROPERTY(double completedFraction READ completedFraction NOTIFY shownMonthChanged)
     Q_PROPERTY(double noShowFraction READ noShowFraction NOTIFY shownMonthChanged)
+    // The chart of the year on show, January first: per month "month" (1 to 12),
+    // "nameAr", "nameEn", "newPatients", "prescriptions", "total", "completed",
+    // "cancelled", "noShow", "scheduled", "rate" (completed of total, 0 to 1),
+    // "rateText" and "noShowRateText" ("40.0%"). Empty without a report.
+    Q_PROPERTY(QVariantList chartMonths READ chartMonths NOTIFY reportChanged)
+    // The top of the chart's count axis: a round number at or above every bar.
+    Q_PROPERTY(qint64 chartTop READ chartTop NOTIFY reportChanged)
     // The twelve month names in Arabic, whatever the interface language, January first.
     Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
     // Every year from the first that holds records (this year in an empty clinic) to
@@ -78,6 +85,8 @@ public:
     double noShowFraction() const { return shownMonth().noShowFraction(); }
     static QStringList monthNames();
     QVariantList years() const;
+    QVariantList chartMonths() const;
+    qint64 chartTop() const;
 
 signals:
     void selectionChanged();

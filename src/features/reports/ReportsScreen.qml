@@ -163,6 +163,26 @@ ScreenPage {
                         }
                     }
 
+                    SectionCard {
+                        objectName: "yearChartCard"
+                        Layout.fillWidth: true
+                        title: I18n.pick("السنة شهرًا بشهر ", "The year month by month ") + reports.selectedYear
+
+                        ReportChart {
+                            objectName: "yearChart"
+                            Layout.fillWidth: true
+                            months: reports.chartMonths
+                            ceiling: reports.chartTop
+                            selectedMonth: reports.selectedMonth
+                            onMonthChosen: month => reports.chooseMonth(month)
+                        }
+
+                        ChartLegend {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 8
+                        }
+                    }
+
                     // The shares of the month's appointments, side by side.
                     RowLayout {
                         Layout.fillWidth: true

@@ -7,4 +7,6 @@ list(APPEND LAYER_QML_FILES
   features/reports/ReportTile.qml
   features/reports/ReportSelector.qml
   features/reports/RateCard.qml
-  features/reports/ReportScopeButton.qml)
+  features/reports/ReportScopeButton.qml
+  features/reports/ReportChart.qml
+  features/reports/ChartLegend.qml)

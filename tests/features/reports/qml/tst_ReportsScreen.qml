@@ -111,4 +111,49 @@ TestCase {
         compare(rateOf(page, "completionCard"), "0.0%")
         compare(findChild(page, "reportPeriod").text, "March 2024")
     }
+
+    // The year's chart: a month's bars from its figures, its numbers on focus, and a
+    // click that chooses it; January at the start side, so at the right in Arabic.
+    function test_the_year_chart_data() {
+        return [{ tag: "English", locale: "en" }, { tag: "Arabic", locale: "ar" }]
+    }
+    function test_the_year_chart(data) {
+        TestSupport.resetSettings({ "locale": data.locale })
+        TestSupport.addAppointment({ "date": "2025-03-02", "time": "09:00", "status": "completed" })
+        TestSupport.addAppointment({ "date": "2025-03-09", "time": "09:00", "status": "cancelled" })
+        TestSupport.addAppointment({ "date": "2025-04-10", "time": "09:00", "status": "no_show" })
+        const page = openPage()
+        tryVerify(() => page.ready && findChild(page, "reportView").visible)
+        const chart = findChild(page, "yearChart")
+        tryVerify(() => chart.width > 0 && chart.months.length === 12)
+        const months = []
+        for (let i = 0; i < chart.children.length; ++i) {
+            if (chart.children[i].objectName === "chartMonth")
+                months.push(chart.children[i])
+        }
+        compare(months.length, 12)
+        const january = months.find(m => m.modelData.month === 1)
+        const march = months.find(m => m.modelData.month === 3)
+        verify(data.locale === "ar" ? january.x > march.x : january.x < march.x)
+        compare(march.modelData.total, 2)
+        const bar = findChild(march, "appointmentsBar")
+        tryVerify(() => Math.abs(bar.height - chart.plotHeight * 2 / chart.ceiling) < 1)
+        compare(findChild(january, "appointmentsBar").height, 0)
+
+        march.forceActiveFocus()
+        const details = findChild(march, "monthDetails")
+        tryCompare(details, "visible", true)
+        verify(details.text.indexOf(data.locale === "ar" ? "مكتملة: 1" : "Completed: 1") >= 0)
+        verify(details.text.indexOf(data.locale === "ar" ? "نسبة الاكتمال: 50.0%" : "Completion rate: 50.0%") >= 0)
+
+        // The chart in sight, as the user scrolls to it.
+        const view = findChild(page, "reportView")
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+        const april = months.find(m => m.modelData.month === 4)
+        tryVerify(() => april.mapToItem(root.contentItem, 0, april.height).y <= root.contentItem.height)
+        mouseClick(april, april.width / 2, chart.plotTop + chart.plotHeight / 2)
+        tryCompare(page.controller, "selectedMonth", 4)
+        compare(rateOf(page, "noShowCard"), "100.0%")
+        compare(findChild(page, "monthSelector").currentIndex, 3)
+    }
 }
