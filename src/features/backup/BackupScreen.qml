@@ -18,7 +18,25 @@ Flickable {
 
     BackupController {
         id: controller
+
+        // Each finished flow may have added a backup or a restore point.
+        onStateChanged: if (!isBackingUp && !isRestoring) backupList.reload()
     }
+
+    BackupListModel {
+        id: backupList
+
+        Component.onCompleted: reload()
+    }
+
+    Connections {
+        target: AutomaticBackup
+
+        function onWritten() { backupList.reload() }
+    }
+
+    // The backup of the list to restore once the confirmation says yes; empty: pick a file.
+    property string chosenBackup: ""
 
     ColumnLayout {
         id: column
@@ -77,7 +95,49 @@ Flickable {
                                        "Import data from a previously exported JSON backup file. This will replace all current data.")
                 buttonText: I18n.pick("استعادة من ملف", "Restore from File")
                 busy: controller.isRestoring
-                onActivated: restoreDialog.open()
+                onActivated: {
+                    page.chosenBackup = ""
+                    restoreDialog.open()
+                }
+            }
+        }
+
+        PlainLabel {
+            Layout.topMargin: 24
+            Layout.fillWidth: true
+            text: I18n.pick("النسخ الاحتياطية الأخيرة", "Recent backups")
+            color: Theme.mainText
+            font.pixelSize: 17 * Theme.textScale
+            font.weight: 700
+        }
+
+        PlainLabel {
+            objectName: "noBackupsText"
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            visible: backupList.count === 0
+            text: I18n.pick("لا توجد نسخ احتياطية في مجلد النسخ بعد.", "There are no backups in the backups folder yet.")
+            color: Theme.secondaryText
+            font.pixelSize: 13 * Theme.textScale
+        }
+
+        Column {
+            objectName: "backupRows"
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            spacing: 6
+
+            Repeater {
+                model: backupList
+
+                BackupListRow {
+                    width: parent.width
+                    onRestoreAsked: path => {
+                        page.chosenBackup = path
+                        restoreDialog.open()
+                    }
+                    onShowAsked: path => backupList.showInFolder(path)
+                }
             }
         }
 
@@ -187,6 +247,10 @@ Flickable {
         confirmText: I18n.pick("استعادة نسخة احتياطية", "Restore Backup")
         confirmColor: Theme.warning
         onConfirmed: {
+            if (page.chosenBackup !== "") {
+                controller.restoreFrom(page.chosenBackup)
+                return
+            }
             controller.beginRestore()
             restorePicker.open()
         }
