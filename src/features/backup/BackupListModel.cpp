@@ -24,10 +24,14 @@ QList<BackupListModel::Entry> BackupListModel::read(const QString& documents) {
         const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
         for (const QFileInfo& file : files) {
             Entry entry{file.absoluteFilePath(), Kind::Manual, file.lastModified(), file.size(), {}};
-            if (file.fileName().startsWith(BackupService::namePrefix(BackupService::Kind::Automatic)))
-                entry.kind = Kind::Automatic;
-            else if (file.fileName().startsWith(BackupService::namePrefix(BackupService::Kind::RestorePoint)))
-                entry.kind = Kind::RestorePoint;
+            // The moment in the name of a file this program named: a copy keeps it, not its file time.
+            for (const BackupService::Kind kind :
+                 {BackupService::Kind::Manual, BackupService::Kind::Automatic, BackupService::Kind::RestorePoint}) {
+                if (const QDateTime named = BackupService::momentOf(file.fileName(), kind); named.isValid()) {
+                    entry.kind = static_cast<Kind>(kind);
+                    entry.made = named;
+                }
+            }
             entry.counts = BackupFile::readRowCounts(entry.path).value_or(QList<qint64>());
             entries.append(entry);
         }

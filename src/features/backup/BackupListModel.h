@@ -5,7 +5,8 @@
 #include <QQmlEngine>
 
 // The backups in the backups folder and its "auto" folder (manual and automatic
-// backups and restore points), newest first, each with its time, size and row counts.
+// backups and restore points), newest first by the moment in their name (the file's
+// time for any other name), each with its size and row counts.
 // The counts are read from the start of each file, never from its tables; a file
 // without them shows them as unknown. The folders are read off the interface thread.
 class BackupListModel : public QAbstractListModel {
@@ -16,7 +17,7 @@ class BackupListModel : public QAbstractListModel {
 
 public:
     enum Role { PathRole = Qt::UserRole + 1, KindRole, MadeRole, SizeRole, CountsKnownRole, PatientsRole, PrescriptionsRole, AppointmentsRole };
-    // Kind of a backup, by its folder and name.
+    // Kind of a backup, by its name; in the order of BackupService::Kind.
     enum class Kind { Manual, Automatic, RestorePoint };
     Q_ENUM(Kind)
 

@@ -24,25 +24,23 @@ private slots:
         qputenv("TESSALORAN_DOCUMENTS_DIR", documents.path().toUtf8());
         AppServices::instance().open(std::make_unique<MemoryPreferenceStore>());
         BackupService& service = DatabaseService::instance().backup();
-        Clock::setFixed(QDateTime(QDate(2025, 3, 7), QTime(9, 0)));
+        const QDateTime day(QDate(2025, 3, 7), QTime(9, 0));
+        Clock::setFixed(day);
         const QString manual = blockingWait(service.createBackup(AppServices::instance())).path;
+        Clock::setFixed(day.addSecs(60));
         const QString restorePoint = blockingWait(service.deleteAllRecords(AppServices::instance()));
+        Clock::setFixed(day.addSecs(120));
         const QString automatic =
             blockingWait(service.createBackup(AppServices::instance(), BackupService::Kind::Automatic)).path;
         Clock::useSystemTime();
-        // A file copied in by hand, without counts.
+        // The backups are ordered by the moment in their names, a file copied in by hand
+        // (without counts) by its file time: today's.
         const QString foreign = documents.filePath("Tessaloran/backups/old.json");
         QFile file(foreign);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"patients": []})");
         file.close();
-        const QDateTime base = QDateTime::currentDateTime();
         const QStringList newestFirst{foreign, automatic, restorePoint, manual};
-        for (qsizetype i = 0; i < newestFirst.size(); ++i) {
-            QFile touched(newestFirst.at(i));
-            QVERIFY(touched.open(QIODevice::ReadWrite));
-            QVERIFY(touched.setFileTime(base.addSecs(-60 * i), QFileDevice::FileModificationTime));
-        }
 
         BackupListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
