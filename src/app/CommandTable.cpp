@@ -4,6 +4,7 @@
 #include "app/PrescriptionExportCommand.h"
 #include "app/ReminderLinksCommand.h"
 #include "app/ReportCommand.h"
+#include "app/ReportExportCommand.h"
 #include "app/ScheduleExportCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/SelfTest.h"
@@ -87,6 +88,14 @@ const QList<CommandOption>& options() {
          .run = [](const Input& input) { return ScheduleExportCommand::run(input.value, input.output); },
          .outputName = QStringLiteral("FILE.pdf"),
          .outputExample = QStringLiteral("schedule.pdf")},
+        {.name = QStringLiteral("export-report"),
+         .valueName = QStringLiteral("yyyy-MM|yyyy"),
+         .help = QStringLiteral("Write the printed report of the month yyyy-MM or of the year yyyy (the clinic's "
+                                "header, the figures as a table, the year's chart) as the PDF file FILE.pdf and exit."),
+         .application = Application::Gui,
+         .run = [](const Input& input) { return ReportExportCommand::run(input.value, input.output); },
+         .outputName = QStringLiteral("FILE.pdf"),
+         .outputExample = QStringLiteral("report.pdf")},
         {.name = QStringLiteral("backup"),
          .help = QStringLiteral(
              "Write a backup of all records and settings to Documents/Tessaloran/backups, print its "

@@ -11,6 +11,7 @@ list(APPEND LAYER_SOURCES
   app/BackupCommand.h app/BackupCommand.cpp
   app/ReportPeriod.h app/ReportPeriod.cpp
   app/ReportCommand.h app/ReportCommand.cpp
+  app/ReportExportCommand.h app/ReportExportCommand.cpp
   app/ReminderLinksCommand.h app/ReminderLinksCommand.cpp
   app/PdfExport.h app/PdfExport.cpp
   app/PrescriptionExportCommand.h app/PrescriptionExportCommand.cpp

@@ -1,6 +1,7 @@
 #include "features/document/PagedDocument.h"
 
 #include "core/AppError.h"
+#include "features/document/ColumnRow.h"
 #include "features/document/DocumentStyle.h"
 #include "features/document/DocumentText.h"
 
@@ -122,4 +123,30 @@ QByteArray PagedDocument::writePdf(const std::function<void(QPdfWriter&)>& draw)
         draw(writer);
     }
     return bytes;
+}
+
+QList<PageFlow::Block> PagedDocument::clinicHeader(const QString& name, const QString& address, const QString& phoneLabel,
+                                                   const QString& phone, DocumentColumn end) const {
+    using namespace DocumentStyle;
+    constexpr qreal columnGap = 16;
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    DocumentColumn clinic;
+    clinic.addText(DocumentText(name, m_fonts.bold(22), accent, m_direction, m_start));
+    if (!address.isEmpty())
+        clinic.addText(DocumentText(address, m_fonts.regular(10), secondaryText, m_direction, m_start));
+    if (!phone.isEmpty())
+        clinic.addText(phoneLine(phoneLabel, phone));
+    const DocumentColumn::Placement row =
+        DocumentColumn::placePair(clinic, end, contentWidth, contentWidth - columnGap, rightToLeft);
+    return {ColumnRow::block({clinic.lines(row.firstLeft, rightToLeft), end.lines(row.secondLeft, rightToLeft)},
+                             {.width = contentWidth}),
+            {2, 6, [](QPainter& painter, const QPointF& at) { painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent); }}};
+}
+
+PageFlow::Block PagedDocument::clinicContinuation(const QString& title, const QString& clinicName) const {
+    DocumentColumn first;
+    first.addText(DocumentText(title, m_fonts.bold(10), Qt::black, m_direction, m_start));
+    DocumentColumn second;
+    second.addText(DocumentText(clinicName, m_fonts.regular(10), DocumentStyle::secondaryText, m_direction, m_end));
+    return continuationRow(first, second);
 }

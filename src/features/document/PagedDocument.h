@@ -43,6 +43,14 @@ protected:
     // "Phone: 0223456789" at the start side of the header.
     DocumentText phoneLine(const QString& label, const QString& phone) const;
 
+    // The first page's header: the clinic's name, address and phone at the start
+    // side, `end` at the other, and the accent rule below them.
+    QList<PageFlow::Block> clinicHeader(const QString& name, const QString& address, const QString& phoneLabel,
+                                        const QString& phone, DocumentColumn end) const;
+
+    // The later pages' header: `title` at the start side, the clinic's name at the end.
+    PageFlow::Block clinicContinuation(const QString& title, const QString& clinicName) const;
+
     // A continuation header: `first` at the start side, `second` at the end, a thin
     // rule below them.
     PageFlow::Block continuationRow(DocumentColumn first, DocumentColumn second) const;

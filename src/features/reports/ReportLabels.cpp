@@ -30,6 +30,10 @@ QString ReportLabels::monthOf(int year, int month) const {
                                  arabic ? QStringLiteral("ar") : QStringLiteral("en"));
 }
 
+QString ReportLabels::monthName(int month) const {
+    return monthOf(2000, month).section(u' ', 0, 0);
+}
+
 QString ReportLabels::period(int year, int month) const {
     return month == 0 ? QString::number(year) : monthOf(year, month);
 }

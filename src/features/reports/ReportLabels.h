@@ -18,6 +18,8 @@ struct ReportLabels {
 
     // "March 2025" in the report's language.
     QString monthOf(int year, int month) const;
+    // "March" in the report's language.
+    QString monthName(int month) const;
     // "March 2025" for a month, "2025" for a whole year (month 0).
     QString period(int year, int month) const;
 };

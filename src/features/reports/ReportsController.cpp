@@ -4,7 +4,10 @@
 #include "i18n/DateFormatter.h"
 #include "i18n/Language.h"
 
+#include "core/WhileAlive.h"
+#include "features/document/PrintFailure.h"
 #include "features/reports/ReportCsv.h"
+#include "features/reports/ReportPdfService.h"
 
 #include <QCoroFuture>
 #include <QSaveFile>
@@ -166,4 +169,12 @@ QString ReportsController::exportName(bool wholeYear) const {
     const int year = m_report ? m_report->year : m_selectedYear;
     return wholeYear ? QStringLiteral("tessaloran_report_%1.csv").arg(year)
                      : QStringLiteral("tessaloran_report_%1-%2.csv").arg(year).arg(m_selectedMonth, 2, 10, QLatin1Char('0'));
+}
+
+QCoro::Task<> ReportsController::printReport(bool wholeYear) {
+    try {
+        co_await whileAlive(this, ReportPdfService::instance().printReport(m_selectedYear, wholeYear ? 0 : m_selectedMonth));
+    } catch (const std::exception& error) {
+        PrintFailure::show(error);
+    }
 }

@@ -65,6 +65,11 @@ public:
     // "tessaloran_report_2025-03.csv", "tessaloran_report_2025.csv".
     Q_INVOKABLE QString exportName(bool wholeYear) const;
 
+    // Prints the selected month's or the whole year's report through the print
+    // dialog; a failure shows "Print failed: <why>" on red.
+    Q_INVOKABLE void print(bool wholeYear) { printReport(wholeYear); }
+    QCoro::Task<> printReport(bool wholeYear);
+
     Q_INVOKABLE void chooseMonth(int month) { selectMonth(month); }
     Q_INVOKABLE void chooseYear(int year) { selectYear(year); }
 

@@ -63,6 +63,16 @@ ScreenPage {
                 }
             }
 
+            ReportScopeButton {
+                objectName: "printButton"
+                iconName: "print"
+                text: I18n.pick("طباعة", "Print")
+                enabled: reports.hasReport && !reports.isLoading
+                month: reports.period
+                year: reports.selectedYear
+                onChosen: wholeYear => reports.print(wholeYear)
+            }
+
             ReportSelector {
                 objectName: "monthSelector"
                 label: I18n.pick("الشهر", "Month")

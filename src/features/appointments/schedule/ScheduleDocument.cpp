@@ -1,6 +1,5 @@
 #include "features/appointments/schedule/ScheduleDocument.h"
 
-#include "features/document/ColumnRow.h"
 #include "features/document/DocumentColumn.h"
 #include "features/document/DocumentStyle.h"
 #include "features/document/DocumentTable.h"
@@ -12,7 +11,6 @@ using namespace DocumentStyle;
 
 namespace {
 
-constexpr qreal kColumnGap = 16;
 constexpr qreal kSectionGap = 12;
 constexpr QChar kNoBreak(0x00A0);
 
@@ -32,32 +30,18 @@ ScheduleDocument::ScheduleDocument(const Input& input)
     if (input.unreadable > 0)
         blocks.append(line(input.labels.unreadable(input.unreadable), m_fonts.bold(10), 6));
 
-    DocumentColumn title;
-    title.addText(DocumentText(input.labels.title + QStringLiteral(" · ") + input.labels.day(input.day), m_fonts.bold(10),
-                               Qt::black, m_direction, m_start));
-    DocumentColumn clinic;
-    clinic.addText(DocumentText(input.clinicName, m_fonts.regular(10), secondaryText, m_direction, m_end));
-    layOut(blocks, continuationRow(title, clinic), input.credit);
+    layOut(blocks,
+           clinicContinuation(input.labels.title + QStringLiteral(" · ") + input.labels.day(input.day), input.clinicName),
+           input.credit);
 }
 
 QList<PageFlow::Block> ScheduleDocument::headerBlocks(const Input& input) const {
-    const bool rightToLeft = m_direction == Qt::RightToLeft;
-    DocumentColumn clinic;
-    clinic.addText(DocumentText(input.clinicName, m_fonts.bold(22), accent, m_direction, m_start));
-    if (!input.clinicAddress.isEmpty())
-        clinic.addText(DocumentText(input.clinicAddress, m_fonts.regular(10), secondaryText, m_direction, m_start));
-    if (!input.clinicPhone.isEmpty())
-        clinic.addText(phoneLine(input.labels.headerPhone, input.clinicPhone));
     DocumentColumn day;
     day.addText(DocumentText(input.labels.title, m_fonts.bold(14), Qt::black, m_direction, m_end));
     day.addText(DocumentText(input.labels.day(input.day), m_fonts.regular(11), Qt::black, m_direction, m_end));
     day.addText(DocumentText(DocumentText::isolated(input.labels.count(input.appointments.size())), m_fonts.regular(10),
                              secondaryText, m_direction, m_end));
-    const DocumentColumn::Placement row =
-        DocumentColumn::placePair(clinic, day, contentWidth, contentWidth - kColumnGap, rightToLeft);
-    return {ColumnRow::block({clinic.lines(row.firstLeft, rightToLeft), day.lines(row.secondLeft, rightToLeft)},
-                             {.width = contentWidth}),
-            {2, 6, [](QPainter& painter, const QPointF& at) { painter.fillRect(QRectF(at, QSizeF(contentWidth, 2)), accent); }}};
+    return clinicHeader(input.clinicName, input.clinicAddress, input.labels.headerPhone, input.clinicPhone, day);
 }
 
 QList<PageFlow::Block> ScheduleDocument::tableBlocks(const Input& input) const {
