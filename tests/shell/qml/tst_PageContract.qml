@@ -80,7 +80,7 @@ TestCase {
         return [
             { tag: "dashboard", page: 0, figures: "totalPatientsCard", reload: page => page.reload() },
             { tag: "reports", page: 4, figures: "reportView",
-              reload: page => page.controller.chooseMonth(page.controller.selectedMonth) },
+              reload: page => page.controller.reload() },
         ]
     }
 
