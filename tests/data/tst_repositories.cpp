@@ -323,7 +323,7 @@ private slots:
         resultOf(database.prescriptions().insertPrescriptionRow(prescription("rx1", "p1", "2025-03-10T10:00:00.000")));
         QCOMPARE(resultOf(database.statistics().monthlyReport(2025, 3)),
                  (MonthlyReport{.year = 2025, .month = 3, .newPatients = 1, .prescriptions = 1, .totalAppointments = 6,
-                                .completedAppointments = 3, .cancelledAppointments = 1}));
+                                .completedAppointments = 3, .cancelledAppointments = 1, .noShowAppointments = 1}));
     }
 };
 
