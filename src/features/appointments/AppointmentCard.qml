@@ -239,8 +239,6 @@ Rectangle {
                         margins: 8
                         // The style's width, grown with the text size ("WhatsApp Reminder").
                         width: 200 * Theme.textScale
-                        // The style's width, grown with the text size ("WhatsApp Reminder").
-                        width: 200 * Theme.textScale
 
                         AppointmentMenuEntry {
                             objectName: "editAppointment"
