@@ -39,10 +39,10 @@ QList<qreal> levelled(const QList<qreal>& natural, const QList<qreal>& floor, qr
 } // namespace
 
 DocumentTable::DocumentTable(const QStringList& columnLabels, QList<Row> rows, const DocumentFonts& fonts,
-                             Qt::LayoutDirection direction, qreal width, Fit fit)
+                             Qt::LayoutDirection direction, qreal width, Fit fit, int labelSize)
     : m_rows(std::move(rows)), m_direction(direction), m_width(width) {
     for (const QString& label : columnLabels)
-        m_header.append({DocumentText(label, fonts.bold(textSize), Qt::white, direction, Qt::AlignHCenter)});
+        m_header.append({DocumentText(label, fonts.bold(labelSize), Qt::white, direction, Qt::AlignHCenter)});
     m_widths = fittedWidths(m_header, m_rows, width, fit);
     const auto breakLines = [this](Row& row) {
         for (qsizetype column = 0; column < row.size(); ++column) {

@@ -29,9 +29,10 @@ public:
         LongestWraps, // short columns stay whole; only the longest ones wrap, to a common width
     };
 
-    // `rows`: cells of the texts the caller shaped, as many as the labels.
+    // `rows`: cells of the texts the caller shaped, as many as the labels; the labels
+    // are set at `labelSize`.
     DocumentTable(const QStringList& columnLabels, QList<Row> rows, const DocumentFonts& fonts,
-                  Qt::LayoutDirection direction, qreal width, Fit fit = Fit::Proportional);
+                  Qt::LayoutDirection direction, qreal width, Fit fit = Fit::Proportional, int labelSize = textSize);
 
     // The header, kept with the first row, then the rows; a row taller than a page
     // is cut between lines and continues under the header on the next.

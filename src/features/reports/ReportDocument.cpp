@@ -14,6 +14,9 @@ namespace {
 
 constexpr qreal kSectionGap = 14;
 constexpr qreal kChartHeight = 190;
+// Ten columns of figures: at the tables' usual size their English labels and month
+// names broke inside words.
+constexpr int kTableTextSize = 8;
 
 // The colours of the page's chart, as the reports page draws it.
 const QColor kNewPatients{0x1A, 0x73, 0xE8};
@@ -41,7 +44,7 @@ QList<PageFlow::Block> ReportDocument::headerBlocks(const Input& input) const {
 }
 
 QList<PageFlow::Block> ReportDocument::tableBlocks(const Input& input) const {
-    const QFont font = m_fonts.regular(DocumentTable::textSize);
+    const QFont font = m_fonts.regular(kTableTextSize);
     const auto cell = [&](const QString& value) {
         return DocumentTable::Cell{DocumentText(DocumentText::isolated(value), font, Qt::black, m_direction, Qt::AlignHCenter)};
     };
@@ -57,7 +60,8 @@ QList<PageFlow::Block> ReportDocument::tableBlocks(const Input& input) const {
                      cell(month.completionRateText()), cell(month.noShowRateText())});
     }
     const auto table = std::make_shared<const DocumentTable>(input.labels.columns, std::move(rows), m_fonts, m_direction,
-                                                             contentWidth);
+                                                             contentWidth, DocumentTable::Fit::Proportional,
+                                                             kTableTextSize);
     QList<PageFlow::Block> blocks = table->blocks();
     blocks.first().spaceBefore = kSectionGap;
     return blocks;

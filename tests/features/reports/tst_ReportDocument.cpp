@@ -18,8 +18,8 @@ private slots:
         QTest::addColumn<QStringList>("words"); // blanks dropped, as the read-back gives them
         QTest::addColumn<int>("pages");
         QTest::newRow("a month") << "2025-03" << QStringList{"March2025", "40.0", "20.0", "%"} << 1;
-        // Twelve rows of ten columns and the chart take a second page in English.
-        QTest::newRow("a year") << "2025" << QStringList{"2025", "January", "March", "April", "66.7", "December"} << 2;
+        // Twelve rows of ten columns and the chart on one page, in English too.
+        QTest::newRow("a year") << "2025" << QStringList{"2025", "January", "March", "April", "66.7", "December"} << 1;
     }
     void writesThePeriod() {
         QFETCH(QString, period);
