@@ -214,7 +214,8 @@ ScreenPage {
                             objectName: "noShowCard"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            title: I18n.pick("نسبة عدم الحضور", "No-show rate")
+                            // Fixed in Arabic, as the completion card beside it.
+                            title: "نسبة عدم الحضور"
                             rate: reports.noShowRate
                             part: reports.noShowAppointments
                             total: reports.totalAppointments
@@ -227,13 +228,14 @@ ScreenPage {
         }
     }
 
-    // The six tiles: the first five labels fixed in Arabic, with their icons and colours.
+    // The six tiles, their labels fixed in Arabic as the page's first five always were,
+    // with their icons and colours.
     readonly property var tiles: [
         { label: "مرضى جدد", icon: "person_add", accent: "#1A73E8" },
         { label: "الوصفات الطبية", icon: "receipt_long", accent: "#00BFA5" },
         { label: "إجمالي المواعيد", icon: "calendar_month", accent: "#3B82F6" },
         { label: "مكتملة", icon: "check_circle", accent: "#10B981" },
         { label: "ملغاة", icon: "cancel", accent: "#EF4444" },
-        { label: I18n.pick("لم يحضر", "No-show"), icon: "person_off", accent: "#F59E0B" }
+        { label: "لم يحضر", icon: "person_off", accent: "#F59E0B" }
     ]
 }
