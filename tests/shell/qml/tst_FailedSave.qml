@@ -79,9 +79,11 @@ TestCase {
 
         TestSupport.lockClinicDatabase()
         mouseClick(findChild(dialog.footer, "formSave"))
-        // The save waits a few seconds for the other program before it fails.
+        // The save waits a few seconds for the other program before it fails; a new
+        // patient waits twice (the comparison with the register, then the add), and
+        // SQLite counts its waits in sleeps asked for, which a busy machine stretches.
         const failure = findChild(dialog.footer, "formFailure")
-        tryCompare(failure, "visible", true, 20000)
+        tryCompare(failure, "visible", true, 60000)
         compare(findChild(failure, "noticeText").text, data.failure)
         verify(dialog.opened)
         verify(data.kept(dialog.form))
