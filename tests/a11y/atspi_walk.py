@@ -25,6 +25,8 @@ DEMO_BACKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 # wait for a state, never a fixed pause.
 TIMEOUT_S = 90
 POLL_S = 0.25
+# How long an element without a name may take to get one before it is a fault.
+SETTLE_S = 10
 
 INTERACTIVE_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text", "entry",
@@ -249,6 +251,16 @@ class Walker:
                 faults.append(" > ".join(path + (f"[{role}] (no name)",)))
         return faults
 
+    def settled_nameless(self):
+        """The nameless elements that stay so: a page being switched away from, or
+        a control whose text is still being bound, is read again until it settles."""
+        found = self.nameless()
+        deadline = time.monotonic() + SETTLE_S
+        while found and time.monotonic() < deadline:
+            time.sleep(POLL_S)
+            found = self.nameless()
+        return found
+
     def type_key(self, keysym):
         self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
 
@@ -301,7 +313,7 @@ def walk_language(pyatspi, processes, program, language):
             ready = walker.wait_for(case.ready)
             if case.rows:
                 walker.wait_for_rows(ready)
-            found = walker.nameless()
+            found = walker.settled_nameless()
             for fault in dict.fromkeys(found):
                 if fault not in told:
                     told.add(fault)
