@@ -34,6 +34,8 @@ const QString kPatients = QStringLiteral("patients");
 const QString kPrescriptions = QStringLiteral("prescriptions");
 const QString kAppointments = QStringLiteral("appointments");
 const QString kSettings = BackupFile::settingsKey();
+// Automatic backups and restore points, under the Documents folder.
+const QString kAutomaticFolder = QStringLiteral("Tessaloran/backups/auto");
 
 // A status outside the four is shown as if it were one and counted as none.
 void requireKnownStatus(const Appointment& appointment) {
@@ -472,7 +474,7 @@ QString BackupService::makeBackupsFolder() const {
 }
 
 QString BackupService::makeFolder(Kind kind) const {
-    return kind == Kind::Manual ? makeBackupsFolder() : m_database.documents().makeFolder(QStringLiteral("Tessaloran/backups/auto"));
+    return kind == Kind::Manual ? makeBackupsFolder() : m_database.documents().makeFolder(kAutomaticFolder);
 }
 
 QString BackupService::namePrefix(Kind kind) {
@@ -502,7 +504,7 @@ QDateTime BackupService::momentOf(const QString& fileName, Kind kind) {
 }
 
 bool BackupService::hasAutomaticBackupOf(QDate day) const {
-    const QString folder = m_database.documents().path() + QStringLiteral("/Tessaloran/backups/auto");
+    const QString folder = m_database.documents().path() + u'/' + kAutomaticFolder;
     const QStringList names = automaticBackupNames(QDir(folder));
     return std::any_of(names.cbegin(), names.cend(),
                        [day](const QString& name) { return momentOf(name, Kind::Automatic).date() == day; });
